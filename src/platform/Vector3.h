@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cmath>
+
+namespace platform {
+
+// A world position or direction: x right, y up, z forward; the city lies in the x-z plane.
+struct Vector3 {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+
+  constexpr Vector3() = default;
+  constexpr Vector3(float xValue, float yValue, float zValue) : x(xValue), y(yValue), z(zValue) {}
+
+  constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  constexpr bool operator==(const Vector3&) const = default;
+
+  constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+};
+
+}  // namespace platform
