@@ -1,1 +1,149 @@
-int main() { return 0; }
+// The game executable: reads the command line, picks the backend and runs the frame loop.
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "platform/BuildInfo.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Log.h"
+#include "platform/LogFile.h"
+#include "platform/Random.h"
+#include "platform/ScenarioCommands.h"
+#include "platform/ScenarioScript.h"
+#include "platform/SteadyClock.h"
+#include "platform/headless/ScenarioRunner.h"
+#include "platform/headless/VirtualClock.h"
+
+namespace {
+
+constexpr int kExitBadScript = 2;
+
+std::atomic<bool> g_stopRequested{false};
+
+extern "C" void RequestStop(int) { g_stopRequested = true; }
+
+struct Options {
+  bool headless = false;
+  double speed = 0.0;  // 0: the real clock
+  std::optional<double> seconds;
+  std::string dataDir;
+  std::string script;
+  std::optional<uint64_t> seed;
+};
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brickvale";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brickvale";
+}
+
+// Creates the data directory when missing and proves it writable by opening the log in it.
+std::unique_ptr<platform::LogFile> PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
+  std::error_code code;
+  std::filesystem::create_directories(dir, code);
+  if (code) {
+    error = "cannot create the data directory " + dir.string() + ": " + code.message();
+    return nullptr;
+  }
+  if (::access(dir.c_str(), W_OK) != 0) {
+    error = "the data directory " + dir.string() + " is not writable";
+    return nullptr;
+  }
+  std::string logError;
+  auto log = platform::LogFile::Open((dir / "brickvale.log").string(), logError);
+  if (!log) error = "cannot write the log in the data directory: " + logError;
+  return log;
+}
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+int Run(const Options& options) {
+  std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  std::string error;
+  auto logFile = PrepareDataDir(dataDir, error);
+  if (!logFile) {
+    std::cerr << "brickvale: " << error << "\n";
+    return EXIT_FAILURE;
+  }
+
+  std::optional<platform::ScenarioScript> script;
+  if (!options.script.empty()) {
+    script = platform::ScenarioScript::Load(options.script, error);
+    if (!script) {
+      std::cerr << "brickvale: " << error << "\n";
+      return kExitBadScript;
+    }
+  }
+
+  uint64_t seed = options.seed ? *options.seed : platform::Random::FreshSeed();
+  platform::Random::InitState(seed);
+  platform::Log::Line(std::string("[Brickvale] version ") + platform::build::kVersion + ", seed " +
+                      std::to_string(seed) + ", data directory " + dataDir.string());
+  if (!options.headless) {
+    platform::Log::Line(HasDisplay() ? "[Brickvale] this build has no window backend yet: running headless"
+                                     : "[Brickvale] no display: running headless");
+  }
+
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+
+  // A script or a speed-up runs on a clock we step ourselves, so its frames are exact.
+  const bool stepped = script || options.speed > 0.0;
+  platform::SteadyClock realClock;
+  platform::headless::VirtualClock virtualClock;
+  platform::Engine engine(stepped ? static_cast<const platform::ClockSource&>(virtualClock) : realClock);
+
+  auto stop = [&] {
+    return g_stopRequested.load() || (options.seconds && platform::Time::unscaledTime() + 1e-9 >= *options.seconds);
+  };
+  int status = EXIT_SUCCESS;
+  if (script) {
+    platform::ScenarioCommands commands;
+    platform::headless::ScenarioRunner runner(engine, virtualClock, commands,
+                                              [](const std::string& line) { std::cout << line << std::endl; });
+    if (auto failure = runner.Run(*script)) {
+      std::cerr << "brickvale: " << *failure << "\n";
+      platform::Log::Line("[Brickvale] scenario failed: " + *failure);
+      status = kExitBadScript;
+    }
+  } else if (stepped) {
+    platform::FrameLoop(engine).RunStepped([&](double s) { virtualClock.Advance(s); }, options.speed, stop);
+  } else {
+    platform::FrameLoop(engine).Run(stop);
+  }
+
+  engine.Quit();
+  platform::Log::Line("[Brickvale] stopped after " + platform::ScenarioCommands::FormatNumber(platform::Time::unscaledTime()) +
+                      " s of game time, " + std::to_string(platform::Time::frameCount()) + " frames");
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Brickvale: an idle city-building game."};
+  app.set_version_flag("--version", std::string("brickvale ") + platform::build::kVersion);
+  Options options;
+  app.add_flag("--headless", options.headless, "Run without a window (the default where there is no display)");
+  app.add_option("--speed", options.speed, "Run game time X times faster than real time, in exact frames")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--seconds", options.seconds, "Stop after N seconds of game time")->check(CLI::NonNegativeNumber);
+  app.add_option("--data-dir", options.dataDir, "Where the save and the log live (default $XDG_DATA_HOME/brickvale)");
+  app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
+  app.add_option("--seed", options.seed, "Seed of the random source, to replay a run");
+  CLI11_PARSE(app, argc, argv);
+  return Run(options);
+}
