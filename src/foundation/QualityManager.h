@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace brickvale {
+
+// No behaviour: it only marks its object for the scene designers and the tools.
+class QualityManager : public platform::Component {};
+
+}  // namespace brickvale
