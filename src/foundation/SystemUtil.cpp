@@ -15,7 +15,9 @@ namespace {
 std::string FourDigits(int32_t value) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%04lld", std::llabs(static_cast<long long>(value)));
-  return (value < 0 ? "-" : "") + std::string(digits);
+  std::string text = value < 0 ? "-" : "";
+  text += digits;
+  return text;
 }
 
 }  // namespace
