@@ -69,7 +69,11 @@ void Engine::Step() {
 void Engine::SetPaused(bool paused) {
   if (_paused == paused) return;
   _paused = paused;
-  if (!paused) _lastClock = _clock.NowSeconds();
+  if (!paused) {
+    _lastClock = _clock.NowSeconds();
+    // Resume handlers read the clock before the next frame does.
+    _time.realtimeSinceStartup = _lastClock - _startClock;
+  }
   ForEachAwake([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 

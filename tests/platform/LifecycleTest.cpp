@@ -160,6 +160,7 @@ TEST_F(Lifecycle, PauseReachesEveryWokenComponentAndSkipsFrames) {
   Step(5.0);
   engine.SetPaused(false);
   EXPECT_EQ(journal, (Journal{"a.Pause", "a.Resume"})) << "no frame runs in the background";
+  EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0 / 64.0 + 5.0, 1e-9) << "resume handlers see the time away";
   double before = Time::time();
   Step(0.25);
   EXPECT_NEAR(Time::time() - before, 0.25, 1e-12) << "the time away is not a frame step";
