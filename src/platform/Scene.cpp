@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/GameObject.h"
+#include "platform/Handle.h"
 
 namespace platform {
 
@@ -40,8 +41,14 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& root) {
 
 void Scene::MarkLoaded() {
   _loaded = true;
-  // Index loop: a waking component may create more roots.
-  for (size_t i = 0; i < _roots.size(); ++i) _roots[i]->RefreshActivation();
+  // Over a copy, by handle: a waking component may create roots, destroy them or move its own root
+  // to the persistent scene, any of which would shift an index loop.
+  std::vector<Handle<GameObject>> roots;
+  roots.reserve(_roots.size());
+  for (const auto& root : _roots) roots.emplace_back(root.get());
+  for (const Handle<GameObject>& root : roots) {
+    if (GameObject* live = root.Get(); live && &live->scene() == this) live->RefreshActivation();
+  }
 }
 
 }  // namespace platform

@@ -78,6 +78,11 @@ struct WaitForSecondsRealtime : detail::SecondsWait {
 };
 
 // Resumes once the condition holds; does not wait at all when it already holds.
+// GCC 12 destroys the temporaries of a co_await expression twice, so a condition that owns state
+// (a lambda capturing a shared_ptr or a string by value) must be made a named wait first:
+//   WaitUntil ready([data] { return data->done; });
+//   co_await ready;
+// Conditions that capture only references or pointers may be awaited in place.
 struct WaitUntil : detail::WaitBase {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> holds) : condition(std::move(holds)) {}

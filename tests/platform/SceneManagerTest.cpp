@@ -90,6 +90,21 @@ TEST_F(Scenes, UnloadTakesTheSceneApartAndTheActiveSceneMovesOn) {
   EXPECT_EQ(GameObject::Find("object0"), nullptr);
 }
 
+TEST_F(Scenes, EveryRootWakesEvenWhenAnEarlierOneMovesToThePersistentScene) {
+  struct Keeper : Component {
+    void Awake() override { SceneManager::Current().DontDestroyOnLoad(gameObject()); }
+  };
+  scenes.Register(7, "keepers", [](Scene& scene) {
+    scene.CreateObject("kept").AddComponent<Keeper>();
+    scene.CreateObject("next").AddComponent<Woken>();
+    scene.CreateObject("last").AddComponent<Woken>();
+  });
+  scenes.LoadScene(7);
+  Step();
+  EXPECT_EQ(Woken::awakes, 2);
+  EXPECT_EQ(GameObject::Find("kept")->scene().buildIndex(), Scene::kPersistentBuildIndex);
+}
+
 TEST_F(Scenes, UnknownBuildIndexIsRefusedWithALogLine) {
   LogCapture capture;
   EXPECT_EQ(scenes.LoadSceneAsync(99), nullptr);

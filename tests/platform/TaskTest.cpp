@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -103,6 +104,24 @@ TEST_F(Tasks, FramesConditionsAndNestedTasksResumeWhenDue) {
   EXPECT_EQ(log, (std::vector<std::string>{"after 2 frames @2", "condition @5", "inner start", "inner end",
                                            "outer end @6"}));
   EXPECT_EQ(engine.Tasks().RunningTaskCount(), 0u);
+}
+
+// A condition that owns state is built as a named wait first (see WaitUntil).
+Task WaitForShared(std::shared_ptr<bool> flag, int& done) {
+  WaitUntil untilSet([flag] { return *flag; });
+  co_await untilSet;
+  ++done;
+}
+
+TEST_F(Tasks, ConditionOwningStateIsReleasedOnce) {
+  auto flag = std::make_shared<bool>(false);
+  int done = 0;
+  host.StartCoroutine(WaitForShared(flag, done));
+  StepFrames(2);
+  *flag = true;
+  StepFrames(2);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(flag.use_count(), 1) << "the task let go of its condition";
 }
 
 TEST_F(Tasks, TasksEndWithTheirComponentAndOnDeactivation) {
