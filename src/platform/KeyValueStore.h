@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// The persistent preferences store: integers, floats and texts by key, as a phone engine offers
+// them. Writes are buffered: reads see them at once, but only Save makes them last, all together
+// or not at all. Each key holds one value of one type: reading it as another type gives the
+// default, and writing it with another type replaces it. Main thread only.
+class KeyValueStore {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  virtual ~KeyValueStore() = default;
+
+  void SetInt(std::string_view key, int32_t value);
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+  void SetFloat(std::string_view key, float value);
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  void SetString(std::string_view key, std::string_view value);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  virtual void DeleteAll() = 0;
+
+  // Makes every change since the last Save last, in one step: after a crash the store holds
+  // either everything before this call or everything after it. False (and a log line) when the
+  // changes could not be written; they stay pending, and the next Save tries again.
+  virtual bool Save() = 0;
+
+ protected:
+  virtual const Value* Find(std::string_view key) const = 0;
+  virtual void Put(std::string_view key, Value value) = 0;
+  virtual void Erase(std::string_view key) = 0;
+};
+
+}  // namespace platform

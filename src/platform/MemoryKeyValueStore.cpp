@@ -1,0 +1,34 @@
+#include "platform/MemoryKeyValueStore.h"
+
+namespace platform {
+
+void MemoryKeyValueStore::DeleteAll() { _values.clear(); }
+
+bool MemoryKeyValueStore::Save() {
+  _saved = _values;
+  ++_saveCount;
+  return true;
+}
+
+void MemoryKeyValueStore::DiscardUnsavedChanges() { _values = _saved; }
+
+const KeyValueStore::Value* MemoryKeyValueStore::Find(std::string_view key) const {
+  const auto found = _values.find(key);
+  return found != _values.end() ? &found->second : nullptr;
+}
+
+void MemoryKeyValueStore::Put(std::string_view key, Value value) {
+  const auto found = _values.find(key);
+  if (found != _values.end()) {
+    found->second = std::move(value);
+  } else {
+    _values.emplace(std::string(key), std::move(value));
+  }
+}
+
+void MemoryKeyValueStore::Erase(std::string_view key) {
+  const auto found = _values.find(key);
+  if (found != _values.end()) _values.erase(found);
+}
+
+}  // namespace platform

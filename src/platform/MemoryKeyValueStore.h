@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/KeyValueStore.h"
+
+namespace platform {
+
+// A key-value store that lives in memory only, for tests and headless runs. It keeps what the last
+// Save made last apart from the pending changes, so a test can drop the pending ones as a crash
+// would and see what a restart would find.
+class MemoryKeyValueStore final : public KeyValueStore {
+ public:
+  void DeleteAll() override;
+  bool Save() override;
+
+  // Forgets every change since the last Save, as if the process had died.
+  void DiscardUnsavedChanges();
+  int SaveCount() const { return _saveCount; }
+
+ protected:
+  const Value* Find(std::string_view key) const override;
+  void Put(std::string_view key, Value value) override;
+  void Erase(std::string_view key) override;
+
+ private:
+  std::map<std::string, Value, std::less<>> _values;
+  std::map<std::string, Value, std::less<>> _saved;
+  int _saveCount = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,826 @@
+#include "platform/NrbfReader.h"
+
+#include <algorithm>
+#include <bit>
+#include <deque>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/NrbfFormat.h"
+
+namespace platform {
+namespace {
+
+using nrbf::BinaryType;
+using nrbf::PrimitiveType;
+using nrbf::RecordType;
+using ElementKind = NrbfElementType::Kind;
+
+struct ReadError {
+  std::string message;
+  size_t offset;
+};
+
+[[noreturn]] void Fail(std::string message, size_t offset) { throw ReadError{std::move(message), offset}; }
+
+const char* RecordName(uint8_t type) {
+  switch (static_cast<RecordType>(type)) {
+    case RecordType::SerializedStreamHeader: return "SerializationHeader";
+    case RecordType::ClassWithId: return "ClassWithId";
+    case RecordType::SystemClassWithMembers: return "SystemClassWithMembers";
+    case RecordType::ClassWithMembers: return "ClassWithMembers";
+    case RecordType::SystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
+    case RecordType::ClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
+    case RecordType::BinaryObjectString: return "BinaryObjectString";
+    case RecordType::BinaryArray: return "BinaryArray";
+    case RecordType::MemberPrimitiveTyped: return "MemberPrimitiveTyped";
+    case RecordType::MemberReference: return "MemberReference";
+    case RecordType::ObjectNull: return "ObjectNull";
+    case RecordType::MessageEnd: return "MessageEnd";
+    case RecordType::BinaryLibrary: return "BinaryLibrary";
+    case RecordType::ObjectNullMultiple256: return "ObjectNullMultiple256";
+    case RecordType::ObjectNullMultiple: return "ObjectNullMultiple";
+    case RecordType::ArraySinglePrimitive: return "ArraySinglePrimitive";
+    case RecordType::ArraySingleObject: return "ArraySingleObject";
+    case RecordType::ArraySingleString: return "ArraySingleString";
+  }
+  return nullptr;
+}
+
+[[noreturn]] void FailRecord(uint8_t type, size_t offset, const char* where) {
+  const char* name = RecordName(type);
+  if (name == nullptr) Fail("unknown record type " + std::to_string(type), offset);
+  Fail(std::string(name) + " record (type " + std::to_string(type) + ") is not accepted " + where, offset);
+}
+
+const char* PrimitiveName(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::Boolean: return "Boolean";
+    case PrimitiveType::Byte: return "Byte";
+    case PrimitiveType::Char: return "Char";
+    case PrimitiveType::Decimal: return "Decimal";
+    case PrimitiveType::Double: return "Double";
+    case PrimitiveType::Int16: return "Int16";
+    case PrimitiveType::Int32: return "Int32";
+    case PrimitiveType::Int64: return "Int64";
+    case PrimitiveType::SByte: return "SByte";
+    case PrimitiveType::Single: return "Single";
+    case PrimitiveType::TimeSpan: return "TimeSpan";
+    case PrimitiveType::DateTime: return "DateTime";
+    case PrimitiveType::UInt16: return "UInt16";
+    case PrimitiveType::UInt32: return "UInt32";
+    case PrimitiveType::UInt64: return "UInt64";
+    case PrimitiveType::Null: return "Null";
+    case PrimitiveType::String: return "String";
+  }
+  return nullptr;
+}
+
+size_t PrimitiveSize(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::Boolean: return 1;
+    case PrimitiveType::Int32: return 4;
+    default: return 8;
+  }
+}
+
+// A declared member or array element type. Names point into the bytes being read.
+struct Declared {
+  BinaryType type = BinaryType::Object;
+  PrimitiveType primitive = PrimitiveType::Int32;  // Primitive and PrimitiveArray
+  std::string_view className;                      // SystemClass and Class
+  int32_t libraryId = 0;                           // Class
+};
+
+const char* DeclaredName(BinaryType type) {
+  switch (type) {
+    case BinaryType::Primitive: return "primitive";
+    case BinaryType::String: return "string";
+    case BinaryType::Object: return "object";
+    case BinaryType::SystemClass: return "system class";
+    case BinaryType::Class: return "class";
+    case BinaryType::ObjectArray: return "object array";
+    case BinaryType::StringArray: return "string array";
+    case BinaryType::PrimitiveArray: return "primitive array";
+  }
+  return "value";
+}
+
+struct Layout {
+  bool isList = false;  // System.Collections.Generic.List`1, read as a list
+  std::string_view className;
+  std::string_view libraryName;
+  std::vector<std::string_view> names;
+  std::vector<Declared> types;
+};
+
+// A value as it stands in the stream, before references are resolved.
+struct Raw {
+  enum class Kind : uint8_t { Null, NullRun, Boolean, Int32, Double, DateTime, Reference, Object };
+  Kind kind = Kind::Null;
+  uint32_t offset = 0;
+  // bool, int32, double bits, ticks, referenced id, index into the objects, or the null count
+  int64_t payload = 0;
+};
+
+struct Object {
+  enum class Kind : uint8_t { String, Class, Array };
+  Kind kind = Kind::String;
+  bool onPath = false;  // being built: reaching it again is a cycle
+  uint32_t offset = 0;
+  int32_t id = 0;
+  uint32_t layout = 0;      // Class
+  int32_t length = 0;       // Array
+  Declared element;         // Array
+  std::string_view text;    // String
+  uint32_t firstValue = 0;  // class members or array elements: a run of _values
+  uint32_t valueCount = 0;
+};
+
+class Decoder {
+ public:
+  explicit Decoder(std::span<const uint8_t> bytes)
+      : _bytes(bytes),
+        _nodesLeft(2 * bytes.size() + 4096),
+        _textLeft(4 * bytes.size() + 4096),
+        _denseIds(std::min<size_t>(bytes.size() / 4, kMaxDenseIds) + 16, kNoObject) {
+    // Room for what a save of this size usually holds; the vectors grow as the data proves more.
+    _objects.reserve(std::min<size_t>(bytes.size() / 24, 4096));
+    _values.reserve(std::min<size_t>(bytes.size() / 6, 16384));
+  }
+
+  NrbfValue Decode() {
+    const int32_t rootId = Header();
+    Records();
+    const uint32_t* root = FindId(rootId);
+    if (root == nullptr) Fail("the root object id " + std::to_string(rootId) + " is never defined", 1);
+    if (_objects[*root].kind == Object::Kind::String) {
+      Fail("the root object is a string, not a class record or an array", _objects[*root].offset);
+    }
+    NrbfValue value;
+    BuildObject(*root, Declared{}, 1, 1, -1, value);
+    return value;
+  }
+
+ private:
+  // --- Reading the stream ---------------------------------------------------------------------
+
+  size_t Remaining() const { return _bytes.size() - _pos; }
+
+  void Need(size_t count, const char* what) {
+    if (count > Remaining()) [[unlikely]] Truncated(count, what);
+  }
+
+  [[noreturn, gnu::noinline, gnu::cold]] void Truncated(size_t count, const char* what) {
+    Fail(std::string("truncated ") + what + ": " + std::to_string(count) + " bytes needed, " +
+             std::to_string(Remaining()) + " left",
+         _pos);
+  }
+
+  uint8_t U8(const char* what) {
+    Need(1, what);
+    return _bytes[_pos++];
+  }
+
+  int32_t I32(const char* what) {
+    Need(4, what);
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= uint32_t{_bytes[_pos + i]} << (8 * i);
+    _pos += 4;
+    return static_cast<int32_t>(value);
+  }
+
+  uint64_t U64(const char* what) {
+    Need(8, what);
+    uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value |= uint64_t{_bytes[_pos + i]} << (8 * i);
+    _pos += 8;
+    return value;
+  }
+
+  uint8_t Peek(const char* what) {
+    Need(1, what);
+    return _bytes[_pos];
+  }
+
+  // LengthPrefixedString: a length of up to 31 bits in 7-bit groups, then that many UTF-8 bytes.
+  std::string_view Text(const char* what) {
+    const size_t start = _pos;
+    uint32_t length = 0;
+    for (int group = 0;; ++group) {
+      const uint8_t byte = U8(what);
+      if (group == 4 && byte > 0x07) Fail(std::string("the length of ") + what + " does not fit 31 bits", start);
+      length |= uint32_t{byte & 0x7Fu} << (7 * group);
+      if ((byte & 0x80) == 0) break;
+    }
+    if (length > Remaining()) {
+      Fail(std::string(what) + " of " + std::to_string(length) + " bytes runs past the end of the data (" +
+               std::to_string(Remaining()) + " bytes left)",
+           start);
+    }
+    const std::string_view text(reinterpret_cast<const char*>(_bytes.data() + _pos), length);
+    _pos += length;
+    return text;
+  }
+
+  std::string_view Name(const char* what) {
+    const size_t start = _pos;
+    const std::string_view name = Text(what);
+    if (name.empty()) Fail(std::string("empty ") + what, start);
+    return name;
+  }
+
+  int32_t Count(const char* what, size_t bytesPerItem) {
+    const size_t start = _pos;
+    const int32_t count = I32(what);
+    if (count < 0) Fail(std::string("negative ") + what + " " + std::to_string(count), start);
+    if (static_cast<uint64_t>(count) * bytesPerItem > Remaining()) {
+      Fail(std::string(what) + " " + std::to_string(count) + " is more than the " + std::to_string(Remaining()) +
+               " bytes left can hold",
+           start);
+    }
+    return count;
+  }
+
+  int32_t Header() {
+    const uint8_t type = U8("header");
+    if (type != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) {
+      Fail("not an NRBF message: it starts with record type " + std::to_string(type) + ", not the header", 0);
+    }
+    const int32_t rootId = I32("header");
+    I32("header");  // header id: the message carries no headers we use
+    const size_t versionAt = _pos;
+    const int32_t major = I32("header");
+    const int32_t minor = I32("header");
+    if (major != nrbf::kMajorVersion || minor != nrbf::kMinorVersion) {
+      Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor), versionAt);
+    }
+    return rootId;
+  }
+
+  void Records() {
+    while (true) {
+      const size_t start = _pos;
+      const uint8_t type = Peek("message: MessageEnd is missing");
+      switch (static_cast<RecordType>(type)) {
+        case RecordType::BinaryLibrary: Library(); break;
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes: Class(1); break;
+        case RecordType::BinaryObjectString: StringObject(); break;
+        case RecordType::BinaryArray:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: Array(); break;
+        case RecordType::MessageEnd:
+          ++_pos;
+          if (_pos != _bytes.size()) Fail(std::to_string(Remaining()) + " bytes of data after MessageEnd", _pos);
+          return;
+        default: FailRecord(type, start, "between objects");
+      }
+    }
+  }
+
+  void Library() {
+    const size_t start = _pos++;
+    const int32_t id = I32("BinaryLibrary");
+    if (id <= 0) Fail("library id " + std::to_string(id) + " is not positive", start);
+    if (!_libraries.emplace(id, Name("library name")).second) {
+      Fail("library id " + std::to_string(id) + " is defined twice", start);
+    }
+  }
+
+  uint32_t AddObject(const Object& object) {
+    if (object.id == 0) Fail("object id 0", object.offset);
+    const auto index = static_cast<uint32_t>(_objects.size());
+    bool fresh = false;
+    if (object.id > 0 && static_cast<size_t>(object.id) < _denseIds.size()) {
+      uint32_t& slot = _denseIds[static_cast<size_t>(object.id)];
+      fresh = slot == kNoObject;
+      if (fresh) slot = index;
+    } else {
+      fresh = _sparseIds.emplace(object.id, index).second;
+    }
+    if (!fresh) Fail("object id " + std::to_string(object.id) + " is defined twice", object.offset);
+    _objects.push_back(object);
+    return index;
+  }
+
+  // Writers number objects from 1 up and every record takes at least five bytes, so the ids of a
+  // well-formed stream fit a table a quarter of its size; any others go to a map.
+  const uint32_t* FindId(int64_t id) const {
+    if (id > 0 && static_cast<size_t>(id) < _denseIds.size()) {
+      const uint32_t& slot = _denseIds[static_cast<size_t>(id)];
+      return slot != kNoObject ? &slot : nullptr;
+    }
+    const auto found = _sparseIds.find(static_cast<int32_t>(id));
+    return found != _sparseIds.end() ? &found->second : nullptr;
+  }
+
+  void CheckPrimitive(PrimitiveType type, size_t offset) {
+    if (type == PrimitiveType::Boolean || type == PrimitiveType::Int32 || type == PrimitiveType::Double ||
+        type == PrimitiveType::DateTime) {
+      return;
+    }
+    const char* name = PrimitiveName(type);
+    if (name == nullptr) Fail("unknown primitive type " + std::to_string(static_cast<int>(type)), offset);
+    Fail(std::string("primitive type ") + name + " is not accepted", offset);
+  }
+
+  PrimitiveType Primitive() {
+    const size_t start = _pos;
+    const auto type = static_cast<PrimitiveType>(U8("primitive type"));
+    CheckPrimitive(type, start);
+    return type;
+  }
+
+  // BinaryTypeEnums for `count` members, then the additional information each one needs.
+  std::vector<Declared> MemberTypes(int32_t count) {
+    Need(static_cast<size_t>(count), "member types");
+    std::vector<Declared> types(static_cast<size_t>(count));
+    for (Declared& declared : types) {
+      const uint8_t type = _bytes[_pos];
+      if (type > static_cast<uint8_t>(BinaryType::PrimitiveArray)) {
+        Fail("unknown member type " + std::to_string(type), _pos);
+      }
+      declared.type = static_cast<BinaryType>(type);
+      ++_pos;
+    }
+    for (Declared& declared : types) {
+      switch (declared.type) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: declared.primitive = Primitive(); break;
+        case BinaryType::SystemClass: declared.className = Name("class name"); break;
+        case BinaryType::Class: {
+          declared.className = Name("class name");
+          const size_t at = _pos;
+          declared.libraryId = I32("library id");
+          if (_libraries.find(declared.libraryId) == _libraries.end()) {
+            Fail("library id " + std::to_string(declared.libraryId) + " is never defined", at);
+          }
+          break;
+        }
+        default: break;
+      }
+    }
+    return types;
+  }
+
+  uint32_t Class(int depth) {
+    const size_t start = _pos;
+    const uint8_t type = _bytes[_pos++];
+    if (depth > NrbfReader::kMaxDepth) {
+      Fail("objects nested deeper than " + std::to_string(NrbfReader::kMaxDepth) + " levels", start);
+    }
+    Object object;
+    object.kind = Object::Kind::Class;
+    object.offset = static_cast<uint32_t>(start);
+    object.id = I32("class record");
+    if (type == static_cast<uint8_t>(RecordType::ClassWithId)) {
+      const int32_t metadataId = I32("ClassWithId");
+      const auto found = _layoutIds.find(metadataId);
+      if (found == _layoutIds.end()) {
+        Fail("ClassWithId refers to metadata id " + std::to_string(metadataId) + ", which no class record defined",
+             start);
+      }
+      object.layout = found->second;
+    } else {
+      Layout layout;
+      layout.className = Name("class name");
+      layout.isList = layout.className.starts_with(nrbf::kListClassPrefix);
+      const int32_t count = Count("member count", 1);
+      layout.names.reserve(static_cast<size_t>(count));
+      for (int32_t i = 0; i < count; ++i) layout.names.push_back(Text("member name"));
+      layout.types = MemberTypes(count);
+      if (type == static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes)) {
+        const size_t at = _pos;
+        const int32_t libraryId = I32("library id");
+        const auto library = _libraries.find(libraryId);
+        if (library == _libraries.end()) Fail("library id " + std::to_string(libraryId) + " is never defined", at);
+        layout.libraryName = library->second;
+      } else {
+        layout.libraryName = nrbf::kSystemLibrary;
+      }
+      object.layout = static_cast<uint32_t>(_layouts.size());
+      _layouts.push_back(std::move(layout));
+    }
+    // The deque keeps this reference valid while nested records add layouts.
+    const Layout& layout = _layouts[object.layout];
+    if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.emplace(object.id, object.layout);
+    // The members take the next places of _values; records nested in them come after.
+    object.firstValue = static_cast<uint32_t>(_values.size());
+    object.valueCount = static_cast<uint32_t>(layout.types.size());
+    _values.resize(_values.size() + layout.types.size());
+    const uint32_t index = AddObject(object);
+    for (size_t i = 0; i < layout.types.size(); ++i) {
+      const Raw raw = Value(layout.types[i], depth, false);
+      _values[object.firstValue + i] = raw;
+    }
+    return index;
+  }
+
+  void StringObject() {
+    Object object;
+    object.offset = static_cast<uint32_t>(_pos++);
+    object.id = I32("BinaryObjectString");
+    object.text = Text("string");
+    AddObject(object);
+  }
+
+  Raw PrimitiveValue(PrimitiveType type) {
+    Raw raw;
+    raw.offset = static_cast<uint32_t>(_pos);
+    switch (type) {
+      case PrimitiveType::Boolean: {
+        const uint8_t byte = U8("bool");
+        if (byte > 1) Fail("bool byte " + std::to_string(byte) + " is neither 0 nor 1", raw.offset);
+        raw.kind = Raw::Kind::Boolean;
+        raw.payload = byte;
+        break;
+      }
+      case PrimitiveType::Int32:
+        raw.kind = Raw::Kind::Int32;
+        raw.payload = I32("int32");
+        break;
+      case PrimitiveType::Double:
+        raw.kind = Raw::Kind::Double;
+        raw.payload = static_cast<int64_t>(U64("double"));
+        break;
+      default: {
+        const uint64_t binary = U64("date-time");
+        const std::optional<DateTime> date = DateTime::FromBinary(binary);
+        if (!date) Fail("date-time ticks lie past the year 9999", raw.offset);
+        raw.kind = Raw::Kind::DateTime;
+        raw.payload = date->Ticks();
+        break;
+      }
+    }
+    return raw;
+  }
+
+  // One member value or array item of the declared type. Runs of nulls only stand in arrays.
+  Raw Value(const Declared& declared, int depth, bool inArray) {
+    if (declared.type == BinaryType::Primitive) return PrimitiveValue(declared.primitive);
+    while (Peek("value") == static_cast<uint8_t>(RecordType::BinaryLibrary)) Library();
+    Raw raw;
+    raw.offset = static_cast<uint32_t>(_pos);
+    const uint8_t type = _bytes[_pos];
+    switch (static_cast<RecordType>(type)) {
+      case RecordType::ObjectNull: ++_pos; break;
+      case RecordType::ObjectNullMultiple256:
+      case RecordType::ObjectNullMultiple: {
+        if (!inArray) FailRecord(type, raw.offset, "for a class member");
+        ++_pos;
+        const int64_t count = type == static_cast<uint8_t>(RecordType::ObjectNullMultiple256)
+                                  ? int64_t{U8("ObjectNullMultiple256")}
+                                  : int64_t{I32("ObjectNullMultiple")};
+        if (count <= 0) Fail("a run of " + std::to_string(count) + " nulls", raw.offset);
+        raw.kind = Raw::Kind::NullRun;
+        raw.payload = count;
+        break;
+      }
+      case RecordType::MemberReference: {
+        ++_pos;
+        const int32_t id = I32("MemberReference");
+        if (id <= 0) Fail("reference to object id " + std::to_string(id) + ", which is not positive", raw.offset);
+        raw.kind = Raw::Kind::Reference;
+        raw.payload = id;
+        break;
+      }
+      case RecordType::BinaryObjectString:
+        StringObject();
+        raw.kind = Raw::Kind::Object;
+        raw.payload = static_cast<int64_t>(_objects.size() - 1);
+        break;
+      case RecordType::MemberPrimitiveTyped: {
+        if (declared.type != BinaryType::Object) {
+          Fail(std::string("a typed primitive where a ") + DeclaredName(declared.type) + " is declared", raw.offset);
+        }
+        ++_pos;
+        const uint32_t offset = raw.offset;
+        raw = PrimitiveValue(Primitive());
+        raw.offset = offset;
+        break;
+      }
+      case RecordType::ClassWithId:
+      case RecordType::SystemClassWithMembersAndTypes:
+      case RecordType::ClassWithMembersAndTypes:
+        raw.kind = Raw::Kind::Object;
+        raw.payload = Class(depth + 1);
+        break;
+      default: FailRecord(type, raw.offset, inArray ? "as an array item" : "as a member value");
+    }
+    return raw;
+  }
+
+  void Array() {
+    const size_t start = _pos;
+    const auto type = static_cast<RecordType>(_bytes[_pos++]);
+    Object object;
+    object.kind = Object::Kind::Array;
+    object.offset = static_cast<uint32_t>(start);
+    object.id = I32("array");
+    switch (type) {
+      case RecordType::ArraySinglePrimitive:
+        object.length = Count("array length", 0);
+        object.element.type = BinaryType::Primitive;
+        object.element.primitive = Primitive();
+        break;
+      case RecordType::ArraySingleString:
+        object.length = Count("array length", 0);
+        object.element.type = BinaryType::String;
+        break;
+      case RecordType::ArraySingleObject: object.length = Count("array length", 0); break;
+      default: {
+        const uint8_t arrayType = U8("BinaryArray");
+        if (arrayType != nrbf::kBinaryArraySingle) {
+          Fail("BinaryArray type " + std::to_string(arrayType) + " is not accepted: only single-dimensional ones are",
+               start);
+        }
+        const size_t rankAt = _pos;
+        const int32_t rank = I32("BinaryArray");
+        if (rank != 1) Fail("BinaryArray of rank " + std::to_string(rank) + ": only rank 1 is accepted", rankAt);
+        object.length = Count("array length", 0);
+        const size_t elementAt = _pos;
+        object.element = MemberTypes(1)[0];
+        const BinaryType element = object.element.type;
+        if (element != BinaryType::Primitive && element != BinaryType::String && element != BinaryType::Object &&
+            element != BinaryType::Class) {
+          Fail(std::string("arrays of ") + DeclaredName(element) + " items are not accepted", elementAt);
+        }
+        break;
+      }
+    }
+    const Declared element = object.element;
+    const auto length = static_cast<size_t>(object.length);
+    const uint32_t index = AddObject(object);
+
+    if (element.type == BinaryType::Primitive) {
+      const size_t size = PrimitiveSize(element.primitive);
+      if (length * size > Remaining()) {
+        Fail("an array of " + std::to_string(length) + " " + PrimitiveName(element.primitive) + " values needs " +
+                 std::to_string(length * size) + " bytes, " + std::to_string(Remaining()) + " left",
+             start);
+      }
+      _objects[index].firstValue = static_cast<uint32_t>(_values.size());
+      _values.reserve(_values.size() + length);
+      for (size_t i = 0; i < length; ++i) _values.push_back(PrimitiveValue(element.primitive));
+      _objects[index].valueCount = static_cast<uint32_t>(length);
+      return;
+    }
+    // Items may be records whose members go to _values too, so they gather here first. Every
+    // item but a run of nulls takes at least a byte, so the bytes left bound their number.
+    std::vector<Raw> items;
+    items.reserve(std::min(length, Remaining()));
+    size_t filled = 0;
+    while (filled < length) {
+      const Raw raw = Value(element, 1, true);
+      if (raw.kind == Raw::Kind::NullRun) {
+        if (static_cast<size_t>(raw.payload) > length - filled) {
+          Fail("a run of " + std::to_string(raw.payload) + " nulls passes the end of the array (" +
+                   std::to_string(length - filled) + " items left)",
+               raw.offset);
+        }
+        filled += static_cast<size_t>(raw.payload);
+      } else {
+        ++filled;
+      }
+      items.push_back(raw);
+    }
+    _objects[index].firstValue = static_cast<uint32_t>(_values.size());
+    _objects[index].valueCount = static_cast<uint32_t>(items.size());
+    _values.insert(_values.end(), items.begin(), items.end());
+  }
+
+  // --- Building the value graph ---------------------------------------------------------------
+
+  void Charge(size_t nodes, size_t offset) {
+    if (nodes > _nodesLeft) {
+      Fail("the data expands to more values than " + std::to_string(_bytes.size()) +
+               " bytes justify (shared references or null runs repeat too often)",
+           offset);
+    }
+    _nodesLeft -= nodes;
+  }
+
+  void ChargeText(size_t bytes, size_t offset) {
+    if (bytes > _textLeft) {
+      Fail("shared strings expand to more text than " + std::to_string(_bytes.size()) + " bytes justify", offset);
+    }
+    _textLeft -= bytes;
+  }
+
+  uint32_t Resolve(const Raw& raw) {
+    if (raw.kind == Raw::Kind::Object) return static_cast<uint32_t>(raw.payload);
+    const uint32_t* found = FindId(raw.payload);
+    if (found == nullptr) {
+      Fail("reference to object id " + std::to_string(raw.payload) + ", which is never defined", raw.offset);
+    }
+    return *found;
+  }
+
+  static bool IsPrimitive(const Raw& raw) {
+    return raw.kind == Raw::Kind::Boolean || raw.kind == Raw::Kind::Int32 || raw.kind == Raw::Kind::Double ||
+           raw.kind == Raw::Kind::DateTime;
+  }
+
+  static NrbfValue Primitive(const Raw& raw) {
+    switch (raw.kind) {
+      case Raw::Kind::Boolean: return NrbfValue::FromBool(raw.payload != 0);
+      case Raw::Kind::Int32: return NrbfValue::FromInt32(static_cast<int32_t>(raw.payload));
+      case Raw::Kind::Double: return NrbfValue::FromDouble(std::bit_cast<double>(raw.payload));
+      default: return NrbfValue::FromDateTime(*DateTime::FromTicks(raw.payload));
+    }
+  }
+
+  // Builds a member or an item into `out`, a null in its final place, so records and lists are
+  // filled where they stay instead of being moved up through every level. The caller has charged
+  // for the value.
+  void Build(const Raw& raw, const Declared& declared, int depth, NrbfValue& out) {
+    if (IsPrimitive(raw)) {
+      out = Primitive(raw);
+    } else if (raw.kind == Raw::Kind::Reference || raw.kind == Raw::Kind::Object) {
+      BuildObject(Resolve(raw), declared, raw.offset, depth, -1, out);
+    }
+  }
+
+  void CheckDeclared(const Object& object, const Declared& declared, size_t offset) {
+    const BinaryType type = declared.type;
+    bool fits = false;
+    const char* what = "a string";
+    switch (object.kind) {
+      case Object::Kind::String: fits = type == BinaryType::String || type == BinaryType::Object; break;
+      case Object::Kind::Class:
+        what = "a class record";
+        fits = type == BinaryType::Object || type == BinaryType::SystemClass || type == BinaryType::Class;
+        break;
+      case Object::Kind::Array: {
+        what = "an array";
+        const Declared& element = object.element;
+        fits = type == BinaryType::Object || type == BinaryType::SystemClass || type == BinaryType::Class ||
+               (type == BinaryType::ObjectArray && element.type == BinaryType::Object) ||
+               (type == BinaryType::StringArray && element.type == BinaryType::String) ||
+               (type == BinaryType::PrimitiveArray && element.type == BinaryType::Primitive &&
+                element.primitive == declared.primitive);
+        break;
+      }
+    }
+    if (!fits) Fail(std::string(what) + " where a " + DeclaredName(type) + " is declared", offset);
+  }
+
+  // `limit` caps how many items of an array are built: a list uses only the first _size.
+  void BuildObject(uint32_t index, const Declared& declared, size_t offset, int depth, int64_t limit,
+                   NrbfValue& out) {
+    if (depth > NrbfReader::kMaxDepth) {
+      Fail("references nest deeper than " + std::to_string(NrbfReader::kMaxDepth) + " levels", offset);
+    }
+    Object& object = _objects[index];
+    if (object.onPath) Fail("reference cycle through object id " + std::to_string(object.id), offset);
+    CheckDeclared(object, declared, offset);
+    if (object.kind == Object::Kind::String) {
+      ChargeText(object.text.size(), offset);
+      out = NrbfValue::FromString(std::string(object.text));
+      return;
+    }
+    object.onPath = true;
+    if (object.kind == Object::Kind::Array) {
+      BuildArray(object, limit < 0 ? object.length : limit, depth, out);
+    } else if (_layouts[object.layout].isList) {
+      BuildList(object, depth, out);
+    } else {
+      BuildRecord(object, depth, out);
+    }
+    object.onPath = false;
+  }
+
+  void BuildRecord(const Object& object, int depth, NrbfValue& out) {
+    const Layout& layout = _layouts[object.layout];
+    NrbfClassRecord& record = out.EmplaceClass();
+    record.className.assign(layout.className);
+    record.libraryName.assign(layout.libraryName);
+    Charge(layout.names.size(), object.offset);
+    record.members.reserve(layout.names.size());
+    for (size_t i = 0; i < layout.names.size(); ++i) {
+      const Raw& raw = _values[object.firstValue + i];
+      NrbfMember& member = record.members.emplace_back();
+      member.name.assign(layout.names[i]);
+      Build(raw, layout.types[i], depth + 1, member.value);
+      member.boxed = layout.types[i].type == BinaryType::Object && !member.value.IsNull();
+    }
+  }
+
+  void BuildList(const Object& object, int depth, NrbfValue& out) {
+    const Layout& layout = _layouts[object.layout];
+    const auto items = std::find(layout.names.begin(), layout.names.end(), nrbf::kListItems);
+    const auto size = std::find(layout.names.begin(), layout.names.end(), nrbf::kListSize);
+    if (items == layout.names.end() || size == layout.names.end()) {
+      Fail("a list record without _items and _size", object.offset);
+    }
+    const auto itemsAt = static_cast<size_t>(items - layout.names.begin());
+    const auto sizeAt = static_cast<size_t>(size - layout.names.begin());
+    const Raw& sizeRaw = _values[object.firstValue + sizeAt];
+    if (sizeRaw.kind != Raw::Kind::Int32) Fail("a list whose _size is not an int32", object.offset);
+    if (sizeRaw.payload < 0) Fail("negative list size " + std::to_string(sizeRaw.payload), sizeRaw.offset);
+    const Raw& itemsRaw = _values[object.firstValue + itemsAt];
+    if (itemsRaw.kind != Raw::Kind::Reference && itemsRaw.kind != Raw::Kind::Object) {
+      Fail("a list whose _items is not an array", itemsRaw.offset);
+    }
+    const uint32_t arrayIndex = Resolve(itemsRaw);
+    const Object& array = _objects[arrayIndex];
+    if (array.kind != Object::Kind::Array) Fail("a list whose _items is not an array", itemsRaw.offset);
+    if (sizeRaw.payload > array.length) {
+      Fail("list size " + std::to_string(sizeRaw.payload) + " exceeds its array of " + std::to_string(array.length),
+           sizeRaw.offset);
+    }
+    // The array is the list's own storage, not a level of nesting: a list and a plain array of
+    // the same items nest equally deep.
+    BuildObject(arrayIndex, layout.types[itemsAt], itemsRaw.offset, depth, sizeRaw.payload, out);
+  }
+
+  NrbfElementType ElementType(const Declared& declared) const {
+    NrbfElementType element;
+    switch (declared.type) {
+      case BinaryType::Primitive:
+        switch (declared.primitive) {
+          case PrimitiveType::Boolean: element.kind = ElementKind::Boolean; break;
+          case PrimitiveType::Int32: element.kind = ElementKind::Int32; break;
+          case PrimitiveType::Double: element.kind = ElementKind::Double; break;
+          default: element.kind = ElementKind::DateTime; break;
+        }
+        break;
+      case BinaryType::String: element.kind = ElementKind::String; break;
+      case BinaryType::Class:
+        element.kind = ElementKind::Class;
+        element.className = declared.className;
+        element.libraryName = _libraries.at(declared.libraryId);
+        break;
+      default: element.kind = ElementKind::Object; break;
+    }
+    return element;
+  }
+
+  void BuildArray(const Object& array, int64_t count, int depth, NrbfValue& out) {
+    NrbfList& list = out.EmplaceList();
+    list.elementType = ElementType(array.element);
+    const bool classItems = list.elementType.kind == ElementKind::Class;
+    // Every item is a value, a null of a run included.
+    Charge(static_cast<size_t>(count), array.offset);
+    list.items.reserve(static_cast<size_t>(count));
+    int64_t built = 0;
+    for (uint32_t i = 0; i < array.valueCount && built < count; ++i) {
+      const Raw& raw = _values[array.firstValue + i];
+      if (raw.kind == Raw::Kind::NullRun) {
+        const int64_t nulls = std::min(raw.payload, count - built);
+        list.items.resize(list.items.size() + static_cast<size_t>(nulls));
+        built += nulls;
+        continue;
+      }
+      if (IsPrimitive(raw)) {
+        list.items.push_back(Primitive(raw));
+        ++built;
+        continue;
+      }
+      NrbfValue& item = list.items.emplace_back();
+      Build(raw, array.element, depth + 1, item);
+      if (classItems && !item.IsNull() && item.GetKind() != NrbfValue::Kind::Class) {
+        Fail("an item of an array of " + list.elementType.className + " is not a class record", raw.offset);
+      }
+      ++built;
+    }
+  }
+
+  std::span<const uint8_t> _bytes;
+  size_t _pos = 0;
+  size_t _nodesLeft;
+  size_t _textLeft;
+  static constexpr uint32_t kNoObject = std::numeric_limits<uint32_t>::max();
+  static constexpr size_t kMaxDenseIds = 1 << 20;
+
+  std::unordered_map<int32_t, std::string_view> _libraries;
+  std::vector<uint32_t> _denseIds;                      // object id -> index into _objects
+  std::unordered_map<int32_t, uint32_t> _sparseIds;     // ids beyond the table: negative or huge
+  std::unordered_map<int32_t, uint32_t> _layoutIds;     // object id of a layout's first record -> layout
+  std::deque<Layout> _layouts;
+  std::vector<Object> _objects;
+  std::vector<Raw> _values;  // every object's members or items, each object's in one run
+};
+
+}  // namespace
+
+NrbfReader::Result NrbfReader::Read(std::span<const uint8_t> bytes) {
+  Result result;
+  // Offsets are kept in 32 bits.
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+    result.error = "the data is larger than 2 GiB at byte 0";
+    return result;
+  }
+  try {
+    result.value = Decoder(bytes).Decode();
+  } catch (const ReadError& error) {
+    result.error = error.message + " at byte " + std::to_string(error.offset);
+  }
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/NrbfValue.h"
+
+namespace platform {
+
+// Reads one MS-NRBF message into a value graph. The bytes are treated as hostile: a player can
+// edit the save. Only the record types a save uses are accepted (class records with member types,
+// ClassWithId, strings, single-dimensional arrays, references, nulls, typed primitives, libraries);
+// primitives are limited to bool, int32, double and date-time. Every length and count is checked
+// against the bytes that remain, nesting is limited to kMaxDepth, reference cycles are refused,
+// and shared references may not expand the graph beyond a small multiple of the input's size.
+//
+// A System.Collections.Generic.List`1 record (_items, _size, _version) reads as a list of its first
+// _size items; a plain array reads as a list too. Class records keep the class name the stream
+// carries, whatever its library.
+class NrbfReader {
+ public:
+  static constexpr int kMaxDepth = 32;
+
+  struct Result {
+    NrbfValue value;
+    std::string error;  // empty on success; otherwise what was wrong and at which byte offset
+    bool Ok() const { return error.empty(); }
+  };
+
+  static Result Read(std::span<const uint8_t> bytes);
+};
+
+}  // namespace platform

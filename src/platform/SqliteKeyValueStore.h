@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The key-value store on disk: one SQLite database in write-ahead-log mode. The whole store is read
+// into memory when it opens; changes are kept in memory and Save commits them in one transaction,
+// so a crash or a power cut leaves the state of one Save or the next, never a mix. The file is
+// outside input: a player can edit it, so rows that do not hold a value of their declared type are
+// skipped with a log line.
+class SqliteKeyValueStore final : public KeyValueStore {
+ public:
+  // The file's name inside the data directory.
+  static constexpr std::string_view kFileName = "preferences.sqlite";
+
+  struct OpenResult {
+    std::unique_ptr<SqliteKeyValueStore> store;
+    std::string error;  // empty on success; otherwise names the file and the reason
+  };
+
+  // Opens the database at `file`, creating it and its directory when missing. A file that is not a
+  // usable database is moved aside to "<file>.damaged" (numbered when that name is taken) and a
+  // fresh store started, with a log line; it is never deleted.
+  static OpenResult Open(const std::filesystem::path& file);
+
+  // Closes the database. Changes not yet saved are dropped, as a crash would drop them.
+  ~SqliteKeyValueStore() override;
+  SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+  SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+  void DeleteAll() override;
+  bool Save() override;
+
+  const std::filesystem::path& File() const { return _file; }
+
+ protected:
+  const Value* Find(std::string_view key) const override;
+  void Put(std::string_view key, Value value) override;
+  void Erase(std::string_view key) override;
+
+ private:
+  SqliteKeyValueStore(std::filesystem::path file, sqlite3* database);
+  bool Execute(const char* sql);
+  void Load();
+
+  std::filesystem::path _file;
+  sqlite3* _database = nullptr;
+  sqlite3_stmt* _upsert = nullptr;
+  sqlite3_stmt* _delete = nullptr;
+  std::map<std::string, Value, std::less<>> _values;  // the saved state plus every pending change
+  std::set<std::string, std::less<>> _changed;         // keys written or deleted since the last Save
+  bool _clearAll = false;                              // DeleteAll since the last Save
+};
+
+}  // namespace platform
