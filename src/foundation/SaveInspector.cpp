@@ -1,0 +1,274 @@
+#include "foundation/SaveInspector.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "foundation/AdMultiplierSave.h"
+#include "foundation/BuildingObjectSave.h"
+#include "foundation/HouseSave.h"
+#include "foundation/KeyBoolPair.h"
+#include "foundation/KeyDoublePair.h"
+#include "foundation/KeyIntPair.h"
+#include "foundation/MissionData.h"
+#include "foundation/MultiplierSave.h"
+#include "foundation/ParcelSave.h"
+#include "foundation/SaveCodec.h"
+#include "foundation/SaveManager.h"
+
+namespace brickvale {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using platform::NrbfValue;
+
+enum class FieldKind { Int32, Bool, Double, DateTime, String, Enumeration };
+
+struct FieldLayout {
+  std::string name;
+  FieldKind kind;
+  std::vector<std::string> enumNames;  // Enumeration only, indexed by number
+};
+
+struct RecordLayout {
+  std::string className;
+  std::vector<FieldLayout> fields;
+};
+
+template <typename M>
+FieldLayout FieldOf(const char* name) {
+  if constexpr (std::is_enum_v<M>) {
+    const auto names = EnumNames(M{});
+    return {name, FieldKind::Enumeration, {names.begin(), names.end()}};
+  } else if constexpr (std::is_same_v<M, int32_t>) {
+    return {name, FieldKind::Int32, {}};
+  } else if constexpr (std::is_same_v<M, bool>) {
+    return {name, FieldKind::Bool, {}};
+  } else if constexpr (std::is_same_v<M, double>) {
+    return {name, FieldKind::Double, {}};
+  } else if constexpr (std::is_same_v<M, platform::DateTime>) {
+    return {name, FieldKind::DateTime, {}};
+  } else {
+    static_assert(std::is_same_v<M, std::string>, "a saved record field of a type inspection does not know");
+    return {name, FieldKind::String, {}};
+  }
+}
+
+// Read off the record's own field list, so the layout cannot drift from what the game writes.
+template <typename Record>
+RecordLayout LayoutOf() {
+  RecordLayout layout{Record::kClassName, {}};
+  std::apply(
+      [&](const auto&... field) {
+        (layout.fields.push_back(
+             FieldOf<std::remove_cvref_t<decltype(std::declval<Record>().*(field.member))>>(field.name)),
+         ...);
+      },
+      Record::kFields);
+  return layout;
+}
+
+const std::vector<RecordLayout>& Layouts() {
+  static const std::vector<RecordLayout> layouts = {
+      LayoutOf<KeyIntPair>(),         LayoutOf<KeyBoolPair>(),      LayoutOf<KeyDoublePair>(),
+      LayoutOf<BuildingObjectSave>(), LayoutOf<HouseSave>(),        LayoutOf<MissionData>(),
+      LayoutOf<MultiplierSave>(),     LayoutOf<AdMultiplierSave>(), LayoutOf<ParcelSave>(),
+  };
+  return layouts;
+}
+
+const RecordLayout* FindLayout(std::string_view className) {
+  for (const RecordLayout& layout : Layouts()) {
+    if (detail::SameClass(className, layout.className)) return &layout;
+  }
+  return nullptr;
+}
+
+// "SaveManager+SaveObject" and "Game.HouseSave" are known by their last part.
+std::string BareName(std::string_view className) {
+  const size_t cut = className.find_last_of(".+");
+  return std::string(cut == std::string_view::npos ? className : className.substr(cut + 1));
+}
+
+std::string ElementTypeName(const platform::NrbfElementType& element) {
+  using Kind = platform::NrbfElementType::Kind;
+  switch (element.kind) {
+    case Kind::Boolean:
+      return "bool";
+    case Kind::Int32:
+      return "int32";
+    case Kind::Double:
+      return "double";
+    case Kind::DateTime:
+      return "datetime";
+    case Kind::String:
+      return "string";
+    case Kind::Object:
+      return "object";
+    case Kind::Class:
+      return BareName(element.className);
+  }
+  return "object";
+}
+
+class Renderer {
+ public:
+  explicit Renderer(std::vector<std::string>& problems) : _problems(problems) {}
+
+  // The value's type name and its JSON form; what does not fit goes to the problems under `where`.
+  std::pair<std::string, Json> Render(const NrbfValue& value, const std::string& where) {
+    switch (value.GetKind()) {
+      case NrbfValue::Kind::Null:
+        Problem(where, "holds no value");
+        return {"null", nullptr};
+      case NrbfValue::Kind::Boolean:
+        return {"bool", value.AsBool()};
+      case NrbfValue::Kind::Int32:
+        return {"int32", value.AsInt32()};
+      case NrbfValue::Kind::Double:
+        return {"double", Number(value.AsDouble(), where)};
+      case NrbfValue::Kind::String:
+        return {"string", value.AsString()};
+      case NrbfValue::Kind::DateTime:
+        return {"datetime", value.AsDateTime().ToIso8601()};
+      case NrbfValue::Kind::Class:
+        return RenderRecord(value.AsClass(), where);
+      case NrbfValue::Kind::List:
+        return RenderList(value.AsList(), where);
+    }
+    return {"null", nullptr};
+  }
+
+ private:
+  void Problem(const std::string& where, const std::string& what) { _problems.push_back(where + " " + what); }
+
+  Json Number(double value, const std::string& where) {
+    if (std::isfinite(value)) return value;
+    Problem(where, "is not a finite number");
+    return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+  }
+
+  std::pair<std::string, Json> RenderRecord(const platform::NrbfClassRecord& record,
+                                            const std::string& where) {
+    Json object = Json::object();
+    const RecordLayout* layout = FindLayout(record.className);
+    if (!layout) {
+      Problem(where, "is a record of class " + record.className + ", which the save does not use");
+      for (const platform::NrbfMember& member : record.members) {
+        object[member.name] = Render(member.value, where + ", field " + member.name).second;
+      }
+      return {BareName(record.className), std::move(object)};
+    }
+    for (const FieldLayout& field : layout->fields) {
+      const std::string at = where + ", field " + field.name;
+      const NrbfValue* stored = record.Find(field.name);
+      if (!stored) {
+        Problem(at, "is missing");
+        object[field.name] = nullptr;
+        continue;
+      }
+      object[field.name] = RenderField(field, *stored, at);
+    }
+    return {layout->className, std::move(object)};
+  }
+
+  Json RenderField(const FieldLayout& field, const NrbfValue& stored, const std::string& at) {
+    static constexpr const char* kKindNames[] = {"an int32",    "a bool",   "a double",
+                                                 "a date-time", "a string", "an int32"};
+    const NrbfValue::Kind expected[] = {NrbfValue::Kind::Int32,  NrbfValue::Kind::Boolean,
+                                        NrbfValue::Kind::Double, NrbfValue::Kind::DateTime,
+                                        NrbfValue::Kind::String, NrbfValue::Kind::Int32};
+    const int kind = static_cast<int>(field.kind);
+    Json rendered = Render(stored, at).second;
+    if (stored.GetKind() != expected[kind]) {
+      Problem(at, std::string("is not ") + kKindNames[kind]);
+      return rendered;
+    }
+    if (field.kind != FieldKind::Enumeration) return rendered;
+    const int32_t number = stored.AsInt32();
+    if (number < 0 || static_cast<size_t>(number) >= field.enumNames.size()) {
+      Problem(at, "holds " + std::to_string(number) + ", which names no " + field.name);
+      return rendered;
+    }
+    return field.enumNames[static_cast<size_t>(number)];
+  }
+
+  std::pair<std::string, Json> RenderList(const platform::NrbfList& list, const std::string& where) {
+    const std::string element = ElementTypeName(list.elementType);
+    Json items = Json::array();
+    for (size_t i = 0; i < list.items.size(); ++i) {
+      auto [type, value] = Render(list.items[i], where + ", item " + std::to_string(i));
+      if (list.elementType.kind == platform::NrbfElementType::Kind::Class && !list.items[i].IsNull() &&
+          type != element) {
+        Problem(where + ", item " + std::to_string(i), "is a " + type + " in a list of " + element);
+      }
+      items.push_back(std::move(value));
+    }
+    return {"list<" + element + ">", std::move(items)};
+  }
+
+  std::vector<std::string>& _problems;
+};
+
+// One line per record: the layout the player sees in the example, with a blank after each colon and comma.
+std::string Inline(const Json& value) {
+  if (value.is_object()) {
+    std::string out = "{";
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (it != value.begin()) out += ", ";
+      out += Json(it.key()).dump() + ": " + Inline(it.value());
+    }
+    return out + "}";
+  }
+  if (value.is_array()) {
+    std::string out = "[";
+    for (size_t i = 0; i < value.size(); ++i) out += (i ? ", " : "") + Inline(value[i]);
+    return out + "]";
+  }
+  if (value.is_number_float()) {
+    // The shortest text that reads back to the same double ("4.2e+22", not "4.1999999999999996e+22"),
+    // kept recognisable as a fraction.
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value.get<double>());
+    std::string number(text, written.ptr);
+    if (number.find_first_of(".e") == std::string::npos) number += ".0";
+    return number;
+  }
+  return value.dump();
+}
+
+bool IsTag(std::string_view tag) {
+  return tag == SaveManager::SAVE_CITY || tag == SaveManager::SAVE_PRESTIGE ||
+         tag == SaveManager::SAVE_PERMANENT;
+}
+
+}  // namespace
+
+SaveInspector::Report SaveInspector::Inspect(const std::vector<SaveObject>& records) {
+  Report report;
+  Renderer renderer(report.problems);
+  report.json = "[";
+  for (size_t i = 0; i < records.size(); ++i) {
+    const SaveObject& record = records[i];
+    const std::string where = "record " + std::to_string(i) + " (" + record.Name + ")";
+    if (!IsTag(record.Tag)) {
+      report.problems.push_back(where + " has the tag \"" + record.Tag +
+                                "\", which is none of City, Prestige, Permanent");
+    }
+    auto [type, value] = renderer.Render(record.Data, where);
+    Json line = Json::object();
+    line["name"] = record.Name;
+    line["tag"] = record.Tag;
+    line["type"] = type;
+    line["value"] = std::move(value);
+    report.json += (i ? ",\n  " : "\n  ") + Inline(line);
+  }
+  report.json += records.empty() ? "]" : "\n]";
+  return report;
+}
+
+}  // namespace brickvale

@@ -1,0 +1,401 @@
+#include "foundation/SaveManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+
+#include "foundation/BuildingObjectSave.h"
+#include "foundation/KeyBoolPair.h"
+#include "foundation/SaveCodec.h"
+#include "foundation/SaveableObjects.h"
+#include "foundation/ZorvTime.h"
+#include "platform/Base64.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/NrbfReader.h"
+#include "platform/NrbfWriter.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/TaskWaits.h"
+
+namespace brickvale {
+namespace {
+
+using platform::NrbfValue;
+
+constexpr const char* kCurrentCityId = "CurrentCityID";
+
+// "a string", "a HouseSave record", "a list of KeyBoolPair": what a stored value is, for log lines.
+std::string Describe(const NrbfValue& value) {
+  switch (value.GetKind()) {
+    case NrbfValue::Kind::Null:
+      return "nothing";
+    case NrbfValue::Kind::Boolean:
+      return "a bool";
+    case NrbfValue::Kind::Int32:
+      return "an int32";
+    case NrbfValue::Kind::Double:
+      return "a double";
+    case NrbfValue::Kind::String:
+      return "a string";
+    case NrbfValue::Kind::DateTime:
+      return "a date-time";
+    case NrbfValue::Kind::Class:
+      return "a " + value.AsClass().className + " record";
+    case NrbfValue::Kind::List: {
+      const platform::NrbfElementType& element = value.AsList().elementType;
+      return element.kind == platform::NrbfElementType::Kind::Class ? "a list of " + element.className
+                                                                    : "a list";
+    }
+  }
+  return "a value";
+}
+
+bool IsRecordOf(const NrbfValue& value, std::string_view className) {
+  return value.GetKind() == NrbfValue::Kind::Class && detail::SameClass(value.AsClass().className, className);
+}
+
+// The business and vehicle lists were once stored as (ID, built) pairs. A built entry gets plot 0,
+// which the managers take for the mark of an old save; an entry not built gets no plot (-1).
+std::optional<NrbfValue> ConvertOlderList(const NrbfValue& data) {
+  if (data.GetKind() != NrbfValue::Kind::List) return std::nullopt;
+  const platform::NrbfList& list = data.AsList();
+  const bool older = list.elementType.kind == platform::NrbfElementType::Kind::Class
+                         ? detail::SameClass(list.elementType.className, KeyBoolPair::kClassName)
+                         : !list.items.empty() && IsRecordOf(list.items.front(), KeyBoolPair::kClassName);
+  if (!older) return std::nullopt;
+  std::optional<std::vector<KeyBoolPair>> pairs = SaveCodec<std::vector<KeyBoolPair>>::FromNrbf(data);
+  if (!pairs) return std::nullopt;
+  std::vector<BuildingObjectSave> converted;
+  converted.reserve(pairs->size());
+  for (const KeyBoolPair& pair : *pairs) converted.push_back({pair.Key, pair.Value, pair.Value ? 0 : -1});
+  return SaveCodec<std::vector<BuildingObjectSave>>::ToNrbf(converted);
+}
+
+bool IsOlderListProperty(std::string_view name) {
+  return name == "BusinessesSave" || name == "VehiclesSave";
+}
+
+}  // namespace
+
+void SaveManager::Awake() {
+  Instance = this;
+  platform::SceneManager& scenes = platform::SceneManager::Current();
+  scenes.DontDestroyOnLoad(gameObject());
+  _sceneLoaded = scenes.sceneLoaded.Subscribe(
+      [this](platform::Scene& scene, platform::LoadSceneMode) { OnSceneLoaded(scene); });
+  for (const SaveObject& record : LoadSaveObjects()) {
+    if (record.Name != kCurrentCityId) continue;
+    if (record.Data.GetKind() == NrbfValue::Kind::Int32) {
+      _storedCurrentCity = record.Data.AsInt32();
+    } else {
+      platform::Log::Line("[SaveManager] The saved CurrentCityID holds " + Describe(record.Data) +
+                          ", not a city ID: loading city 0");
+    }
+    break;
+  }
+  ValidateCurrentCity();
+}
+
+void SaveManager::Start() {
+  if (!_developerMode) {
+    StartCoroutine(SaveEvery(kSavePeriodSeconds));
+    return;
+  }
+  for (ISaveable* saveable : Saveables()) saveable->OnSaveLoaded();
+  _loaded = true;
+  _suspended = false;
+  OnLoadCompleted.Raise();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void SaveManager::OnApplicationQuit() {
+  Save();
+}
+
+void SaveManager::OnDestroy() {
+  _sceneLoaded.Reset();
+  if (Instance == this) Instance = nullptr;
+}
+
+platform::Task SaveManager::SaveEvery(double seconds) {
+  while (true) {
+    co_await platform::WaitForSeconds(seconds);
+    Save();
+  }
+}
+
+void SaveManager::OnSceneLoaded(platform::Scene& scene) {
+  // Only the scene that brings the saveables: another scene loaded beside the city must not put the
+  // last save back into managers that have moved on since.
+  if (SaveableObjects::Instance && &SaveableObjects::Instance->gameObject().scene() == &scene) Load();
+}
+
+void SaveManager::SetValidCity(std::function<bool(int32_t)> isValid) {
+  _isValidCity = std::move(isValid);
+  ValidateCurrentCity();
+}
+
+bool SaveManager::IsValidCity(int32_t cityId) const {
+  if (cityId < 0 || cityId > std::numeric_limits<int32_t>::max() - kFirstCityScene) return false;
+  // The loader would wait for ever on a scene nobody registered, whatever the game's rule says.
+  if (!platform::SceneManager::Current().IsRegistered(kFirstCityScene + cityId)) return false;
+  return !_isValidCity || _isValidCity(cityId);
+}
+
+void SaveManager::ValidateCurrentCity() {
+  const int previous = _currentCityAtLoad;
+  _currentCityAtLoad = 0;
+  if (!_storedCurrentCity) return;
+  if (IsValidCity(*_storedCurrentCity)) {
+    _currentCityAtLoad = *_storedCurrentCity;
+  } else if (previous != 0) {
+    platform::Log::Line("[SaveManager] The saved CurrentCityID " + std::to_string(*_storedCurrentCity) +
+                        " names no city: loading city 0");
+  }
+}
+
+std::vector<ISaveable*> SaveManager::Saveables() const {
+  if (!SaveableObjects::Instance) return {};
+  // Inactive ones too: a saveable switched off in the scene must not lose its records at the next save.
+  return SaveableObjects::Instance->gameObject().GetComponentsInChildren<ISaveable>(true);
+}
+
+std::vector<SaveManager::MemberObject> SaveManager::CollectMembers(
+    std::vector<std::string>* duplicates) const {
+  std::vector<MemberObject> members;
+  std::unordered_set<std::string_view> names;
+  for (ISaveable* saveable : Saveables()) {
+    for (const SavedProperties::Property& property : saveable->GetSavedProperties().properties()) {
+      if (!names.insert(property.name).second) {
+        if (duplicates) duplicates->push_back(property.name);
+        continue;
+      }
+      members.push_back({&property, saveable});
+    }
+  }
+  return members;
+}
+
+std::vector<SaveManager::MemberObject> SaveManager::GetSaveMembers() const {
+  return CollectMembers(nullptr);
+}
+
+std::vector<SaveObject> SaveManager::GetSaveObjects() const {
+  std::vector<SaveObject> objects;
+  for (const MemberObject& member : GetSaveMembers()) {
+    objects.push_back({member.Member->name, member.Member->get(), member.Member->tag});
+  }
+  return objects;
+}
+
+void SaveManager::Save() {
+  if (!_loaded || _suspended || !SaveableObjects::Instance) return;
+  Save(GetSaveObjects());
+}
+
+void SaveManager::Save(const std::vector<SaveObject>& list) {
+  if (_developerMode) {
+    _developerList = list;
+    return;
+  }
+  const std::vector<uint8_t> bytes = SaveToBytes(list);
+  if (bytes.empty()) return;
+  std::string text = platform::Base64::Encode(bytes);
+  platform::KeyValueStore& store = platform::PlayerPrefs::Store();
+  KeepReplaced(store, text, _knownGood);
+  store.SetString(SAVE_KEY, text);
+  _knownGood = std::move(text);
+  ZorvTime::SaveCurrentTime();
+}
+
+void SaveManager::Load() {
+  _suspended = true;
+  if (!SaveableObjects::Instance) {
+    platform::Log::Line("[SaveManager] Nothing to load: no SaveableObjects in the loaded scenes");
+    return;
+  }
+  const std::vector<SaveObject> records = LoadSaveObjects();
+  std::vector<std::string> duplicates;
+  const std::vector<MemberObject> members = CollectMembers(&duplicates);
+  for (const std::string& name : duplicates) {
+    platform::Log::Line("[SaveManager] The saved property " + name +
+                        " is declared twice: only the first declaration is saved and loaded");
+  }
+  for (const MemberObject& member : members) {
+    const SavedProperties::Property& property = *member.Member;
+    auto record = std::find_if(records.begin(), records.end(),
+                               [&](const SaveObject& stored) { return stored.Name == property.name; });
+    if (record == records.end()) continue;
+    std::optional<NrbfValue> converted;
+    if (IsOlderListProperty(property.name)) converted = ConvertOlderList(record->Data);
+    const NrbfValue& data = converted ? *converted : record->Data;
+    if (!property.set(data)) {
+      platform::Log::Line("[SaveManager] The saved " + property.name + " (" + Describe(data) +
+                          ") does not fit its property (" + property.typeName +
+                          "): it keeps its initial value");
+    }
+  }
+  for (ISaveable* saveable : Saveables()) saveable->OnSaveLoaded();
+  _loaded = true;
+  _suspended = false;
+  OnLoadCompleted.Raise();
+}
+
+void SaveManager::CityReset() {
+  DeleteTag({SAVE_CITY});
+}
+
+void SaveManager::PrestigeReset() {
+  DeleteExceptTag({SAVE_PERMANENT});
+}
+
+void SaveManager::DeleteTag(const std::vector<std::string>& tags) {
+  Save();
+  std::vector<SaveObject> list = LoadSaveObjects();
+  std::erase_if(list, [&](const SaveObject& record) {
+    return std::find(tags.begin(), tags.end(), record.Tag) != tags.end();
+  });
+  Save(list);
+  // The old city's managers live on until the next scene replaces them: their state is no longer
+  // the one to keep.
+  _suspended = true;
+}
+
+void SaveManager::DeleteExceptTag(const std::vector<std::string>& tags) {
+  Save();
+  std::vector<SaveObject> list = LoadSaveObjects();
+  std::erase_if(list, [&](const SaveObject& record) {
+    return std::find(tags.begin(), tags.end(), record.Tag) == tags.end();
+  });
+  Save(list);
+  _suspended = true;
+}
+
+void SaveManager::DeleteSave() {
+  platform::KeyValueStore& store = platform::PlayerPrefs::Store();
+  store.DeleteAll();
+  store.Save();
+  _knownGood.clear();
+  _developerList.reset();
+}
+
+std::vector<SaveObject> SaveManager::LoadSaveObjects() {
+  if (_developerMode && _developerList) return *_developerList;
+  platform::KeyValueStore& store = platform::PlayerPrefs::Store();
+  if (!store.HasKey(SAVE_KEY)) return {};
+  std::string text = store.GetString(SAVE_KEY);
+  DecodeResult stored = DecodeText(text);
+  if (stored.Ok()) {
+    if (text != _knownGood) {
+      for (const std::string& skipped : stored.skipped)
+        platform::Log::Line("[SaveManager] Left out of the save: " + skipped);
+    }
+    _knownGood = std::move(text);
+    return std::move(stored.objects);
+  }
+  const std::string keptAt = text.empty() ? std::string() : KeepDamaged(store, text);
+  DecodeResult backup = store.HasKey(SAVE_BACKUP_KEY) ? DecodeText(store.GetString(SAVE_BACKUP_KEY))
+                                                      : DecodeResult{{}, {}, "none stored"};
+  if (_reportedDamage != text) {
+    _reportedDamage = text;
+    platform::Log::Line(
+        std::string("[SaveManager] The save under ") + SAVE_KEY + " cannot be read (" + stored.error + ")" +
+        (keptAt.empty() ? "" : "; it is kept under " + keptAt) +
+        (backup.Ok() ? "; loading the backup" : "; no backup can be read either: starting a new game"));
+  }
+  if (backup.Ok()) return std::move(backup.objects);
+  return {};
+}
+
+std::vector<uint8_t> SaveManager::SaveToBytes(const std::vector<SaveObject>& list) {
+  platform::NrbfList records{{platform::NrbfElementType::Kind::Class, SaveObject::kClassName, ""}, {}};
+  records.items.reserve(list.size());
+  for (const SaveObject& object : list) {
+    records.items.push_back(NrbfValue::FromClass({SaveObject::kClassName,
+                                                  "",
+                                                  {{"Name", NrbfValue::FromString(object.Name), false},
+                                                   {"Data", object.Data, true},
+                                                   {"Tag", NrbfValue::FromString(object.Tag), false}}}));
+  }
+  platform::NrbfWriter::Result written = platform::NrbfWriter::Write(NrbfValue::FromList(std::move(records)));
+  if (!written.Ok()) {
+    platform::Log::Line("[SaveManager] The save cannot be written: " + written.error);
+    return {};
+  }
+  return std::move(written.bytes);
+}
+
+SaveManager::DecodeResult SaveManager::LoadFromBytes(std::span<const uint8_t> bytes) {
+  DecodeResult result;
+  platform::NrbfReader::Result read = platform::NrbfReader::Read(bytes);
+  if (!read.Ok()) {
+    result.error = "not a readable object stream: " + read.error;
+    return result;
+  }
+  if (read.value.GetKind() != NrbfValue::Kind::List) {
+    result.error = "the stream holds " + Describe(read.value) + ", not a list of saved records";
+    return result;
+  }
+  const std::vector<NrbfValue>& items = read.value.AsList().items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string where = "item " + std::to_string(i);
+    if (!IsRecordOf(items[i], "SaveObject")) {
+      result.skipped.push_back(where + " is " + Describe(items[i]) + ", not a SaveObject");
+      continue;
+    }
+    const platform::NrbfClassRecord& record = items[i].AsClass();
+    const NrbfValue* name = record.Find("Name");
+    const NrbfValue* data = record.Find("Data");
+    const NrbfValue* tag = record.Find("Tag");
+    if (!name || name->GetKind() != NrbfValue::Kind::String || name->AsString().empty()) {
+      result.skipped.push_back(where + " has no name");
+      continue;
+    }
+    if (!tag || tag->GetKind() != NrbfValue::Kind::String) {
+      result.skipped.push_back(where + " (" + name->AsString() + ") has no tag");
+      continue;
+    }
+    if (!data) {
+      result.skipped.push_back(where + " (" + name->AsString() + ") has no Data member");
+      continue;
+    }
+    result.objects.push_back({name->AsString(), *data, tag->AsString()});
+  }
+  return result;
+}
+
+SaveManager::DecodeResult SaveManager::DecodeText(std::string_view text) {
+  platform::Base64::DecodeResult decoded = platform::Base64::Decode(text);
+  if (!decoded.Ok()) return DecodeResult{{}, {}, "not Base64: " + decoded.error};
+  return LoadFromBytes(decoded.bytes);
+}
+
+std::string SaveManager::KeepDamaged(platform::KeyValueStore& store, const std::string& text) {
+  for (int n = 1;; ++n) {
+    std::string key =
+        n == 1 ? std::string(SAVE_DAMAGED_KEY) : std::string(SAVE_DAMAGED_KEY) + "." + std::to_string(n);
+    if (!store.HasKey(key)) {
+      store.SetString(key, text);
+      return key;
+    }
+    if (store.GetString(key) == text) return key;
+  }
+}
+
+std::string SaveManager::KeepReplaced(platform::KeyValueStore& store, const std::string& replacement,
+                                      const std::string& knownGood) {
+  if (!store.HasKey(SAVE_KEY)) return {};
+  const std::string current = store.GetString(SAVE_KEY);
+  if (current.empty() || current == replacement) return {};
+  if ((!knownGood.empty() && current == knownGood) || DecodeText(current).Ok()) {
+    store.SetString(SAVE_BACKUP_KEY, current);
+    return SAVE_BACKUP_KEY;
+  }
+  return KeepDamaged(store, current);
+}
+
+}  // namespace brickvale

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/ISaveable.h"
+#include "foundation/SaveObject.h"
+#include "foundation/SavedProperties.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Subscription.h"
+#include "platform/Task.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace brickvale {
+
+// The save store. The whole persistent state is one list of named, tagged records, written as a single
+// blob (MS-NRBF, then Base64) under SAVE_KEY: every 30 seconds of game time, when the application is
+// paused, and when it quits. Whenever the scene that holds the SaveableObjects root has loaded, the
+// stored records are written back into the fresh managers, which are then told so (OnSaveLoaded).
+//
+// The blob is outside input. A record whose value does not fit its property is skipped and logged;
+// a blob that cannot be decoded at all is kept under a key of its own, the backup (the blob before
+// the latest write) is tried, and failing that the game starts as a new one. Nothing is written
+// before the first load has completed, nor between a reset (DeleteTag, DeleteExceptTag) or the start
+// of a load and the end of the next load, so the old city's managers never write their records back.
+//
+// A component of the start-up scene that keeps its object across scene loads. Main thread only.
+class SaveManager : public platform::Component {
+ public:
+  using SaveObject = brickvale::SaveObject;
+
+  // A saved property and the manager that owns it.
+  struct MemberObject {
+    const SavedProperties::Property* Member = nullptr;
+    ISaveable* Instance = nullptr;
+  };
+
+  // What a stored blob decodes to.
+  struct DecodeResult {
+    std::vector<SaveObject> objects;
+    // Items of the list that are not well-formed records, each with its place and what was wrong;
+    // they are left out of `objects`.
+    std::vector<std::string> skipped;
+    std::string error;  // empty when the blob decoded; otherwise what was wrong and where
+    bool Ok() const { return error.empty(); }
+  };
+
+  static constexpr const char* SAVE_PERMANENT = "Permanent";
+  static constexpr const char* SAVE_PRESTIGE = "Prestige";
+  static constexpr const char* SAVE_CITY = "City";
+  static constexpr const char* SAVE_KEY = "brickvale.data";
+  // The readable blob that the latest write replaced.
+  static constexpr const char* SAVE_BACKUP_KEY = "brickvale.data.backup";
+  // Blobs found unreadable are kept here ("brickvale.data.damaged", then ".2", ".3"...); the game
+  // never deletes them.
+  static constexpr const char* SAVE_DAMAGED_KEY = "brickvale.data.damaged";
+  // The city scene of city n is scene kFirstCityScene + n.
+  static constexpr int kFirstCityScene = 4;
+  static constexpr double kSavePeriodSeconds = 30.0;
+
+  // The live store, or nullptr before the start-up scene has made it.
+  static inline SaveManager* Instance = nullptr;
+  // Raised when a load has completed: every saveable has its stored values and has had OnSaveLoaded.
+  static inline platform::Event<> OnLoadCompleted;
+
+  // True once a load has completed; it never goes back.
+  bool Loaded() const { return _loaded; }
+  // True from the start of a reset or of a load until a load completes: saves write nothing meanwhile.
+  bool SavingSuspended() const { return _suspended; }
+  // The current city stored when the store was created, when it names a valid city; otherwise 0.
+  int CurrentCityAtLoad() const { return _currentCityAtLoad; }
+  // Which city IDs exist. Until the game gives its rule, an ID is valid when its city scene is
+  // registered. Re-checks the stored current city.
+  void SetValidCity(std::function<bool(int32_t cityId)> isValid);
+  // Developer mode (the balancing bot): the store marks itself loaded when it starts, runs no periodic
+  // saving, and keeps every write in memory: SAVE_KEY is never written. Set it before the store starts.
+  void SetDeveloperMode(bool developerMode) { _developerMode = developerMode; }
+  bool DeveloperMode() const { return _developerMode; }
+
+  // Collects the saved properties and writes them, once a load has completed and while no reset or
+  // load is under way; otherwise nothing.
+  void Save();
+  // Writes a given list under SAVE_KEY, keeping the blob it replaces as the backup, then stores the
+  // clock's times, which writes the key-value store to disk.
+  void Save(const std::vector<SaveObject>& list);
+  // Writes the stored records into the saveables' properties (the first record of each name wins;
+  // the older business and vehicle list form is converted), calls OnSaveLoaded on every saveable in
+  // hierarchy order, and marks the store loaded. Nothing happens without a SaveableObjects root.
+  void Load();
+  // Moving on to the next city: forget the City records.
+  void CityReset();
+  // A prestige: keep only the Permanent records.
+  void PrestigeReset();
+  // Saves, then removes the stored records with one of these tags. Saving stays suspended until the
+  // next load has completed.
+  void DeleteTag(const std::vector<std::string>& tags);
+  // Saves, then removes the stored records whose tag is not among these. Saving stays suspended until
+  // the next load has completed.
+  void DeleteExceptTag(const std::vector<std::string>& tags);
+  // Clears the whole key-value store, settings included, and writes that to disk; in developer mode
+  // too, since it is only ever asked for on purpose.
+  void DeleteSave();
+  // The stored list: empty when there is none, the backup's when the blob cannot be decoded, empty
+  // when neither can.
+  std::vector<SaveObject> LoadSaveObjects();
+  // One record per saved property, in hierarchy order, inactive saveables included.
+  std::vector<SaveObject> GetSaveObjects() const;
+  std::vector<MemberObject> GetSaveMembers() const;
+
+  // The list as one MS-NRBF message; empty (with a log line) when it cannot be written.
+  static std::vector<uint8_t> SaveToBytes(const std::vector<SaveObject>& list);
+  static DecodeResult LoadFromBytes(std::span<const uint8_t> bytes);
+  // A stored text: Base64, then LoadFromBytes.
+  static DecodeResult DecodeText(std::string_view text);
+  // Keeps an unreadable blob under the first free damaged key, or finds the one already holding it;
+  // returns that key.
+  static std::string KeepDamaged(platform::KeyValueStore& store, const std::string& text);
+  // Before SAVE_KEY is overwritten with `replacement`: a readable current blob becomes the backup, an
+  // unreadable one is kept under a damaged key. Returns that key; empty when nothing is replaced.
+  // `knownGood` spares decoding a text known to be readable.
+  static std::string KeepReplaced(platform::KeyValueStore& store, const std::string& replacement,
+                                  const std::string& knownGood = {});
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<ISaveable*> Saveables() const;
+  std::vector<MemberObject> CollectMembers(std::vector<std::string>* duplicates) const;
+  void OnSceneLoaded(platform::Scene& scene);
+  void ValidateCurrentCity();
+  bool IsValidCity(int32_t cityId) const;
+  platform::Task SaveEvery(double seconds);
+
+  int _currentCityAtLoad = -1;
+  std::optional<int32_t> _storedCurrentCity;
+  std::function<bool(int32_t)> _isValidCity;
+  bool _loaded = false;
+  bool _suspended = false;
+  bool _developerMode = false;
+  // Developer mode's writes, read back in place of the stored blob.
+  std::optional<std::vector<SaveObject>> _developerList;
+  // The last text known to decode: written by this store or read and decoded by it.
+  std::string _knownGood;
+  // The last unreadable text reported, so one damaged blob makes one log line.
+  std::optional<std::string> _reportedDamage;
+  platform::Subscription _sceneLoaded;
+};
+
+}  // namespace brickvale
