@@ -1,0 +1,55 @@
+#include "economy/AssetRegistry.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace brickvale {
+namespace {
+
+std::filesystem::path& RootPath() {
+  static std::filesystem::path root = AssetRegistry::DefaultRoot();
+  return root;
+}
+
+}  // namespace
+
+void AssetRegistry::SetRoot(std::filesystem::path root) {
+  RootPath() = std::move(root);
+  Clear();
+}
+
+std::filesystem::path AssetRegistry::Root() {
+  return RootPath();
+}
+
+std::filesystem::path AssetRegistry::DefaultRoot() {
+  return std::filesystem::path(BRICKVALE_ASSET_ROOT) / "data";
+}
+
+void AssetRegistry::Clear() {
+  Cache().clear();
+}
+
+std::map<std::string, AssetRegistry::Entry, std::less<>>& AssetRegistry::Cache() {
+  static std::map<std::string, Entry, std::less<>> cache;
+  return cache;
+}
+
+nlohmann::json AssetRegistry::ReadDocument(std::string_view resourceName, std::string& label) {
+  label = std::string(resourceName) + ".json";
+  const std::filesystem::path path = RootPath() / label;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    throw AssetError(label + ": cannot read the data file " + path.string() + " of the resource \"" +
+                     std::string(resourceName) + "\"");
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    return nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& error) {
+    throw AssetError(label + ": not valid JSON: " + error.what());
+  }
+}
+
+}  // namespace brickvale

@@ -1,0 +1,85 @@
+#include "economy/CityManager.h"
+
+#include <limits>
+
+#include "economy/AssetRegistry.h"
+#include "economy/CitiesData.h"
+#include "economy/GameManager.h"
+#include "platform/TaskWaits.h"
+#include "progression/UpgradesManager.h"
+
+namespace brickvale {
+
+CityManager::CityManager()
+    : _currentCityID([this] { return CurrentCity ? CurrentCity->ID : _currentCityID.pending; }) {
+  _saved.Add("CurrentCityID", "Prestige", _currentCityID);
+}
+
+const City* CityManager::CityByID(int32_t id) const {
+  for (const City& city : Cities) {
+    if (city.ID == id) return &city;
+  }
+  return nullptr;
+}
+
+std::string CityManager::CityFlag(int32_t cityID) const {
+  const City* city = CityByID(cityID);
+  return city ? city->Flag : std::string();
+}
+
+double CityManager::PrestidgeCityValue() const {
+  const City* next = NextCity();
+  return next ? next->MinPreviousCityValue : std::numeric_limits<double>::infinity();
+}
+
+double CityManager::CityValue() const {
+  return GameManager::instance->MoneyPerSec() * 60 * 60 * 24 *
+         UpgradesManager::instance->E_CityValuation.Value;
+}
+
+bool CityManager::CanPrestige() const {
+  return HasNextCity() && CityValue() >= PrestidgeCityValue();
+}
+
+void CityManager::CheckNextCity() {
+  if (!PrestigeAble && CanPrestige()) {
+    PrestigeAble = true;
+    OnCanPrestige.Raise();
+  }
+}
+
+void CityManager::CityPrestideUp() {
+  if (!HasNextCity() || !PrestigeAble) return;
+  CurrentCity = NextCity();
+  OnCityPrestige.Raise();
+}
+
+void CityManager::SetCityByID(int32_t id) {
+  CurrentCity = CityByID(id);
+  if (!CurrentCity) CurrentCity = CityByID(0);
+}
+
+void CityManager::LoadCities() {
+  Cities = AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData;
+  CurrentCity = CityByID(0);
+}
+
+void CityManager::OnSaveLoaded() {
+  LoadCities();
+  SetCityByID(_currentCityID.pending);
+  PrestigeAble = false;
+}
+
+void CityManager::Start() {
+  StartCoroutine(PeriodicCheck());
+  CityLoaded.Raise();
+}
+
+platform::Task CityManager::PeriodicCheck() {
+  while (true) {
+    CheckNextCity();
+    co_await platform::WaitForSeconds(1.0);
+  }
+}
+
+}  // namespace brickvale

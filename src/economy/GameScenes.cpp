@@ -1,0 +1,123 @@
+#include "economy/GameScenes.h"
+
+#include <numeric>
+#include <string>
+
+#include "economy/AssetRegistry.h"
+#include "economy/BuildingsManager.h"
+#include "economy/BusinessesManager.h"
+#include "economy/CitiesData.h"
+#include "economy/CityManager.h"
+#include "economy/GameManager.h"
+#include "economy/GoldManager.h"
+#include "economy/HousesManager.h"
+#include "economy/PeopleManager.h"
+#include "economy/StartupLoader.h"
+#include "economy/VehiclesManager.h"
+#include "foundation/Data.h"
+#include "foundation/DontDestroyOnLoad.h"
+#include "foundation/GameInit.h"
+#include "foundation/PreloadCheck.h"
+#include "foundation/SaveManager.h"
+#include "foundation/SaveableObjects.h"
+#include "foundation/ZorvTime.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/physics/Physics.h"
+#include "progression/BoostsManager.h"
+#include "progression/MissionsManager.h"
+#include "progression/PrestidgeManager.h"
+#include "progression/UpgradesManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/audio/AudioSourcePoolManager.h"
+#include "services/audio/SfxManager.h"
+#include "services/settings/SettingsManager.h"
+#include "tutorial/Tutorial.h"
+#include "ui/NotificationsManager.h"
+
+namespace brickvale {
+namespace {
+
+template <typename T>
+void AddChild(platform::GameObject& parent, const char* name) {
+  parent.CreateChild(name).AddComponent<T>();
+}
+
+std::vector<int32_t> PlotIds(int32_t count) {
+  std::vector<int32_t> ids(static_cast<size_t>(count));
+  std::iota(ids.begin(), ids.end(), 1);
+  return ids;
+}
+
+}  // namespace
+
+void GameScenes::Register(platform::SceneManager& scenes) {
+  scenes.Register(kStartUpScene, "StartUp", BuildStartUp);
+  scenes.Register(kManagersScene, "Managers", BuildManagers);
+  scenes.Register(kCharactersScene, "Characters", BuildCharacters);
+  scenes.Register(kInterfaceScene, "Interface", BuildInterface);
+  try {
+    for (const City& city : AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData) {
+      scenes.Register(kFirstCityScene + city.ID, city.Name,
+                      [city](platform::Scene& scene) { BuildCity(scene, city); });
+    }
+  } catch (const AssetError& error) {
+    platform::Log::Line(std::string("[GameScenes] No city scenes: ") + error.what());
+  }
+}
+
+void GameScenes::BuildStartUp(platform::Scene& scene) {
+  scene.CreateObject("Loader").AddComponent<StartupLoader>();
+  // One root for everything that keeps itself across loads, after the loader: a root that moves to
+  // the persistent scene while its scene wakes must not be followed by another root of that scene.
+  platform::GameObject& kept = scene.CreateObject("StartUp");
+  AddChild<GameInit>(kept, "GameInit");
+  AddChild<ZorvTime>(kept, "ZorvTime");
+  AddChild<SaveManager>(kept, "SaveManager");
+}
+
+void GameScenes::BuildManagers(platform::Scene& scene) {
+  platform::GameObject& managers = scene.CreateObject("Managers");
+  managers.AddComponent<DontDestroyOnLoad>();
+  // Which 3-D layers touches may pick is the world's to narrow; until it does, every layer.
+  managers.AddComponent<Data>().TouchPickableLayers = platform::Physics::kAllLayers;
+  managers.AddComponent<SettingsManager>();
+  AddChild<AudioSourcePoolManager>(managers, "AudioSourcePoolManager");
+  AddChild<SfxManager>(managers, "SfxManager");
+  AddChild<AudioManager>(managers, "AudioManager");
+}
+
+// The citizen pool comes with the pedestrians; until then the scene is empty.
+void GameScenes::BuildCharacters(platform::Scene&) {}
+
+void GameScenes::BuildInterface(platform::Scene& scene) {
+  platform::GameObject& interface = scene.CreateObject("Interface");
+  interface.AddComponent<DontDestroyOnLoad>();
+  interface.AddComponent<NotificationsManager>();
+  interface.AddComponent<Tutorial>();
+}
+
+void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
+  scene.CreateObject("PreloadCheck").AddComponent<PreloadCheck>();
+  platform::GameObject& saveables = scene.CreateObject("SaveableObjects");
+  saveables.AddComponent<SaveableObjects>();
+  AddChild<CityManager>(saveables, "CityManager");
+  AddChild<UpgradesManager>(saveables, "UpgradesManager");
+  AddChild<GameManager>(saveables, "GameManager");
+  AddChild<GoldManager>(saveables, "GoldManager");
+  AddChild<HousesManager>(saveables, "HousesManager");
+  AddChild<PeopleManager>(saveables, "PeopleManager");
+  AddChild<BusinessesManager>(saveables, "BusinessesManager");
+  AddChild<VehiclesManager>(saveables, "VehiclesManager");
+  AddChild<BoostsManager>(saveables, "BoostsManager");
+  AddChild<PrestidgeManager>(saveables, "PrestidgeManager");
+  AddChild<MissionsManager>(saveables, "MissionsManager");
+  auto& buildings = scene.CreateObject("BuildingsManager").AddComponent<BuildingsManager>();
+  buildings.HouseBuildings = PlotIds(city.Buildings);
+  buildings.BusinessBuildings = PlotIds(city.Buildings);
+  buildings.VehiclesObjects = PlotIds(city.Buildings);
+}
+
+}  // namespace brickvale

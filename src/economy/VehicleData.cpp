@@ -1,0 +1,27 @@
+#include "economy/VehicleData.h"
+
+#include "economy/AssetReader.h"
+#include "progression/UpgradesManager.h"
+
+namespace brickvale {
+
+double VehicleData::Capacity() const {
+  return BaseCapacity * UpgradesManager::instance->C_VehiclesCapacityIncreased.Value;
+}
+
+double VehicleData::BuildCostReduced() const {
+  return BuildCost * UpgradesManager::instance->E_VehicleCostReduced.Value;
+}
+
+VehicleData VehicleData::Read(AssetReader& record) {
+  VehicleData vehicle;
+  vehicle.ID = record.Int("ID");
+  record.Identify("ID " + std::to_string(vehicle.ID));
+  vehicle.CityId = record.Int("CityId");
+  vehicle.BuildingId = record.Int("BuildingId");
+  vehicle.BuildCost = record.NonNegative("BuildCost");
+  vehicle.BaseCapacity = record.NonNegative("BaseCapacity");
+  return vehicle;
+}
+
+}  // namespace brickvale

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace brickvale {
+
+// The first component of the start-up scene: fixes the frame rate and keeps its object for the whole
+// run. The application services it also starts (advertising, analytics) come with their own issue.
+class GameInit : public platform::Component {
+ public:
+  static inline GameInit* Instance = nullptr;
+  static constexpr int kTargetFrameRate = 60;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override {
+    if (Instance == this) Instance = nullptr;
+  }
+};
+
+}  // namespace brickvale

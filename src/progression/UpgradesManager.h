@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "economy/SaveSlot.h"
+#include "foundation/ISaveable.h"
+#include "foundation/KeyIntPair.h"
+#include "foundation/MyDouble.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "progression/ReferenceValue.h"
+#include "progression/S_Upgrade.h"
+#include "progression/Upgrade.h"
+
+namespace brickvale {
+
+// Research: the common researches (bought with the city's money, in tiers, lost when the city
+// changes) and the epic ones (granted by parcels and daily rewards, permanent), and the 32 economy
+// variables they raise. The economy reads the variables by name at the moment of use. After any
+// change of level every variable is set back to its base and every research applied again: epic
+// researches first, then common ones, each list in data order.
+class UpgradesManager : public platform::Component, public ISaveable {
+ public:
+  static inline UpgradesManager* instance = nullptr;
+  // A level was bought or granted.
+  static inline platform::Event<> OnUpgrade;
+
+  UpgradesManager();
+
+  MyDouble C_PurchaseValueIncreased{1};
+  MyDouble C_PurchaseValueMultiply{1};
+  MyDouble C_PurchaseInterval{1};
+  MyDouble C_RefillRateIncreased{1};
+  MyDouble C_HousesCapacityIncreased{1};
+  MyDouble C_BusinessesCapacityIncreased{1};
+  MyDouble C_VehiclesCapacityIncreased{1};
+  MyDouble C_BirthsPerHouse{0};
+  MyDouble C_PromotionCapacity{0};
+  MyDouble C_BonusPerRunningPercent{0};
+  MyDouble C_BonusPerRunningMax{2};
+  MyDouble E_HoldPromotionPerSec{0};
+  MyDouble E_RefillRateIncreased{1};
+  MyDouble E_BirthRateIncreased{1};
+  MyDouble E_DoublerTimeIncreased{0};
+  MyDouble E_HouseCostReduced{1};
+  MyDouble E_BusinessCostReduced{1};
+  MyDouble E_VehicleCostReduced{1};
+  MyDouble E_ResearchCostReduced{1};
+  MyDouble E_OfflineTimeIncreased{0};
+  MyDouble E_PackagesRewardIncreased{1};
+  MyDouble E_CityValueIncreased{1};
+  MyDouble E_ParcelsUnlockTimeDecreased{1};
+  MyDouble E_MultipliersTimeIncreased{1};
+  MyDouble E_PrestigeBonusIncreased{1};
+  MyDouble E_BonusPerRunningPercent{0};
+  MyDouble E_BonusPerRunningMax{0};
+  MyDouble E_CityValuation{1};
+  MyDouble E_MorePrestigeWhenPrestige{1};
+  // Three variables are read as their increase over the base, the variable minus 1.
+  double E_OfflineQualityIncrease() const { return _e_OfflineQualityIncreased.Value - 1.0; }
+  double E_FullHousesBirths() const { return _e_FullHousesBirths.Value - 1.0; }
+  double E_BirthsWhileAway() const { return _e_BirthsWhileAway.Value - 1.0; }
+
+  // The variable of that code (the three above included).
+  MyDouble& Variable(ReferenceValue value);
+  MyDouble& ReferenceFromSU(const S_Upgrade& su) { return Variable(su.RefValue); }
+
+  std::vector<Upgrade> Upgrades;      // common, in data order
+  std::vector<Upgrade> EpicUpgrades;  // in data order
+  // Tier → common researches needed in this city before it opens, in data order.
+  std::vector<std::pair<int32_t, int32_t>> TiersMinimumResearch;
+  int32_t CommonUpgradesDone = 0;  // sum of the common levels in this city
+  int32_t LifetimeCommonUpgrades = 0;
+
+  // The common researches of the open tiers, in data order; a fresh list each call.
+  std::vector<Upgrade*> UpgradesAvailable();
+  // The tiers (in the map's order) whose minimum CommonUpgradesDone has reached.
+  std::vector<int32_t> AvailableTiers() const;
+  int32_t EpicUpgradesDone() const;
+  int32_t AllUpgradesDone() const;
+  // The tier's threshold itself (0 for a tier without one); -1 before the tiers are known.
+  int32_t ResearchesNeededToUnlockTier(int32_t number) const;
+  bool CanUpgradeCommon(const Upgrade& upgrade) const;
+  bool CanUpgradeEpic(const Upgrade& upgrade) const;
+  // Buys one common level with the city's money; refused (with the refusal sound) when unaffordable
+  // or the tier is closed, and ignored at the maximum level.
+  void UpgradeCommon(Upgrade& upgrade);
+  // Grants one epic level; gold is compared, never spent.
+  void UpgradeEpic(Upgrade& upgrade);
+  int32_t UpgradesCountByTier(int32_t tier) const;
+  int32_t UpgradesDoneCountByTier(int32_t tier) const;
+  // The icon of the first record with that id; empty when there is none.
+  std::string IconByUpgrade(int32_t id, bool isEpic) const;
+  // The research with that id, or nullptr.
+  Upgrade* CommonUpgradeById(int32_t id);
+  Upgrade* EpicUpgradeById(int32_t id);
+
+  // Every variable back to its base value.
+  void UpgradeVariablesSetUp();
+  // Every research applied, epic first; then the cost factors are kept at 0.01 or more, so that no
+  // reduction can make a price free or negative.
+  void ApplyUpgrades();
+  void CalculateMultipliers();
+  void SetUpUpgrades();
+  void SetUpEpicUpgrades();
+  // Applies saved levels: pairs with a level of 0 or less or an unknown id are skipped, a repeated id
+  // takes its last level, and CommonUpgradesDone becomes the sum of the final common levels. Levels
+  // are not clamped to MaxLevel.
+  void SetUpUpgrades(const std::vector<KeyIntPair>& commonUpgrades,
+                     const std::vector<KeyIntPair>& epicUpgrades);
+  void FireOnUpgrade() { OnUpgrade.Raise(); }
+
+  SavedProperties& GetSavedProperties() override { return _saved; }
+  void OnSaveLoaded() override;
+
+  // The smallest value a cost factor can reach through reductions.
+  static constexpr double kMinimumCostFactor = 0.01;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  int32_t TierMinimum(int32_t tier) const;
+  platform::Task FirstResearchReminder();
+
+  MyDouble _e_OfflineQualityIncreased{1};
+  MyDouble _e_FullHousesBirths{1};
+  MyDouble _e_BirthsWhileAway{1};
+  std::vector<S_Upgrade> _upgradesData;
+  std::vector<S_Upgrade> _epicUpgradesData;
+  bool _tiersBuilt = false;
+  SaveSlot<std::vector<KeyIntPair>> _commonUpgradesSave;
+  SaveSlot<std::vector<KeyIntPair>> _epicUpgradesSave;
+  SavedProperties _saved;
+};
+
+}  // namespace brickvale

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/CityFixture.h"
+#include "economy/EconomyCommands.h"
+#include "platform/ScenarioCommands.h"
+#include "platform/ScenarioScript.h"
+#include "platform/headless/ScenarioRunner.h"
+
+namespace brickvale::testing {
+namespace {
+
+class Commands : public CityFixture {
+ protected:
+  void SetUp() override {
+    CityFixture::SetUp();
+    EconomyCommands::Register(commands);
+    StartGame();
+  }
+  // Runs the lines; returns the error, or "" when every line ran.
+  std::string Run(const std::string& text) {
+    auto failure = runner.Run(platform::ScenarioScript::Parse("test.scenario", text));
+    return failure.value_or("");
+  }
+
+  platform::ScenarioCommands commands;
+  std::vector<std::string> printed;
+  platform::headless::ScenarioRunner runner{engine, clock, commands,
+                                            [this](const std::string& line) { printed.push_back(line); }};
+};
+
+TEST_F(Commands, PurchasesAndResearchGoThroughThePlayersCalls) {
+  EXPECT_EQ(Run("buy vehicle 2\nbuy business 3\nbuy house 1\npromote 5\nprint People\nprint HousesBuilt\n"),
+            "");
+  EXPECT_EQ(printed, (std::vector<std::string>{"People 5", "HousesBuilt 1"}));
+  EXPECT_EQ(Vehicles().Vehicles[0].BuildingId, 2);
+  EXPECT_EQ(Businesses().Businesses[0].BuildingId, 3);
+  Game().Money = 1000;
+  EXPECT_EQ(Run("research 1\nprint CommonUpgradesDone\n"), "");
+  EXPECT_EQ(printed.back(), "CommonUpgradesDone 1");
+}
+
+TEST_F(Commands, RefusalsSayWhy) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"buy house 0",
+       "test.scenario:1: PLOT must be one of the house plots of Pebbleton: 1 2 3 4 5 6, not \"0\""},
+      {"buy castle 1", "KIND must be house, business or vehicle, not \"castle\""},
+      {"buy house 2", "the next house costs 7.07 and there is 0"},
+      {"buy house 1", "a house already stands on plot 1"},
+      {"research 99", "ID must name a common research, not \"99\""},
+      {"research 1", "Better Deals costs 10 and there is 0"},
+      {"research 7", "Town Fair is in tier 2, which opens after 12 researches; 0 are done"},
+      {"next-city", "the city value 0 has not reached the 8100000 needed to move on"},
+      {"promote 0", "N must be a whole number from 1 to 100000, not \"0\""},
+  };
+  ASSERT_EQ(Run("buy house 1\n"), "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string error = Run(c.line);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+TEST_F(Commands, MovingOnAndRestartingWaitUntilTheNewCityRuns) {
+  Cities().PrestigeAble = true;
+  EXPECT_EQ(Run("next-city\nprint CurrentCity\nprint Money\nprint plots\n"), "");
+  EXPECT_EQ(printed, (std::vector<std::string>{
+                         "CurrentCity Marrowgate", "Money 0",
+                         "plots house 1 2 3 4 5 6 7 business 1 2 3 4 5 6 7 vehicle 1 2 3 4 5 6 7"}));
+  Gold().Gold = 12;
+  Game().Money = 4.5;
+  printed.clear();
+  EXPECT_EQ(Run("restart\nprint CurrentCity\nprint Gold\nprint Money\n"), "");
+  EXPECT_EQ(printed, (std::vector<std::string>{"CurrentCity Marrowgate", "Gold 12", "Money 4.5"}));
+}
+
+}  // namespace
+}  // namespace brickvale::testing

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "economy/CityFixture.h"
+#include "foundation/GameInit.h"
+#include "foundation/SaveableObjects.h"
+#include "foundation/ZorvTime.h"
+#include "platform/LogCapture.h"
+#include "platform/Scene.h"
+#include "platform/ScratchDirectory.h"
+
+namespace brickvale::testing {
+namespace {
+
+class Startup : public CityFixture {};
+
+TEST_F(Startup, ANewGameRunsTheFirstCityAloneWithTheServicesKept) {
+  StartGame();
+  platform::SceneManager& scenes = engine.Scenes();
+  ASSERT_EQ(scenes.sceneCount(), 1u);
+  EXPECT_EQ(scenes.GetSceneAt(0).buildIndex(), GameScenes::kFirstCityScene);
+  EXPECT_EQ(&scenes.GetActiveScene(), &scenes.GetSceneAt(0));
+  // What the start-up scenes made and must outlive them.
+  for (const platform::Component* kept : std::initializer_list<const platform::Component*>{
+           GameInit::Instance, SaveManager::Instance, SfxManager::Instance, NotificationsManager::Instance,
+           Tutorial::Instance}) {
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(&kept->gameObject().scene(), &scenes.PersistentScene());
+  }
+  EXPECT_EQ(platform::Time::targetFrameRate(), GameInit::kTargetFrameRate);
+  EXPECT_EQ(Cities().CurrentCityID(), 0);
+  EXPECT_EQ(Houses().HousesCount(), Cities().CurrentCity->Buildings);
+  EXPECT_EQ(BuildingsManager::Instance->HouseBuildings.front(), 1);
+  EXPECT_EQ(Game().Money, 0.0);
+  EXPECT_EQ(People().CurrentPromotion, PeopleManager::BaseMaxPromotion);
+}
+
+TEST_F(Startup, DesignDataThatCannotBeUsedStopsTheStartNamingTheFault) {
+  platform::ScratchDirectory data;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetRegistry::DefaultRoot())) {
+    const auto target = data.Path() / std::filesystem::relative(entry.path(), AssetRegistry::DefaultRoot());
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(target);
+    } else {
+      std::filesystem::copy_file(entry.path(), target);
+    }
+  }
+  std::ofstream(data.Path() / "3 VehiclesData.json") << R"({"vehiclesData": [{"CityId": 0, "ID": 0}]})";
+  AssetRegistry::SetRoot(data.Path());
+  platform::LogCapture log;
+  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  StepFrames(20);
+  EXPECT_TRUE(log.Contains(
+      "[StartupLoader] The design data cannot be used: 3 VehiclesData.json: vehiclesData[0] (ID 0): "
+      "field \"BuildingId\" is missing"));
+  EXPECT_EQ(GameManager::instance, nullptr);
+  EXPECT_EQ(engine.Scenes().sceneCount(), 1u) << "the game stays in the start-up scene";
+  AssetRegistry::SetRoot(AssetRegistry::DefaultRoot());
+}
+
+}  // namespace
+}  // namespace brickvale::testing
