@@ -5,23 +5,38 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
+#include "SaveCommand.h"
+#include "economy/EconomyCommands.h"
+#include "economy/GameScenes.h"
 #include "platform/BuildInfo.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/ScenarioCommands.h"
 #include "platform/ScenarioScript.h"
+#include "platform/SqliteKeyValueStore.h"
 #include "platform/SteadyClock.h"
+#include "platform/audio/Mixer.h"
 #include "platform/headless/ScenarioRunner.h"
+#include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowFrameLoop.h"
+#include "platform/sdl/audio/SdlAudioDevice.h"
+#include "world/showcase/ShowcaseCity.h"
 
 namespace {
 
@@ -38,6 +53,7 @@ struct Options {
   std::string dataDir;
   std::string script;
   std::optional<uint64_t> seed;
+  std::string screenshot;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -70,6 +86,47 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Until the city maps exist, the window and the screenshots show the showcase city.
+int TakeScreenshot(platform::Engine& engine, platform::headless::VirtualClock& clock, const std::string& path) {
+  std::string error;
+  auto offscreen = platform::sdl::OffscreenRenderer::Create(720, 1280, 4, error);
+  if (!offscreen) {
+    std::cerr << "brickvale: cannot take a screenshot: " << error << "\n";
+    return EXIT_FAILURE;
+  }
+  platform::Camera& camera = brickvale::ShowcaseCity::Build({});
+  // A second of game time: every component has started and the traffic has spread out.
+  for (int frame = 0; frame < 60; ++frame) {
+    clock.Advance(1.0 / 60.0);
+    engine.Step();
+  }
+  offscreen->RenderFrame(camera);
+  if (!offscreen->WritePng(path, error)) {
+    std::cerr << "brickvale: " << error << "\n";
+    return EXIT_FAILURE;
+  }
+  platform::Log::Line("[Brickvale] screenshot written to " + path);
+  return EXIT_SUCCESS;
+}
+
+// False when no window can be had: the caller runs headless instead.
+bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
+  std::string error;
+  auto window = platform::sdl::SdlWindow::Open({}, error);
+  auto renderer = window ? platform::sdl::GlRenderer::Create(error) : nullptr;
+  if (!renderer) {
+    platform::Log::Line("[Brickvale] " + error + ": running headless");
+    return false;
+  }
+  brickvale::ShowcaseCity::Build({});
+  // Without a sound card the game plays on in silence.
+  platform::sdl::SdlAudioDevice audio;
+  if (!audio.Open(platform::Mixer::Main())) platform::Log::Line("[Brickvale] no audio device: playing silently");
+  platform::sdl::WindowFrameLoop(engine, *window, *renderer).Run(stop);
+  audio.Close();
+  return true;
+}
+
 int Run(const Options& options) {
   std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
   std::string error;
@@ -78,6 +135,15 @@ int Run(const Options& options) {
     std::cerr << "brickvale: " << error << "\n";
     return EXIT_FAILURE;
   }
+  // The game's one key-value store. A damaged file is moved aside by the store itself; one that
+  // cannot be opened at all stops the game before anything could be lost.
+  platform::SqliteKeyValueStore::OpenResult preferences =
+      platform::SqliteKeyValueStore::Open(dataDir / std::string(platform::SqliteKeyValueStore::kFileName));
+  if (!preferences.store) {
+    std::cerr << "brickvale: " << preferences.error << "\n";
+    return EXIT_FAILURE;
+  }
+  platform::PlayerPrefs::Install(std::move(preferences.store));
 
   std::optional<platform::ScenarioScript> script;
   if (!options.script.empty()) {
@@ -92,19 +158,23 @@ int Run(const Options& options) {
   platform::Random::InitState(seed);
   platform::Log::Line(std::string("[Brickvale] version ") + platform::build::kVersion + ", seed " +
                       std::to_string(seed) + ", data directory " + dataDir.string());
-  if (!options.headless) {
-    platform::Log::Line(HasDisplay() ? "[Brickvale] this build has no window backend yet: running headless"
-                                     : "[Brickvale] no display: running headless");
+  if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
+    platform::Log::Line("[Brickvale] no display: running headless");
   }
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
   // A script or a speed-up runs on a clock we step ourselves, so its frames are exact.
-  const bool stepped = script || options.speed > 0.0;
+  const bool stepped = script || options.speed > 0.0 || !options.screenshot.empty();
   platform::SteadyClock realClock;
   platform::headless::VirtualClock virtualClock;
   platform::Engine engine(stepped ? static_cast<const platform::ClockSource&>(virtualClock) : realClock);
+  // The game itself: the start-up scene loads the rest (a screenshot shows only what it builds).
+  if (options.screenshot.empty()) {
+    brickvale::GameScenes::Register(engine.Scenes());
+    engine.Scenes().LoadScene(brickvale::GameScenes::kStartUpScene, platform::LoadSceneMode::Additive);
+  }
 
   auto stop = [&] {
     return g_stopRequested.load() || (options.seconds && platform::Time::unscaledTime() + 1e-9 >= *options.seconds);
@@ -112,6 +182,8 @@ int Run(const Options& options) {
   int status = EXIT_SUCCESS;
   if (script) {
     platform::ScenarioCommands commands;
+    brickvale::EconomyCommands::Register(commands);
+    platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ScenarioRunner runner(engine, virtualClock, commands,
                                               [](const std::string& line) { std::cout << line << std::endl; });
     if (auto failure = runner.Run(*script)) {
@@ -119,9 +191,11 @@ int Run(const Options& options) {
       platform::Log::Line("[Brickvale] scenario failed: " + *failure);
       status = kExitBadScript;
     }
+  } else if (!options.screenshot.empty()) {
+    status = TakeScreenshot(engine, virtualClock, options.screenshot);
   } else if (stepped) {
     platform::FrameLoop(engine).RunStepped([&](double s) { virtualClock.Advance(s); }, options.speed, stop);
-  } else {
+  } else if (options.headless || !HasDisplay() || !RunWindow(engine, stop)) {
     platform::FrameLoop(engine).Run(stop);
   }
 
@@ -142,8 +216,15 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_option("--seconds", options.seconds, "Stop after N seconds of game time")->check(CLI::NonNegativeNumber);
   app.add_option("--data-dir", options.dataDir, "Where the save and the log live (default $XDG_DATA_HOME/brickvale)");
-  app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
+  auto* scriptOption = app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
   app.add_option("--seed", options.seed, "Seed of the random source, to replay a run");
+  app.add_option("--screenshot", options.screenshot, "Render a frame off-screen to this PNG file (no display needed)")
+      ->excludes(scriptOption);
+  brickvale::SaveCommand saveCommand(app);
   CLI11_PARSE(app, argc, argv);
+  if (saveCommand.Chosen()) {
+    return saveCommand.Run(options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir),
+                           std::cout, std::cerr);
+  }
   return Run(options);
 }

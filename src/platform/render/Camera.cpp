@@ -57,4 +57,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
           local.z};
 }
 
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  const Transform& t = transform();
+  return Matrix4x4::Rotate(t.Rotation().Inverse()) * Matrix4x4::Translate(-t.Position());
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+  float halfWidth = orthographicSize * aspect();
+  return Matrix4x4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+}
+
 }  // namespace platform

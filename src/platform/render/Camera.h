@@ -5,6 +5,7 @@
 #include "platform/Ray.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
+#include "platform/render/Matrix4x4.h"
 
 namespace platform {
 
@@ -29,6 +30,11 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vector2 screenPixels) const;
   // Where a world point shows on screen, in pixels; z is its distance in front of the camera.
   Vector3 WorldToScreenPoint(Vector3 world) const;
+
+  // World space to the camera's view space: x right, y up, z along the view (not mirrored).
+  Matrix4x4 worldToCameraMatrix() const;
+  // View space to clip space: the view box of orthographicSize, aspect() and the clip planes.
+  Matrix4x4 projectionMatrix() const;
 
  protected:
   void OnEnable() override;

@@ -1,0 +1,7 @@
+#include "platform/headless/NullRenderer.h"
+
+namespace platform::headless {
+
+void NullRenderer::Submit(const RenderQueue& /*queue*/, const Camera& /*camera*/) { ++_frames; }
+
+}  // namespace platform::headless

@@ -1,0 +1,180 @@
+#include "platform/render/RenderQueue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace platform {
+namespace {
+
+Vector3 Normalized(Vector3 v) {
+  float length = v.Magnitude();
+  return length > 1e-6f ? v / length : Vector3{0, -1, 0};
+}
+
+Color Scaled(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
+
+float ColumnLength(const Matrix4x4& m, int column) {
+  return Vector3{m(0, column), m(1, column), m(2, column)}.Magnitude();
+}
+
+// A view (camera or light) as a matrix whose space has x right, y up, z along `forward`.
+Matrix4x4 LookAlong(Vector3 forward) {
+  Vector3 reference = std::abs(forward.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+  Vector3 right = Normalized(Vector3::Cross(reference, forward));
+  Vector3 up = Vector3::Cross(forward, right);
+  Matrix4x4 r;
+  for (int column = 0; column < 3; ++column) {
+    r(0, column) = column == 0 ? right.x : column == 1 ? right.y : right.z;
+    r(1, column) = column == 0 ? up.x : column == 1 ? up.y : up.z;
+    r(2, column) = column == 0 ? forward.x : column == 1 ? forward.y : forward.z;
+  }
+  return r;
+}
+
+// A sphere against the view box of an orthographic view (in view space).
+bool InViewBox(const Matrix4x4& view, Vector3 center, float radius, float halfWidth, float halfHeight, float nearPlane,
+               float farPlane) {
+  Vector3 p = view.MultiplyPoint(center);
+  return std::abs(p.x) <= halfWidth + radius && std::abs(p.y) <= halfHeight + radius && p.z >= nearPlane - radius &&
+         p.z <= farPlane + radius;
+}
+
+}  // namespace
+
+uint64_t RenderQueue::BatchKey(const MeshRenderer& renderer) { return renderer.mesh ? renderer.mesh->id() : 0; }
+
+RenderInstance RenderQueue::MakeInstance(const Matrix4x4& m, const Material* material) {
+  RenderInstance instance;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) instance.modelRows[static_cast<size_t>(row * 4 + column)] = m(row, column);
+  }
+  if (material) {
+    Color color = material->color();
+    Color emission = material->GetColor(Material::kEmissionColor);
+    instance.color = {color.r, color.g, color.b, color.a};
+    instance.emission = {emission.r, emission.g, emission.b};
+    instance.greyscale = std::clamp(material->GetFloat(Material::kGreyscale), 0.0f, 1.0f);
+  }
+  return instance;
+}
+
+Matrix4x4 RenderQueue::LocalToWorld(const Transform& transform) {
+  Matrix4x4 m = Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+  for (const Transform* parent = transform.Parent(); parent; parent = parent->Parent()) {
+    m = Matrix4x4::TRS(parent->LocalPosition(), parent->LocalRotation(), parent->LocalScale()) * m;
+  }
+  return m;
+}
+
+void RenderQueue::Gather() {
+  _candidates.clear();
+  for (MeshRenderer* renderer : MeshRenderer::Enabled()) {
+    if (!renderer->mesh || renderer->mesh->vertices().empty()) continue;
+    const Mesh& mesh = *renderer->mesh;
+    Matrix4x4 m = LocalToWorld(renderer->transform());
+    const Bounds& bounds = mesh.bounds();
+    float scale = std::max({ColumnLength(m, 0), ColumnLength(m, 1), ColumnLength(m, 2)});
+    _candidates.push_back(Candidate{mesh.id(), &mesh, MakeInstance(m, renderer->sharedMaterial().get()),
+                                    m.MultiplyPoint(bounds.center), bounds.extents.Magnitude() * scale,
+                                    renderer->castShadows});
+  }
+}
+
+void RenderQueue::FitShadowBox(const Camera& camera) {
+  // The ground the camera sees: its four corner rays met with the ground and with the highest
+  // caster's height. A ray that never comes down (a camera looking up) is cut at a fixed length.
+  const Transform& t = camera.transform();
+  Quaternion rotation = t.Rotation();
+  Vector3 right = rotation * Vector3{1, 0, 0}, up = rotation * Vector3{0, 1, 0}, forward = rotation * Vector3{0, 0, 1};
+  float halfHeight = camera.orthographicSize, halfWidth = halfHeight * camera.aspect();
+  _lightView = LookAlong(_lighting.direction);
+  Vector3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vector3 hi = -lo;
+  for (float u : {-1.0f, 1.0f}) {
+    for (float v : {-1.0f, 1.0f}) {
+      Vector3 origin = t.Position() + right * (u * halfWidth) + up * (v * halfHeight);
+      for (float planeY : {0.0f, kShadowCasterHeight}) {
+        float distance = forward.y < -1e-3f ? (planeY - origin.y) / forward.y : 200.0f;
+        distance = std::clamp(distance, camera.nearClip, camera.farClip);
+        Vector3 p = _lightView.MultiplyPoint(origin + forward * distance);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+      }
+    }
+  }
+  // Casters between the light and the box still throw their shadow into it.
+  lo.z -= 2.0f * kShadowCasterHeight;
+  hi.z += 1.0f;
+  _lightViewProjection = Matrix4x4::Orthographic(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z) * _lightView;
+}
+
+void RenderQueue::AppendBatches(std::vector<Entry>& entries, std::vector<DrawBatch>& batches) {
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  for (const Entry& entry : entries) {
+    if (batches.empty() || batches.back().mesh != entry.mesh) {
+      batches.push_back(DrawBatch{entry.mesh, static_cast<uint32_t>(_instances.size()), 0});
+    }
+    _instances.push_back(_candidates[entry.candidate].instance);
+    ++batches.back().instanceCount;
+  }
+}
+
+void RenderQueue::Build(const Camera& camera, const Light* light, bool shadows) {
+  _instances.clear();
+  _batches.clear();
+  _shadowBatches.clear();
+  _triangles = 0;
+  _lighting = LightingData{};
+  if (light) {
+    _lighting.direction = Normalized(light->direction());
+    _lighting.color = Scaled(light->color, light->intensity);
+    _lighting.ambientSky = light->ambientSky;
+    _lighting.ambientGround = light->ambientGround;
+    _lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+  } else {
+    _lighting.direction = Normalized(_lighting.direction);
+  }
+
+  Matrix4x4 view = camera.worldToCameraMatrix();
+  _viewProjection = camera.projectionMatrix() * view;
+  Gather();
+
+  float halfHeight = camera.orthographicSize, halfWidth = halfHeight * camera.aspect();
+  _entries.clear();
+  for (uint32_t i = 0; i < _candidates.size(); ++i) {
+    const Candidate& c = _candidates[i];
+    if (InViewBox(view, c.center, c.radius, halfWidth, halfHeight, camera.nearClip, camera.farClip)) {
+      _entries.push_back(Entry{c.key, c.mesh, i});
+      _triangles += c.mesh->triangleCount();
+    }
+  }
+  AppendBatches(_entries, _batches);
+
+  if (!shadows) return;
+  FitShadowBox(camera);
+  _entries.clear();
+  for (uint32_t i = 0; i < _candidates.size(); ++i) {
+    const Candidate& c = _candidates[i];
+    if (!c.castShadows) continue;
+    Vector3 p = _lightViewProjection.MultiplyPoint(c.center);
+    // The box is [-1, 1]^3 in clip space; the radius is scaled into it axis by axis.
+    if (std::abs(p.x) <= 1.0f + c.radius * std::abs(_lightViewProjection(0, 0)) &&
+        std::abs(p.y) <= 1.0f + c.radius * std::abs(_lightViewProjection(1, 1)) &&
+        std::abs(p.z) <= 1.0f + c.radius * std::abs(_lightViewProjection(2, 2))) {
+      const Mesh& caster = c.mesh->shadowMesh();
+      _entries.push_back(Entry{caster.id(), &caster, i});
+      _triangles += caster.triangleCount();
+    }
+  }
+  AppendBatches(_entries, _shadowBatches);
+}
+
+}  // namespace platform

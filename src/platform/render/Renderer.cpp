@@ -1,0 +1,24 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+
+namespace platform {
+namespace {
+bool s_shadows = true;
+}
+
+bool Renderer::shadowsEnabled() { return s_shadows; }
+void Renderer::SetShadowsEnabled(bool enabled) { s_shadows = enabled; }
+
+void Renderer::Render(const Camera& camera) {
+  _queue.Build(camera, Light::main(), s_shadows);
+  Submit(_queue, camera);
+  _stats = RenderStats{};
+  _stats.shadowDrawCalls = _queue.shadowBatches().size();
+  _stats.drawCalls = _queue.batches().size() + _stats.shadowDrawCalls;
+  for (const DrawBatch& batch : _queue.batches()) _stats.instances += batch.instanceCount;
+  _stats.triangles = _queue.triangleCount();
+}
+
+}  // namespace platform

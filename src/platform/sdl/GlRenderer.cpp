@@ -1,0 +1,277 @@
+#include "platform/sdl/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glcorearb.h>
+
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/sdl/GlShaders.h"
+
+namespace platform::sdl {
+namespace {
+
+// Meshes not drawn for this many frames give their GPU copy back; the cache refills on demand.
+constexpr uint64_t kEvictAfterFrames = 600;
+constexpr GLuint kFirstInstanceAttribute = 3;
+constexpr GLuint kInstanceAttributes = 5;
+
+GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
+  GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint Link(const std::string& vertex, const std::string& fragment, std::string& error) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
+  if (!vs) return 0;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char log[2048] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    error = std::string("link: ") + log;
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+void SetMatrix(int location, const Matrix4x4& m) {
+  if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, m.m.data());
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+  if (!renderer->Init(error)) return nullptr;
+  return renderer;
+}
+
+bool GlRenderer::Build(Program& program, const std::string& vertex, const std::string& fragment, std::string& error) {
+  program.id = Link(vertex, fragment, error);
+  if (!program.id) return false;
+  auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
+  program.viewProjection = at("uViewProjection");
+  program.lightViewProjection = at("uLightViewProjection");
+  program.lightDirection = at("uLightDirection");
+  program.lightColor = at("uLightColor");
+  program.ambientSky = at("uAmbientSky");
+  program.ambientGround = at("uAmbientGround");
+  program.shadowStrength = at("uShadowStrength");
+  program.shadowMap = at("uShadowMap");
+  return true;
+}
+
+bool GlRenderer::Init(std::string& error) {
+  const auto dialect = GlShaders::Dialect::DesktopCore33;
+  if (!Build(_lit, GlShaders::LitVertex(dialect, false), GlShaders::LitFragment(dialect, false), error) ||
+      !Build(_litShadowed, GlShaders::LitVertex(dialect, true), GlShaders::LitFragment(dialect, true), error)) {
+    error = "the city shader does not build: " + error;
+    return false;
+  }
+  if (!Build(_shadow, GlShaders::ShadowVertex(dialect), GlShaders::ShadowFragment(dialect), error)) {
+    error = "the shadow shader does not build: " + error;
+    return false;
+  }
+
+  glGenBuffers(1, &_instanceBuffer);
+
+  glGenTextures(1, &_shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &_shadowFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    error = "the shadow map framebuffer is incomplete";
+    return false;
+  }
+  Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+            reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+void GlRenderer::Release(GpuMesh& mesh) {
+  glDeleteVertexArrays(1, &mesh.vertexArray);
+  glDeleteBuffers(1, &mesh.vertexBuffer);
+  glDeleteBuffers(1, &mesh.indexBuffer);
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [id, mesh] : _meshes) Release(mesh);
+  if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+  if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
+  if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
+  if (_lit.id) glDeleteProgram(_lit.id);
+  if (_litShadowed.id) glDeleteProgram(_litShadowed.id);
+  if (_shadow.id) glDeleteProgram(_shadow.id);
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
+  auto [it, added] = _meshes.try_emplace(mesh.id());
+  GpuMesh& gpu = it->second;
+  gpu.lastUsedFrame = _frame;
+  if (!added) return gpu;
+  glGenVertexArrays(1, &gpu.vertexArray);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glBindVertexArray(gpu.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
+               mesh.vertices().data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
+  for (GLuint i = 0; i < kInstanceAttributes; ++i) {
+    glEnableVertexAttribArray(kFirstInstanceAttribute + i);
+    glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+  }
+  glGenBuffers(1, &gpu.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);  // remembered by the vertex array
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+               mesh.indices().data(), GL_STATIC_DRAW);
+  gpu.indexCount = static_cast<int>(mesh.indices().size());
+  return gpu;
+}
+
+void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches) {
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  for (const DrawBatch& batch : batches) {
+    GpuMesh& gpu = Upload(*batch.mesh);
+    glBindVertexArray(gpu.vertexArray);
+    // ES 3 has no base instance, so the instance attributes are pointed at the batch's slice.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(RenderInstance);
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) {
+      glVertexAttribPointer(kFirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, sizeof(RenderInstance),
+                            reinterpret_cast<const void*>(base + i * 4 * sizeof(float)));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instanceCount));
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::EvictUnused() {
+  for (auto it = _meshes.begin(); it != _meshes.end();) {
+    if (_frame - it->second.lastUsedFrame > kEvictAfterFrames) {
+      Release(it->second);
+      it = _meshes.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
+  ++_frame;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+
+  const auto& instances = queue.instances();
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  // A fresh store each frame: the driver need not wait for the last frame's draws to finish.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(RenderInstance)), instances.data(),
+               GL_STREAM_DRAW);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Meshes turn their front faces to the viewer as clockwise on screen: the world is left-handed.
+  glFrontFace(GL_CW);
+
+  // The colour pass reads the shadow map drawn at the end of the previous frame, with the light
+  // matrix it was drawn with, and this frame's map is drawn after it: a software rasteriser then
+  // fills the frame on its worker threads while this thread feeds it the shadow casters, instead
+  // of waiting for the map first. Moving shadows trail by one frame, which nobody can see. A
+  // first frame, or the first after shadows come back on, draws its map up front.
+  const bool shadows = !queue.shadowBatches().empty();
+  if (shadows && !_shadowMapReady) DrawShadowMap(queue);
+  _shadowMapReady = shadows;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, Screen::width(), Screen::height());
+  Color sky = camera.backgroundColor;
+  glClearColor(sky.r, sky.g, sky.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const LightingData& light = queue.lighting();
+  const Program& lit = shadows ? _litShadowed : _lit;
+  glUseProgram(lit.id);
+  SetMatrix(lit.viewProjection, queue.viewProjection());
+  SetMatrix(lit.lightViewProjection, _shadowMapMatrix);
+  glUniform3f(lit.lightDirection, light.direction.x, light.direction.y, light.direction.z);
+  glUniform3f(lit.lightColor, light.color.r, light.color.g, light.color.b);
+  glUniform3f(lit.ambientSky, light.ambientSky.r, light.ambientSky.g, light.ambientSky.b);
+  glUniform3f(lit.ambientGround, light.ambientGround.r, light.ambientGround.g, light.ambientGround.b);
+  if (shadows) {
+    glUniform1f(lit.shadowStrength, light.shadowStrength);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glUniform1i(lit.shadowMap, 0);
+  }
+  DrawBatches(queue.batches());
+  if (shadows) DrawShadowMap(queue);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glUseProgram(0);
+
+  if (_frame % kEvictAfterFrames == 0) EvictUnused();
+}
+
+void GlRenderer::DrawShadowMap(const RenderQueue& queue) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glUseProgram(_shadow.id);
+  SetMatrix(_shadow.lightViewProjection, queue.lightViewProjection());
+  DrawBatches(queue.shadowBatches());
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  _shadowMapMatrix = queue.lightViewProjection();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace platform::sdl {
+
+// The city shader and the shadow-map shader, written once for OpenGL 3.3 core and OpenGL ES 3:
+// only the first lines (version and precision) differ.
+class GlShaders {
+ public:
+  enum class Dialect { DesktopCore33, Es30 };
+
+  // The lit shader comes in two builds, with and without the shadow map, so a frame without
+  // shadows does not pay for the lookups.
+  static std::string LitVertex(Dialect dialect, bool shadows);
+  static std::string LitFragment(Dialect dialect, bool shadows);
+  static std::string ShadowVertex(Dialect dialect);
+  static std::string ShadowFragment(Dialect dialect);
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/Screen.h"
+#include "platform/headless/NullRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<const Mesh> Cube(const std::string& name) {
+  MeshBuilder b;
+  b.Box({0, 0.5f, 0}, {1, 1, 1});
+  return b.Build(name);
+}
+
+// A camera straight above the origin looking down, seeing 40 x 40 of ground, and the sun.
+class RenderQueueTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    Screen::SetSize(1000, 1000);
+    GameObject& rig = GameObject::Create("Camera");
+    rig.transform().SetPosition({0, 50, 0});
+    rig.transform().SetRotation(Quaternion::Euler(90, 0, 0));
+    camera = &rig.AddComponent<Camera>();
+    camera->orthographicSize = 20;
+    GameObject::Create("Sun").AddComponent<Light>().transform().SetRotation(Quaternion::Euler(60, 30, 0));
+  }
+  void TearDown() override {
+    Renderer::SetShadowsEnabled(true);
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    EngineFixture::TearDown();
+  }
+
+  MeshRenderer& Add(std::shared_ptr<const Mesh> mesh, Vector3 at, GameObject* parent = nullptr) {
+    GameObject& object = parent ? parent->CreateChild("Thing") : GameObject::Create("Thing");
+    object.transform().SetLocalPosition(at);
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    return renderer;
+  }
+
+  Camera* camera = nullptr;
+  headless::NullRenderer renderer;
+};
+
+TEST_F(RenderQueueTest, OneDrawCallPerMeshWhateverTheMaterialValues) {
+  auto house = Cube("house"), car = Cube("car");
+  auto shared = std::make_shared<Material>();
+  for (int i = 0; i < 30; ++i) {
+    auto& r = Add(i % 3 == 0 ? car : house, {static_cast<float>(i % 6) * 3 - 9, 0, static_cast<float>(i / 6) * 3 - 9});
+    r.SetSharedMaterial(shared);
+    if (i % 2 == 0) r.material().SetFloat(Material::kGreyscale, 1.0f);
+    if (i % 5 == 0) r.material().SetColor({1, 0, 0, 1});
+  }
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.stats().drawCalls, 2u);
+  EXPECT_EQ(renderer.stats().instances, 30u);
+  EXPECT_EQ(renderer.stats().triangles, 30u * house->triangleCount());
+  ASSERT_EQ(renderer.queue().batches().size(), 2u);
+  const auto& batches = renderer.queue().batches();
+  EXPECT_EQ(batches[0].instanceCount + batches[1].instanceCount, 30u);
+  EXPECT_EQ(batches[0].firstInstance + batches[0].instanceCount, batches[1].firstInstance);
+  EXPECT_NE(RenderQueue::BatchKey(*MeshRenderer::Enabled()[0]), 0u);
+}
+
+TEST_F(RenderQueueTest, ShadowPassHasItsOwnBatchesOfCastersOnly) {
+  auto cube = Cube("cube"), ground = Cube("ground");
+  Add(cube, {0, 0, 0});
+  Add(cube, {4, 0, 0});
+  Add(ground, {0, -1, 0}).castShadows = false;
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.stats().drawCalls, 3u);
+  EXPECT_EQ(renderer.stats().shadowDrawCalls, 1u);
+  ASSERT_EQ(renderer.queue().shadowBatches().size(), 1u);
+  EXPECT_EQ(renderer.queue().shadowBatches()[0].mesh, cube.get());
+  EXPECT_EQ(renderer.queue().shadowBatches()[0].instanceCount, 2u);
+  // The shadow instances follow the colour pass's in the one array.
+  EXPECT_EQ(renderer.queue().instances().size(), 5u);
+
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.stats().shadowDrawCalls, 0u);
+  EXPECT_EQ(renderer.stats().drawCalls, 2u);
+}
+
+TEST_F(RenderQueueTest, OnlyActiveEnabledRenderersInViewAreDrawn) {
+  auto cube = Cube("cube");
+  Add(cube, {0, 0, 0});
+  auto& disabled = Add(cube, {1, 0, 0});
+  auto& hidden = Add(cube, {2, 0, 0});
+  auto& destroyed = Add(cube, {3, 0, 0});
+  Add(cube, {300, 0, 0});   // far off the side of the view
+  Add(cube, {20.4f, 0, 0}); // off the edge, but its bounds still reach into the view
+  Add(nullptr, {0, 0, 0});  // nothing to draw
+  disabled.SetEnabled(false);
+  hidden.gameObject().SetActive(false);
+  Object::Destroy(destroyed.gameObject());
+  Step();
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.stats().instances, 2u);
+  EXPECT_EQ(renderer.stats().drawCalls, 1u);
+  EXPECT_EQ(renderer.frames(), 1u);
+
+  hidden.gameObject().SetActive(true);
+  renderer.Render(*camera);
+  EXPECT_EQ(renderer.stats().instances, 3u);
+}
+
+TEST_F(RenderQueueTest, InstancesCarryTheWorldPlacementAndMaterialValues) {
+  GameObject& parent = GameObject::Create("Parent");
+  parent.transform().SetLocalPosition({5, 0, 0});
+  parent.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  parent.transform().SetLocalScale({2, 2, 2});
+  auto& child = Add(Cube("cube"), {1, 0, 0}, &parent);
+  child.material().SetColor({0.2f, 0.4f, 0.6f, 1});
+  child.material().SetColor(Material::kEmissionColor, {0.5f, 0.25f, 0, 1});
+  child.material().SetFloat(Material::kGreyscale, 3.0f);  // out of range: clamped
+
+  Matrix4x4 world = RenderQueue::LocalToWorld(child.transform());
+  Vector3 corner = world.MultiplyPoint({0.5f, 1, 0.5f});
+  Vector3 expected = child.transform().TransformPoint({0.5f, 1, 0.5f});
+  EXPECT_NEAR(corner.x, expected.x, 1e-4f);
+  EXPECT_NEAR(corner.y, expected.y, 1e-4f);
+  EXPECT_NEAR(corner.z, expected.z, 1e-4f);
+
+  renderer.Render(*camera);
+  const RenderInstance& instance = renderer.queue().instances().front();
+  EXPECT_NEAR(instance.modelRows[3], 5.0f, 1e-5f);    // x translation
+  EXPECT_NEAR(instance.modelRows[11], -2.0f, 1e-5f);  // z: the parent's turn took local x to -z, doubled
+  EXPECT_FLOAT_EQ(instance.color[1], 0.4f);
+  EXPECT_FLOAT_EQ(instance.emission[0], 0.5f);
+  EXPECT_FLOAT_EQ(instance.greyscale, 1.0f);
+}
+
+TEST_F(RenderQueueTest, OwnMaterialLeavesTheSharedOneAlone) {
+  auto shared = std::make_shared<Material>("Body");
+  shared->SetColor({0, 1, 0, 1});
+  auto& a = Add(Cube("a"), {0, 0, 0});
+  auto& b = Add(Cube("b"), {2, 0, 0});
+  a.SetSharedMaterial(shared);
+  b.SetSharedMaterial(shared);
+  b.material().SetFloat(Material::kGreyscale, 1.0f);
+  EXPECT_EQ(a.sharedMaterial(), shared);
+  EXPECT_NE(b.sharedMaterial(), shared);
+  EXPECT_FLOAT_EQ(shared->GetFloat(Material::kGreyscale), 0.0f);
+  EXPECT_EQ(b.material().color(), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(b.material().name(), "Body");
+  EXPECT_EQ(Material().color(), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(Material().GetColor(Material::kEmissionColor), (Color{0, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// The list the backends walk must never keep a renderer whose engine is gone.
+TEST(MeshRendererList, EmptiesWhenTheEngineShutsDown) {
+  {
+    headless::VirtualClock clock;
+    Engine engine(clock);
+    GameObject::Create("Thing").AddComponent<MeshRenderer>();
+    GameObject::Create("Other").AddComponent<MeshRenderer>().SetEnabled(false);
+    EXPECT_EQ(MeshRenderer::Enabled().size(), 1u);
+  }
+  EXPECT_TRUE(MeshRenderer::Enabled().empty());
+}
+
+}  // namespace
+}  // namespace platform
