@@ -6,6 +6,7 @@
 #include "economy/BusinessesData.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
+#include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
 #include "platform/Log.h"
 #include "platform/TaskWaits.h"
@@ -109,13 +110,7 @@ bool BusinessesManager::BuildBusiness(int32_t buildingId) {
 }
 
 void BusinessesManager::SetUpBusinesses(const std::vector<BuildingObjectSave>& businessesByBuilt) {
-  const auto onPlotZero =
-      std::count_if(businessesByBuilt.begin(), businessesByBuilt.end(),
-                    [](const BuildingObjectSave& saved) { return saved.BuildingId == 0; });
-  const bool builtOnPlotZero =
-      std::any_of(businessesByBuilt.begin(), businessesByBuilt.end(),
-                  [](const BuildingObjectSave& saved) { return saved.Value && saved.BuildingId == 0; });
-  const bool old = builtOnPlotZero || onPlotZero > 1;
+  const bool old = IsOldBuildingList(businessesByBuilt);
   if (old) platform::Log::Line("Stores old save!");
   for (const BuildingObjectSave& saved : businessesByBuilt) {
     if (!saved.Value) continue;

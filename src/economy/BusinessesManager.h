@@ -47,10 +47,8 @@ class BusinessesManager : public platform::Component, public ISaveable {
   BusinessData* BusinessByBuildingId(int32_t buildingId);
   bool CanBuildBusiness();
   bool BuildBusiness(int32_t buildingId);
-  // Applies a saved list. A list from before plots (converted from the key-and-flag form, where every
-  // built entry sits on plot 0) is old: each business then stands on the plot of its own id. Plot ids
-  // start at 1, so one built entry on plot 0 is enough to tell, as is more than one entry on 0. An
-  // entry whose key names no business of this city is logged and skipped.
+  // Applies a saved list. In a list from before plots (IsOldBuildingList) each business stands on the
+  // plot of its own id. An entry whose key names no business of this city is logged and skipped.
   void SetUpBusinesses(const std::vector<BuildingObjectSave>& businessesByBuilt);
 
   SavedProperties& GetSavedProperties() override { return _saved; }

@@ -5,6 +5,7 @@
 #include "economy/AssetRegistry.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
+#include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesData.h"
 #include "platform/Log.h"
@@ -96,13 +97,7 @@ bool VehiclesManager::BuildVehicle(int32_t buildingId) {
 }
 
 void VehiclesManager::SetUpVehicless(const std::vector<BuildingObjectSave>& vehiclesByBuilt) {
-  const auto onPlotZero =
-      std::count_if(vehiclesByBuilt.begin(), vehiclesByBuilt.end(),
-                    [](const BuildingObjectSave& saved) { return saved.BuildingId == 0; });
-  const bool builtOnPlotZero =
-      std::any_of(vehiclesByBuilt.begin(), vehiclesByBuilt.end(),
-                  [](const BuildingObjectSave& saved) { return saved.Value && saved.BuildingId == 0; });
-  const bool old = builtOnPlotZero || onPlotZero > 1;
+  const bool old = IsOldBuildingList(vehiclesByBuilt);
   if (old) platform::Log::Line("Vehicles old save!");
   for (const BuildingObjectSave& saved : vehiclesByBuilt) {
     if (!saved.Value) continue;

@@ -42,10 +42,8 @@ class VehiclesManager : public platform::Component, public ISaveable {
   VehicleData* VehicleById(int32_t vehicleId);
   bool CanBuildVehicle();
   bool BuildVehicle(int32_t buildingId);
-  // Applies a saved list. A list from before slots (converted from the key-and-flag form, where every
-  // built entry sits on slot 0) is old: each vehicle then stands on the slot of its own id. Plot ids
-  // start at 1, so one built entry on slot 0 is enough to tell, as is more than one entry on 0. An
-  // entry whose key names no vehicle of this city is logged and skipped.
+  // Applies a saved list. In a list from before slots (IsOldBuildingList) each vehicle stands on the
+  // slot of its own id. An entry whose key names no vehicle of this city is logged and skipped.
   void SetUpVehicless(const std::vector<BuildingObjectSave>& vehiclesByBuilt);
 
   SavedProperties& GetSavedProperties() override { return _saved; }
