@@ -13,13 +13,17 @@
 #include <unistd.h>
 
 #include "SaveCommand.h"
+#include "economy/BusinessesManager.h"
 #include "economy/EconomyCommands.h"
 #include "economy/GameScenes.h"
+#include "economy/HousesManager.h"
+#include "economy/VehiclesManager.h"
 #include "platform/BuildInfo.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/LogFile.h"
+#include "platform/MemoryKeyValueStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/ScenarioCommands.h"
@@ -36,7 +40,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowFrameLoop.h"
 #include "platform/sdl/audio/SdlAudioDevice.h"
-#include "world/showcase/ShowcaseCity.h"
+#include "progression/ProgressionCommands.h"
+#include "world/city/CityView.h"
 
 namespace {
 
@@ -54,6 +59,7 @@ struct Options {
   std::string script;
   std::optional<uint64_t> seed;
   std::string screenshot;
+  bool allBuilt = false;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -86,26 +92,60 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-// Until the city maps exist, the window and the screenshots show the showcase city.
-int TakeScreenshot(platform::Engine& engine, platform::headless::VirtualClock& clock, const std::string& path) {
+// Steps the game until the city scene shows, at most `frames` frames; false when it never came.
+bool StepUntilCityShows(platform::Engine& engine, platform::headless::VirtualClock& clock, int frames) {
+  for (int frame = 0; frame < frames && !brickvale::CityView::Instance; ++frame) {
+    clock.Advance(1.0 / 60.0);
+    engine.Step();
+  }
+  return brickvale::CityView::Instance != nullptr;
+}
+
+// Every house, business and car of the city stands on the plot of its own id, paid or not: a look
+// at the finished city. From here on the game keeps its writes in memory, so the player's own save
+// never learns of these free buildings.
+void BuildEveryPlot() {
+  platform::PlayerPrefs::Install(std::make_unique<platform::MemoryKeyValueStore>());
+  auto build = [](auto& records) {
+    int32_t plot = 1;
+    for (auto& record : records) record.Build(plot++);
+  };
+  if (brickvale::HousesManager::Instance) build(brickvale::HousesManager::Instance->Houses);
+  if (brickvale::BusinessesManager::Instance) build(brickvale::BusinessesManager::Instance->Businesses);
+  if (brickvale::VehiclesManager::Instance) build(brickvale::VehiclesManager::Instance->Vehicles);
+}
+
+// Draws the current city off-screen into a PNG; the reason when it cannot. The renderer is made on
+// first use and kept for the next pictures of the run.
+std::optional<std::string> WriteScreenshot(std::unique_ptr<platform::sdl::OffscreenRenderer>& offscreen,
+                                           const std::string& path) {
   std::string error;
-  auto offscreen = platform::sdl::OffscreenRenderer::Create(720, 1280, 4, error);
-  if (!offscreen) {
-    std::cerr << "brickvale: cannot take a screenshot: " << error << "\n";
+  if (!offscreen) offscreen = platform::sdl::OffscreenRenderer::Create(720, 1280, 4, error);
+  if (!offscreen) return "cannot take a screenshot: " + error;
+  if (!brickvale::CityView::Instance) return "cannot take a screenshot: no city is shown";
+  offscreen->RenderFrame(brickvale::CityView::Instance->Camera());
+  if (!offscreen->WritePng(path, error)) return error;
+  platform::Log::Line("[Brickvale] screenshot written to " + path);
+  return std::nullopt;
+}
+
+int TakeScreenshot(platform::Engine& engine, platform::headless::VirtualClock& clock, const std::string& path,
+                   bool allBuilt) {
+  if (!StepUntilCityShows(engine, clock, 600)) {
+    std::cerr << "brickvale: cannot take a screenshot: the city did not load\n";
     return EXIT_FAILURE;
   }
-  platform::Camera& camera = brickvale::ShowcaseCity::Build({});
-  // A second of game time: every component has started and the traffic has spread out.
+  if (allBuilt) BuildEveryPlot();
+  // A second of game time: every component has started and shows the records.
   for (int frame = 0; frame < 60; ++frame) {
     clock.Advance(1.0 / 60.0);
     engine.Step();
   }
-  offscreen->RenderFrame(camera);
-  if (!offscreen->WritePng(path, error)) {
-    std::cerr << "brickvale: " << error << "\n";
+  std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;
+  if (auto failure = WriteScreenshot(offscreen, path)) {
+    std::cerr << "brickvale: " << *failure << "\n";
     return EXIT_FAILURE;
   }
-  platform::Log::Line("[Brickvale] screenshot written to " + path);
   return EXIT_SUCCESS;
 }
 
@@ -118,7 +158,6 @@ bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
     platform::Log::Line("[Brickvale] " + error + ": running headless");
     return false;
   }
-  brickvale::ShowcaseCity::Build({});
   // Without a sound card the game plays on in silence.
   platform::sdl::SdlAudioDevice audio;
   if (!audio.Open(platform::Mixer::Main())) platform::Log::Line("[Brickvale] no audio device: playing silently");
@@ -170,11 +209,9 @@ int Run(const Options& options) {
   platform::SteadyClock realClock;
   platform::headless::VirtualClock virtualClock;
   platform::Engine engine(stepped ? static_cast<const platform::ClockSource&>(virtualClock) : realClock);
-  // The game itself: the start-up scene loads the rest (a screenshot shows only what it builds).
-  if (options.screenshot.empty()) {
-    brickvale::GameScenes::Register(engine.Scenes());
-    engine.Scenes().LoadScene(brickvale::GameScenes::kStartUpScene, platform::LoadSceneMode::Additive);
-  }
+  // The game itself: the start-up scene loads the rest.
+  brickvale::GameScenes::Register(engine.Scenes());
+  engine.Scenes().LoadScene(brickvale::GameScenes::kStartUpScene, platform::LoadSceneMode::Additive);
 
   auto stop = [&] {
     return g_stopRequested.load() || (options.seconds && platform::Time::unscaledTime() + 1e-9 >= *options.seconds);
@@ -183,7 +220,13 @@ int Run(const Options& options) {
   if (script) {
     platform::ScenarioCommands commands;
     brickvale::EconomyCommands::Register(commands);
+    brickvale::ProgressionCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
+    std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;
+    commands.Register("screenshot", "screenshot FILE", 1, 1,
+                      [&offscreen](const platform::ScenarioCommands::Args& args, platform::ScenarioContext&) {
+                        return WriteScreenshot(offscreen, args[0]);
+                      });
     platform::headless::ScenarioRunner runner(engine, virtualClock, commands,
                                               [](const std::string& line) { std::cout << line << std::endl; });
     if (auto failure = runner.Run(*script)) {
@@ -192,7 +235,7 @@ int Run(const Options& options) {
       status = kExitBadScript;
     }
   } else if (!options.screenshot.empty()) {
-    status = TakeScreenshot(engine, virtualClock, options.screenshot);
+    status = TakeScreenshot(engine, virtualClock, options.screenshot, options.allBuilt);
   } else if (stepped) {
     platform::FrameLoop(engine).RunStepped([&](double s) { virtualClock.Advance(s); }, options.speed, stop);
   } else if (options.headless || !HasDisplay() || !RunWindow(engine, stop)) {
@@ -218,8 +261,11 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "Where the save and the log live (default $XDG_DATA_HOME/brickvale)");
   auto* scriptOption = app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
   app.add_option("--seed", options.seed, "Seed of the random source, to replay a run");
-  app.add_option("--screenshot", options.screenshot, "Render a frame off-screen to this PNG file (no display needed)")
-      ->excludes(scriptOption);
+  auto* screenshotOption =
+      app.add_option("--screenshot", options.screenshot, "Render a frame off-screen to this PNG file (no display needed)")
+          ->excludes(scriptOption);
+  app.add_flag("--all-built", options.allBuilt, "With --screenshot: show every plot of the city built")
+      ->needs(screenshotOption);
   brickvale::SaveCommand saveCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (saveCommand.Chosen()) {

@@ -28,6 +28,8 @@
 #include "platform/physics/Physics.h"
 #include "progression/BoostsManager.h"
 #include "progression/MissionsManager.h"
+#include "progression/MultipliersManager.h"
+#include "progression/OfflineManager.h"
 #include "progression/PrestidgeManager.h"
 #include "progression/UpgradesManager.h"
 #include "services/audio/AudioManager.h"
@@ -36,6 +38,8 @@
 #include "services/settings/SettingsManager.h"
 #include "tutorial/Tutorial.h"
 #include "ui/NotificationsManager.h"
+#include "world/city/CityView.h"
+#include "world/maps/CityMap.h"
 
 namespace brickvale {
 namespace {
@@ -48,6 +52,13 @@ void AddChild(platform::GameObject& parent, const char* name) {
 std::vector<int32_t> PlotIds(int32_t count) {
   std::vector<int32_t> ids(static_cast<size_t>(count));
   std::iota(ids.begin(), ids.end(), 1);
+  return ids;
+}
+
+template <typename Records>
+std::vector<int32_t> PlotIds(const Records& records) {
+  std::vector<int32_t> ids;
+  for (const auto& record : records) ids.push_back(record.BuildingId);
   return ids;
 }
 
@@ -111,13 +122,27 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
   AddChild<PeopleManager>(saveables, "PeopleManager");
   AddChild<BusinessesManager>(saveables, "BusinessesManager");
   AddChild<VehiclesManager>(saveables, "VehiclesManager");
+  AddChild<MultipliersManager>(saveables, "MultipliersManager");
   AddChild<BoostsManager>(saveables, "BoostsManager");
   AddChild<PrestidgeManager>(saveables, "PrestidgeManager");
+  AddChild<OfflineManager>(saveables, "OfflineManager");
   AddChild<MissionsManager>(saveables, "MissionsManager");
   auto& buildings = scene.CreateObject("BuildingsManager").AddComponent<BuildingsManager>();
-  buildings.HouseBuildings = PlotIds(city.Buildings);
-  buildings.BusinessBuildings = PlotIds(city.Buildings);
-  buildings.VehiclesObjects = PlotIds(city.Buildings);
+  try {
+    CityMap map = CityMap::Load(CityMap::DefaultFile(city.ID));
+    buildings.HouseBuildings = PlotIds(map.Houses);
+    buildings.BusinessBuildings = PlotIds(map.Businesses);
+    for (const auto& parking : map.Parkings) {
+      for (int32_t id : PlotIds(parking.Slots)) buildings.VehiclesObjects.push_back(id);
+    }
+    scene.CreateObject("City").AddComponent<CityView>(std::move(map));
+  } catch (const AssetError& error) {
+    // The economy runs on without the map; nothing is drawn.
+    platform::Log::Line(std::string("[GameScenes] ") + city.Name + " has no usable map: " + error.what());
+    buildings.HouseBuildings = PlotIds(city.Buildings);
+    buildings.BusinessBuildings = PlotIds(city.Buildings);
+    buildings.VehiclesObjects = PlotIds(city.Buildings);
+  }
 }
 
 }  // namespace brickvale

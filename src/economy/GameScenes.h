@@ -32,9 +32,10 @@ class GameScenes {
   static void BuildManagers(platform::Scene& scene);
   static void BuildCharacters(platform::Scene& scene);
   static void BuildInterface(platform::Scene& scene);
-  // The managers of a city and its building plots: house plots, business plots and vehicle slots
-  // with the ids 1 to City.Buildings of each kind (0 is never a plot: it marks saves from before
-  // plots).
+  // The managers of a city, its building plots and their view, from the city's map in
+  // assets/scenes/: house plots, business plots and vehicle slots with the map's ids (0 is never a
+  // plot: it marks saves from before plots). A city whose map cannot be used keeps the ids 1 to
+  // City.Buildings of each kind and shows nothing, with a log line.
   static void BuildCity(platform::Scene& scene, const City& city);
 };
 

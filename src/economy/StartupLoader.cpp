@@ -15,6 +15,7 @@
 #include "platform/SceneManager.h"
 #include "platform/TaskWaits.h"
 #include "progression/EpicUpgradesData.h"
+#include "progression/MultipliersData.h"
 #include "progression/UpgradesData.h"
 
 namespace brickvale {
@@ -26,6 +27,7 @@ void StartupLoader::Start() {
     AssetRegistry::Load<VehiclesData>(VehiclesData::kResourceName);
     AssetRegistry::Load<UpgradesData>(UpgradesData::kResourceName);
     AssetRegistry::Load<EpicUpgradesData>(EpicUpgradesData::kResourceName);
+    AssetRegistry::Load<MultipliersData>(MultipliersData::kResourceName);
     AssetRegistry::Load<Emojis>(Emojis::kResourceName);
     const auto cityCount =
         static_cast<int32_t>(AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData.size());

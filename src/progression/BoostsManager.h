@@ -1,18 +1,40 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
+#include "foundation/ISaveable.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace brickvale {
 
-// The income multipliers and boosts. They come with their own issue; until then no boost can run, so
-// the combined multiplier the income tick reads is 1. Tests set another value to check the tick.
-class BoostsManager : public platform::Component {
+// The permanent switches bought in the store (all income ×2, the bank for offline earnings), the
+// instant boosts sold for gold, and the one combined multiplier that income is multiplied by.
+class BoostsManager : public platform::Component, public ISaveable {
  public:
   static inline BoostsManager* Instance = nullptr;
+  // X2Offline was set; the bank on the map listens.
+  static inline platform::Event<> OnX2OfflineChanged;
 
-  // The one combined income multiplier.
-  double BoostValue() const { return _boostValue; }
-  void SetBoostValue(double value) { _boostValue = value; }
+  BoostsManager();
+
+  int32_t LifetimeBoostUsed = 0;
+  bool X2Boost = false;
+
+  bool X2Offline() const { return _x2Offline; }
+  void SetX2Offline(bool value);
+
+  // The running multipliers active now, the doubler while it runs, and X2Boost, multiplied together.
+  double BoostValue() const { return ProfitBoostValue(); }
+  double ProfitBoostValue() const;
+
+  // False, changing nothing, when gold is short. `minutes` only names the purchase for analytics.
+  bool BuyInstantCash(double cash, int32_t price, std::string_view minutes);
+  bool BuyInstantPeople(double people, int32_t price, std::string_view minutes);
+
+  SavedProperties& GetSavedProperties() override { return _saved; }
+  void OnSaveLoaded() override {}
 
  protected:
   void Awake() override { Instance = this; }
@@ -21,7 +43,8 @@ class BoostsManager : public platform::Component {
   }
 
  private:
-  double _boostValue = 1.0;
+  bool _x2Offline = false;
+  SavedProperties _saved;
 };
 
 }  // namespace brickvale

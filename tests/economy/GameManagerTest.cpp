@@ -54,7 +54,7 @@ TEST_F(Ledger, IncomeIsTheSmallestOfDemandStoresAndCarsTimesThePurchaseValue) {
 
 TEST_F(Ledger, TheTickCreditsTheMeasuredTimeSoASlowFrameIsPaidInFull) {
   Economy(300, 10, 10);  // 10 per second at purchase value 1
-  BoostsManager::Instance->SetBoostValue(2);
+  BoostsManager::Instance->X2Boost = true;
   People().RunningPeople = 10;
   Upgrades().C_BonusPerRunningPercent.Value = 5;  // bonus 1.5
   ASSERT_EQ(Businesses().CurrentBonusPerRunning(), 1.5);

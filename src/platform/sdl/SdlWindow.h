@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Vector2.h"
+
 struct SDL_Window;
 
 namespace platform::sdl {
@@ -28,7 +30,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Handles the pending events: F11 switches full screen, a resize updates Screen to the drawable
-  // size in pixels. False once the player has closed the window.
+  // size in pixels, and the mouse, touches and the wheel go to TouchInput::Feed in Screen pixels with
+  // the origin at the bottom left. False once the player has closed the window.
   bool PumpEvents();
   // Whether the window is minimised: the game is in the background then.
   bool minimized() const { return _minimized; }
@@ -40,6 +43,9 @@ class SdlWindow {
  private:
   SdlWindow() = default;
   void UpdateScreenSize();
+  // A point of the window, in window coordinates from the top left, in Screen pixels from the
+  // bottom left: on a high-DPI display the drawable has more pixels than the window has points.
+  Vector2 ToScreen(float x, float y) const;
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;

@@ -6,7 +6,7 @@ class Camera;
 
 namespace brickvale {
 
-// A small city built in code to show the models before city maps exist: a grid of roads with
+// A small city built in code for the render benchmark to draw: a grid of roads with
 // houses, stores, empty plots for sale, the bank and the flag, a park, the tram and its station,
 // traffic, walkers and a plane, seen from above at an angle by an orthographic camera, lit by the
 // sun. The same seed gives the same city, so screenshots can be compared.

@@ -1,0 +1,189 @@
+#include "world/maps/CityMapGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+namespace brickvale {
+namespace {
+
+using Point = CityMap::Point;
+
+// Our own generator, so a seed means the same map everywhere.
+class Dice {
+ public:
+  explicit Dice(uint64_t seed) : _state(seed ^ 0x9E3779B97F4A7C15ULL) {}
+  uint32_t Next() {
+    _state = _state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<uint32_t>(_state >> 33);
+  }
+  int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
+
+ private:
+  uint64_t _state;
+};
+
+enum class Kind { House, Business, Parking };
+
+// The four plots of a block, relative to its centre, each turned to the street it fronts.
+struct Place {
+  double dx;
+  double dz;
+  double yaw;
+};
+constexpr std::array<Place, 4> kPlaces{{{-CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
+                                        {CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
+                                        {-CityMapGenerator::kPlotOffset, CityMapGenerator::kPlotOffset, -90.0},
+                                        {CityMapGenerator::kPlotOffset, CityMapGenerator::kPlotOffset, 180.0}}};
+
+constexpr double kDoorDistance = 2.6;  // from a plot's centre to its front edge, where the sidewalk starts
+constexpr double kBlockHalf = 7.5;     // half a block's width, to the sidewalk's outer edge
+
+Point Front(double yaw) {
+  double radians = yaw * std::numbers::pi / 180.0;
+  return {std::round(std::sin(radians)), std::round(-std::cos(radians))};
+}
+
+Point Rotated(Point local, double yaw) {
+  double radians = yaw * std::numbers::pi / 180.0;
+  double c = std::cos(radians), s = std::sin(radians);
+  return {local.X * c + local.Z * s, -local.X * s + local.Z * c};
+}
+
+// Millimetres are plenty, and keep the committed files free of binary fractions.
+double Snap(double value) { return std::round(value * 1000.0) / 1000.0; }
+void Snap(Point& point) {
+  point.X = Snap(point.X);
+  point.Z = Snap(point.Z);
+}
+
+void SnapAll(CityMap& map) {
+  for (auto* plots : {&map.Houses, &map.Businesses}) {
+    for (auto& plot : *plots) {
+      Snap(plot.Position);
+      Snap(plot.Door);
+    }
+  }
+  for (auto& parking : map.Parkings) {
+    Snap(parking.Position);
+    for (auto& slot : parking.Slots) Snap(slot.Position);
+  }
+  for (auto& node : map.RoadNodes) Snap(node.Position);
+  for (auto* landmark : {&map.Bank, &map.Flag, &map.NameLabel}) Snap(landmark->Position);
+  for (auto& tram : map.TramStarts) Snap(tram.Position);
+  for (auto* areas : {&map.Grounds, &map.Walkables}) {
+    for (auto& area : *areas) {
+      for (auto& point : area.Points) Snap(point);
+    }
+  }
+}
+
+std::vector<Point> Square(Point centre, double half) {
+  return {{centre.X - half, centre.Z - half},
+          {centre.X + half, centre.Z - half},
+          {centre.X + half, centre.Z + half},
+          {centre.X - half, centre.Z + half}};
+}
+
+}  // namespace
+
+CityMap CityMapGenerator::Generate(const Request& request) {
+  if (request.Houses < 0 || request.Businesses < 0 || request.Vehicles < 0) {
+    throw std::invalid_argument("city " + std::to_string(request.CityId) + ": plot counts must be 0 or more");
+  }
+  if (request.Name.empty()) throw std::invalid_argument("city " + std::to_string(request.CityId) + ": no name");
+  Dice dice(request.Seed);
+  const int parkings = (request.Vehicles + kSlotsPerParking - 1) / kSlotsPerParking;
+  std::vector<Kind> kinds;
+  kinds.insert(kinds.end(), static_cast<size_t>(request.Houses), Kind::House);
+  kinds.insert(kinds.end(), static_cast<size_t>(request.Businesses), Kind::Business);
+  kinds.insert(kinds.end(), static_cast<size_t>(parkings), Kind::Parking);
+  for (size_t i = kinds.size(); i > 1; --i) std::swap(kinds[i - 1], kinds[static_cast<size_t>(dice.Below(static_cast<int>(i)))]);
+
+  const int plotBlocks = static_cast<int>((kinds.size() + kPlaces.size() - 1) / kPlaces.size());
+  const int rows = (plotBlocks + 1 + kColumns - 1) / kColumns;
+  const int blocks = rows * kColumns;
+  // The civic block sits in the middle rows, where the camera opens.
+  const int civic = (rows / 2) * kColumns + dice.Below(kColumns);
+
+  CityMap map;
+  map.CityId = request.CityId;
+  map.Name = request.Name;
+  map.Seed = request.Seed;
+  map.LaneOffset = kLaneOffset;
+  const double originX = -kColumns * kPitch * 0.5;
+  const double originZ = -rows * kPitch * 0.5;
+  auto nodeId = [&](int column, int row) { return row * (kColumns + 1) + column + 1; };
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= kColumns; ++column) {
+      map.RoadNodes.push_back({nodeId(column, row), {originX + column * kPitch, originZ + row * kPitch}});
+      if (column > 0) map.RoadEdges.push_back({nodeId(column - 1, row), nodeId(column, row)});
+      if (row > 0) map.RoadEdges.push_back({nodeId(column, row - 1), nodeId(column, row)});
+    }
+  }
+  auto nearestNode = [&](Point point) {
+    const CityMap::RoadNode* best = &map.RoadNodes.front();
+    double bestDistance = INFINITY;
+    for (const auto& node : map.RoadNodes) {
+      double distance = std::hypot(node.Position.X - point.X, node.Position.Z - point.Z);
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = &node;
+      }
+    }
+    return best->Id;
+  };
+
+  const double margin = 9.0;
+  map.Camera = {originX - margin, originZ - margin, -originX + margin, -originZ + margin};
+
+  size_t next = 0;
+  int32_t vehicleId = 1;
+  for (int block = 0; block < blocks; ++block) {
+    Point centre{originX + (block % kColumns + 0.5) * kPitch, originZ + (block / kColumns + 0.5) * kPitch};
+    map.Walkables.push_back({1, Square(centre, kBlockHalf)});
+    if (block == civic) {
+      map.Bank = {{centre.X, centre.Z - 1.8}, 0.0};
+      map.Flag = {{centre.X - 4.8, centre.Z + 4.6}, -30.0};
+      continue;
+    }
+    for (const Place& place : kPlaces) {
+      if (next == kinds.size()) break;
+      Point position{centre.X + place.dx, centre.Z + place.dz};
+      Point front = Front(place.yaw);
+      Point door{position.X + front.X * kDoorDistance, position.Z + front.Z * kDoorDistance};
+      switch (kinds[next++]) {
+        case Kind::House:
+          map.Houses.push_back({static_cast<int32_t>(map.Houses.size()) + 1, position, place.yaw, door});
+          break;
+        case Kind::Business:
+          map.Businesses.push_back({static_cast<int32_t>(map.Businesses.size()) + 1, position, place.yaw, door});
+          break;
+        case Kind::Parking: {
+          CityMap::Parking parking{position, place.yaw, nearestNode(door), {}};
+          for (int slot = 0; slot < kSlotsPerParking && vehicleId <= request.Vehicles; ++slot) {
+            Point local{slot % 2 == 0 ? -1.1 : 1.1, slot < 2 ? -1.0 : 1.0};
+            Point offset = Rotated(local, place.yaw);
+            parking.Slots.push_back({vehicleId++, {position.X + offset.X, position.Z + offset.Z}, place.yaw});
+          }
+          map.Parkings.push_back(std::move(parking));
+          break;
+        }
+      }
+    }
+  }
+
+  // The tram runs north and south past the west edge and starts from both ends.
+  const double tramX = originX - 7.0;
+  map.TramStarts = {{{tramX, originZ}, 180.0}, {{tramX, -originZ}, 0.0}};
+  map.NameLabel = {{0.0, -originZ + margin * 0.5}, 0.0};
+  const double groundMargin = 30.0;
+  map.Grounds.push_back({0, Square({0.0, 0.0}, std::max(-originX, -originZ) + groundMargin)});
+  SnapAll(map);
+  return map;
+}
+
+}  // namespace brickvale

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "world/maps/CityMap.h"
+
+namespace brickvale {
+
+// Lays out a city from a seed: a grid of streets, blocks of four plots each, one civic block with
+// the bank and the flag, car parks of four slots, a tram line along the west side. The same request
+// gives the same map with any compiler and standard library.
+class CityMapGenerator {
+ public:
+  struct Request {
+    int32_t CityId = 0;
+    std::string Name;
+    uint64_t Seed = 0;
+    int32_t Houses = 0;
+    int32_t Businesses = 0;
+    int32_t Vehicles = 0;
+  };
+
+  static constexpr double kPitch = 20.0;        // from one street's middle to the next
+  static constexpr double kLaneOffset = 1.0;    // from a street's middle to the middle of a lane
+  static constexpr double kPlotOffset = 3.2;    // from a block's centre to a plot's centre, on each axis
+  static constexpr int kColumns = 3;            // blocks across; the rows grow with the plots
+  static constexpr int kSlotsPerParking = 4;
+
+  // Throws std::invalid_argument for a negative count or an empty name.
+  static CityMap Generate(const Request& request);
+};
+
+}  // namespace brickvale
