@@ -1,25 +1,7 @@
 # Plays economy_first_city.scenario and checks what it printed: the purchases went through, births
 # were researched and added a citizen, money grew by the income formula, and a restart found
 # everything as it was.
-file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${EXE} --headless --seed 42 --data-dir ${DATA} --script ${SCRIPT}
-                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the scenario failed (exit ${status}):\n${errors}")
-endif()
-string(REPLACE "\n" ";" lines "${output}")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^([A-Za-z_]+) (.*)$")
-    list(APPEND "value_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
-  endif()
-endforeach()
-function(expect name index expected)
-  list(GET value_${name} ${index} actual)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${name} #${index}: expected ${expected}, got ${actual}\n${output}")
-  endif()
-endfunction()
-
+include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 expect(CurrentCity 0 "Pebbleton")
 expect(plots 0 "house 1 2 3 4 5 6 business 1 2 3 4 5 6 vehicle 1 2 3 4 5 6")
 expect(People 0 "10")
@@ -31,17 +13,6 @@ expect(BusinessesBuilt 0 "1")
 expect(VehiclesBuilt 0 "1")
 expect(CommonUpgradesDone 0 "1")
 expect(LifetimePeoplePromotion 0 "10")
-
-# A printed decimal as a whole number of millionths (CMake's arithmetic has no fractions).
-function(to_micro text out)
-  if(NOT text MATCHES "^(-?)([0-9]+)(\\.([0-9]*))?$")
-    message(FATAL_ERROR "not a plain decimal: ${text}")
-  endif()
-  set(fraction "${CMAKE_MATCH_4}000000")
-  string(SUBSTRING "${fraction}" 0 6 fraction)
-  math(EXPR micro "${CMAKE_MATCH_2} * 1000000 + ${fraction}")
-  set(${out} "${CMAKE_MATCH_1}${micro}" PARENT_SCOPE)
-endfunction()
 
 # Ten seconds of income at the printed rate, to within a tick at either end.
 list(GET value_MoneyPerSec 0 perSecond)

@@ -1,0 +1,31 @@
+# Shared by the scenario checkers: plays ${SCRIPT} on a fresh ${DATA} with ${EXE}, fails on a non-zero
+# exit, and collects every printed "NAME VALUE" line into the list value_NAME (in print order).
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${EXE} --headless --seed 42 --data-dir ${DATA} --script ${SCRIPT}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the scenario failed (exit ${status}):\n${errors}")
+endif()
+string(REPLACE "\n" ";" lines "${output}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([A-Za-z_]+) (.*)$")
+    list(APPEND "value_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+function(expect name index expected)
+  list(GET value_${name} ${index} actual)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${name} #${index}: expected ${expected}, got ${actual}\n${output}")
+  endif()
+endfunction()
+
+# A printed decimal as a whole number of millionths (CMake's arithmetic has no fractions).
+function(to_micro text out)
+  if(NOT text MATCHES "^(-?)([0-9]+)(\\.([0-9]*))?$")
+    message(FATAL_ERROR "not a plain decimal: ${text}")
+  endif()
+  set(fraction "${CMAKE_MATCH_4}000000")
+  string(SUBSTRING "${fraction}" 0 6 fraction)
+  math(EXPR micro "${CMAKE_MATCH_2} * 1000000 + ${fraction}")
+  set(${out} "${CMAKE_MATCH_1}${micro}" PARENT_SCOPE)
+endfunction()
