@@ -5,6 +5,7 @@ BRICKVALE_PACKAGES=(
   libcli11-dev nlohmann-json3-dev libsqlite3-dev
   clang libclang-rt-14-dev
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl1 libegl-mesa0 libpng-dev zlib1g-dev
+  libfreetype-dev fonts-dejavu-core fonts-material-design-icons-iconfont fonts-noto-color-emoji
 )
 
 # Installs whatever is missing when we are root; otherwise prints the one line to run and stops.

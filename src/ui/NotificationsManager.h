@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "ui/NotificationType.h"
+#include "ui/Notification.h"
 
 namespace brickvale {
 
@@ -20,27 +20,32 @@ class NotificationsManager : public platform::Component {
   struct Call {
     bool show;  // ShowNotification; otherwise CloseNotificationByType
     NotificationType type;
-    std::string notificationObject;  // the text of an information notification; empty for none
+    NotificationObject notificationObject;
     bool postponeable;
     bool operator==(const Call&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Call& call) {
       return out << (call.show ? "ShowNotification(" : "CloseNotificationByType(")
                  << static_cast<int>(call.type)
                  << (call.show
-                         ? ", \"" + call.notificationObject + "\", " + (call.postponeable ? "true" : "false")
+                         ? ", \"" + Describe(call.notificationObject) + "\", " + (call.postponeable ? "true" : "false")
                          : "")
                  << ")";
     }
   };
 
+  static std::string Describe(const NotificationObject& object) {
+    if (const auto* text = std::get_if<std::string>(&object)) return *text;
+    return std::holds_alternative<std::monostate>(object) ? std::string() : std::string("a reward");
+  }
+
   // True: the notification was taken.
-  bool ShowNotification(NotificationType notificationType, std::string notificationObject,
+  bool ShowNotification(NotificationType notificationType, NotificationObject notificationObject,
                         bool postponeable) {
     _calls.push_back({true, notificationType, std::move(notificationObject), postponeable});
     return true;
   }
   void CloseNotificationByType(NotificationType notificationType) {
-    _calls.push_back({false, notificationType, {}, false});
+    _calls.push_back({false, notificationType, std::string(), false});
   }
 
   const std::vector<Call>& Calls() const { return _calls; }

@@ -85,10 +85,10 @@ TEST_F(HousesTest, WithEveryPlotBuiltTheWarningSuggestsMovingOn) {
   Notifications().ClearCalls();
   StepSeconds(1.5);
   ASSERT_EQ(Calls().size(), 1u);
-  EXPECT_EQ(Calls()[0].notificationObject,
-            "Houses utlization over 80%. No more space in Pebbleton\nIf city value is high enough, you can "
+  EXPECT_EQ(NotificationObject(            "Houses utlization over 80%. No more space in Pebbleton\nIf city value is high enough, you can "
             "sell it and "
-            "start in a bigger and richer one.");
+            "start in a bigger and richer one."),
+            Calls()[0].notificationObject);
 }
 
 TEST_F(HousesTest, WithNoHouseAndNobodyTheUtilisationIsNotANumberAndNothingWarns) {
