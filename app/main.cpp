@@ -40,6 +40,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowFrameLoop.h"
 #include "platform/sdl/audio/SdlAudioDevice.h"
+#include "platform/ui/TextCommands.h"
+#include "platform/ui/UiCommands.h"
 #include "progression/ProgressionCommands.h"
 #include "world/city/CityView.h"
 
@@ -222,6 +224,8 @@ int Run(const Options& options) {
     brickvale::EconomyCommands::Register(commands);
     brickvale::ProgressionCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
+    platform::ui::TextCommands::Register(commands);
+    platform::ui::UiCommands::Register(commands);
     std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;
     commands.Register("screenshot", "screenshot FILE", 1, 1,
                       [&offscreen](const platform::ScenarioCommands::Args& args, platform::ScenarioContext&) {

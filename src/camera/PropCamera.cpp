@@ -1,29 +1,23 @@
 #include "camera/PropCamera.h"
 
-#include "camera/CameraTween.h"
 #include "platform/Quaternion.h"
 #include "platform/Transform.h"
+#include "platform/tween/Tweens.h"
 
 namespace brickvale {
 
 void PropCamera::OnEnable() {
   Face(startAngle);
-  _sweep = StartCoroutine(Sweep());
+  _sweep = platform::Tweens::Float(
+               startAngle, endAngle, static_cast<float>(kSweepSeconds),
+               [this](float degrees) { Face(degrees); }, *this)
+               .SetEase(platform::Ease::InOutSine)
+               .SetLoops(-1, platform::LoopType::Yoyo);
 }
 
 void PropCamera::OnDisable() {
-  // Disabling a component leaves its tasks running; the sweep must stop with it.
-  if (_sweep) StopCoroutine(_sweep);
-  _sweep = {};
-}
-
-platform::Task PropCamera::Sweep() {
-  while (true) {
-    co_await CameraTween::Run(kSweepSeconds, CameraTween::Ease::InOutSine,
-                              [this](float eased) { Face(startAngle + (endAngle - startAngle) * eased); });
-    co_await CameraTween::Run(kSweepSeconds, CameraTween::Ease::InOutSine,
-                              [this](float eased) { Face(endAngle + (startAngle - endAngle) * eased); });
-  }
+  // The sweep would outlive a disabled component: it must stop with it.
+  _sweep.Kill();
 }
 
 void PropCamera::Face(float degrees) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Task.h"
+#include "platform/tween/Tween.h"
 
 namespace brickvale {
 
@@ -19,10 +19,9 @@ class PropCamera : public platform::Component {
   void OnDisable() override;
 
  private:
-  platform::Task Sweep();
   void Face(float degrees);
 
-  platform::TaskHandle _sweep;
+  platform::Tween _sweep;
 };
 
 }  // namespace brickvale

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "camera/CameraTween.h"
 #include "camera/CriticalDamping.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/GestureEvents.h"
+#include "platform/tween/Tweens.h"
 
 namespace brickvale {
 
@@ -131,22 +131,27 @@ void ZorvCam::OnDestroy() {
 void ZorvCam::LockTo(platform::Transform& target, float cameraSize) {
   StopGlides();
   // Replaces any zoom in flight, an unlock's included: its end must not undo this lock.
-  StopTween(_sizeTween);
-  _sizeTween = StartCoroutine(ZoomTo(cameraSize, kLockZoomSeconds, false));
+  ZoomTo(cameraSize, kLockZoomSeconds);
   _locked = true;
   _lockedTo = &target.gameObject();
   _smoothVelocity = {};
 }
 
 void ZorvCam::Unlock() {
-  StopTween(_sizeTween);
-  _sizeTween = StartCoroutine(ZoomTo(_startCameraSize, kUnlockZoomSeconds, true));
+  ZoomTo(_startCameraSize, kUnlockZoomSeconds).OnComplete([this] {
+    _locked = false;
+    StopGlides();
+    _lastDeltas.clear();
+    _lockedTo.Reset();
+  });
 }
 
 void ZorvCam::MoveToPoint(Vector3 point, float time) {
   StopGlides();
-  StopTween(_moveTween);
-  _moveTween = StartCoroutine(MoveRig(point, time));
+  _moveTween.Kill();
+  const Vector3 from = transform().Position();
+  _moveTween = platform::Tweens::Move(transform(), {point.x, from.y, point.z}, time)
+                   .SetEase(platform::Ease::InOutSine);
 }
 
 bool ZorvCam::CanMoveX(float distance) const {
@@ -323,28 +328,13 @@ void ZorvCam::StopGlides() {
   _z.StopInertia();
 }
 
-void ZorvCam::StopTween(platform::TaskHandle& tween) {
-  if (tween) StopCoroutine(tween);
-  tween = {};
-}
-
-platform::Task ZorvCam::ZoomTo(float size, float seconds, bool unlocking) {
-  const float from = ViewSize();
-  co_await CameraTween::Run(seconds, CameraTween::Ease::InOutQuad,
-                            [this, from, size](float eased) { SetViewSize(from + (size - from) * eased); });
-  if (!unlocking) co_return;
-  _locked = false;
-  StopGlides();
-  _lastDeltas.clear();
-  _lockedTo.Reset();
-}
-
-platform::Task ZorvCam::MoveRig(Vector3 point, float seconds) {
-  const Vector3 from = transform().Position();
-  const Vector3 to{point.x, from.y, point.z};
-  co_await CameraTween::Run(seconds, CameraTween::Ease::InOutSine, [this, from, to](float eased) {
-    transform().SetPosition(from + (to - from) * eased);
-  });
+platform::Tween& ZorvCam::ZoomTo(float size, float seconds) {
+  _sizeTween.Kill();
+  // Bound to this component rather than the camera, so an unlock's completion runs even without one.
+  _sizeTween = platform::Tweens::Float(
+                   ViewSize(), size, seconds, [this](float value) { SetViewSize(value); }, *this)
+                   .SetEase(platform::Ease::InOutQuad);
+  return _sizeTween;
 }
 
 }  // namespace brickvale

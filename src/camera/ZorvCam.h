@@ -15,6 +15,7 @@
 #include "platform/input/Gesture.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/Tween.h"
 
 namespace brickvale {
 
@@ -113,9 +114,8 @@ class ZorvCam : public platform::Component {
   void SpringBack(float deltaTime);
   void SetViewSize(float size);
   void StopGlides();
-  void StopTween(platform::TaskHandle& tween);
-  platform::Task ZoomTo(float size, float seconds, bool unlocking);
-  platform::Task MoveRig(platform::Vector3 point, float seconds);
+  // A view-size tween bound to this component, replacing any zoom in flight along with its completion.
+  platform::Tween& ZoomTo(float size, float seconds);
 
   // Settings.
   uint32_t _groundLayer;
@@ -140,8 +140,8 @@ class ZorvCam : public platform::Component {
   std::optional<platform::Vector3> _worldStartPoint;
   platform::Vector3 _smoothVelocity;
   std::deque<platform::Vector3> _lastDeltas;
-  platform::TaskHandle _sizeTween;
-  platform::TaskHandle _moveTween;
+  platform::Tween _sizeTween;
+  platform::Tween _moveTween;
 
   // Last, so they go first and no handler outlives the state above.
   platform::Subscription _onTouchStart, _onTouchHeld, _onTouchUp, _onTouchCancel, _onPinch, _onPinchEnd;

@@ -26,7 +26,7 @@ class Transform;
 //    its Start at the beginning of the next frame: it receives no FixedUpdate, Update or LateUpdate in
 //    the frame it was created in. Components created inside a Start get their own Start in the same phase.
 //  - Each frame: FixedUpdate (zero or more fixed steps), Update, then the tasks and delayed calls that
-//    are due, then LateUpdate; components in the order they started.
+//    are due, then the tweens, then LateUpdate; components in the order they started.
 //  - OnDestroy: at the end of the frame in which Destroy was called (after OnDisable), children before
 //    their parent. Only components that were woken get it. Their tasks and delayed calls end right after.
 //  - OnApplicationPause(true/false) when the application goes to the background and back;

@@ -6,13 +6,14 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform {
 namespace {
 Engine* s_current = nullptr;
 }
 
-Engine::Engine(const ClockSource& clock) : _clock(clock) {
+Engine::Engine(const ClockSource& clock) : _clock(clock), _tweens(std::make_unique<TweenManager>(_time)) {
   assert(!s_current && "one engine at a time");
   s_current = this;
   _startClock = _lastClock = _clock.NowSeconds();
@@ -22,6 +23,7 @@ Engine::~Engine() {
   _shuttingDown = true;
   _scenes.UnloadEverything();
   _tasks.Clear();
+  _tweens->Clear();
   s_current = nullptr;
 }
 
@@ -62,6 +64,7 @@ void Engine::Step() {
 
   ForEachStarted([](Component& c) { c.Update(); });
   _tasks.RunFrame();
+  _tweens->Update();
   ForEachStarted([](Component& c) { c.LateUpdate(); });
   SweepDestroyed();
 }

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class TweenManager;
+
 // The running game: scenes, time, tasks and the frame. One engine runs at a time (tests make one per
 // test); the scene graph, Time and SceneManager::Current reach it. Main thread only.
 //
@@ -22,8 +24,9 @@ namespace platform {
 //  4. FixedUpdate, once per fixed step the accumulated time holds (at most maxFixedStepsPerFrame);
 //  5. Update;
 //  6. tasks whose wait is over, then delayed calls that are due;
-//  7. LateUpdate;
-//  8. objects and components destroyed during the frame are taken apart (OnDisable, OnDestroy).
+//  7. tweens (TweenManager), so LateUpdate sees where they put things this frame;
+//  8. LateUpdate;
+//  9. objects and components destroyed during the frame are taken apart (OnDisable, OnDestroy).
 class Engine {
  public:
   explicit Engine(const ClockSource& clock);
@@ -48,6 +51,7 @@ class Engine {
   SceneManager& Scenes() { return _scenes; }
   TaskScheduler& Tasks() { return _tasks; }
   TimeState& TimeData() { return _time; }
+  TweenManager& Tweening() { return *_tweens; }
   const ClockSource& Clock() const { return _clock; }
 
   // Class-wide look-up: the first component of type T on an active object (any object with
@@ -86,6 +90,7 @@ class Engine {
   const ClockSource& _clock;
   TimeState _time;
   TaskScheduler _tasks{_time};
+  std::unique_ptr<TweenManager> _tweens;
   std::vector<Component*> _components;  // every live component, in creation order (holes swept)
   std::vector<Component*> _started;     // components that have started, in start order (holes swept)
   std::vector<Handle<Component>> _startQueue;

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "services/settings/SettingsManager.h"
+#include "world/city/CityName.h"
 #include "world/city/CityView.h"
 #include "world/models/CityModels.h"
 
@@ -111,6 +112,19 @@ TEST_F(CityViewTest, TheShadowsSettingSwitchesTheSunsShadows) {
   EXPECT_FALSE(platform::Renderer::shadowsEnabled());
   SettingsManager::Instance->SetShadows(true);
   EXPECT_TRUE(platform::Renderer::shadowsEnabled());
+}
+
+TEST_F(CityViewTest, TheCitysNameIsSpeltAtTheMapsLabel) {
+  StartGame();
+  auto* label = View().gameObject().GetComponentInChildren<CityName>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), CityManager::instance->CurrentCity->Name);
+  auto* renderer = label->gameObject().GetComponent<platform::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_NE(renderer->mesh, nullptr);
+  const auto& at = label->transform().Position();
+  EXPECT_NEAR(at.x, View().Map().NameLabel.Position.X, 1e-4);
+  EXPECT_NEAR(at.z, View().Map().NameLabel.Position.Z, 1e-4);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ class NullRenderer final : public Renderer {
 
  protected:
   void Submit(const RenderQueue& queue, const Camera& camera) override;
+  void SubmitInterface(const ui::UiDrawList& /*list*/) override {}
 
  private:
   size_t _frames = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,13 @@ void Renderer::Render(const Camera& camera) {
   _stats.drawCalls = _queue.batches().size() + _stats.shadowDrawCalls;
   for (const DrawBatch& batch : _queue.batches()) _stats.instances += batch.instanceCount;
   _stats.triangles = _queue.triangleCount();
+  for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {
+    const ui::UiDrawList& list = canvas->BuildDrawList();
+    if (list.Empty()) continue;
+    SubmitInterface(list);
+    _stats.interfaceDrawCalls += list.commands().size();
+    _stats.interfaceTriangles += list.indices().size() / 3;
+  }
 }
 
 }  // namespace platform

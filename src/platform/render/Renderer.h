@@ -6,10 +6,14 @@
 namespace platform {
 
 class Camera;
+namespace ui {
+class UiDrawList;
+}
 
 // Draws the scene: every enabled MeshRenderer as a camera sees it, lit by Light::main(), onto the
-// backend's surface of Screen::width() x Screen::height() pixels. Backends share the batching in
-// RenderQueue and differ only in what they do with its batches. Main thread only.
+// backend's surface of Screen::width() x Screen::height() pixels, then every enabled canvas over it
+// in sort order. Backends share the batching in RenderQueue and the canvases' draw lists and differ
+// only in what they do with them. Main thread only.
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -25,6 +29,8 @@ class Renderer {
  protected:
   // Draws what `queue` holds; the camera gives the clear colour.
   virtual void Submit(const RenderQueue& queue, const Camera& camera) = 0;
+  // Draws one canvas' list over what is there, after Submit; called once per canvas with something to draw.
+  virtual void SubmitInterface(const ui::UiDrawList& list) = 0;
 
  private:
   RenderQueue _queue;

@@ -3,6 +3,9 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/Log.h"
@@ -10,6 +13,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/sdl/GlShaders.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace platform::sdl {
 namespace {
@@ -101,6 +106,35 @@ bool GlRenderer::Init(std::string& error) {
     return false;
   }
 
+  std::string interfaceError;
+  _interfaceProgram = Link(GlShaders::InterfaceVertex(dialect), GlShaders::InterfaceFragment(dialect), interfaceError);
+  if (!_interfaceProgram) {
+    error = "the interface shader does not build: " + interfaceError;
+    return false;
+  }
+  _interfaceScreenSize = glGetUniformLocation(_interfaceProgram, "uScreenSize");
+  _interfaceAtlas = glGetUniformLocation(_interfaceProgram, "uAtlas");
+  glGenVertexArrays(1, &_interfaceVertexArray);
+  glGenBuffers(1, &_interfaceVertexBuffer);
+  glGenBuffers(1, &_interfaceIndexBuffer);
+  glBindVertexArray(_interfaceVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertexBuffer);
+  const auto uiStride = static_cast<GLsizei>(sizeof(ui::UiVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<const void*>(offsetof(ui::UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<const void*>(offsetof(ui::UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, uiStride, reinterpret_cast<const void*>(offsetof(ui::UiVertex, r)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndexBuffer);  // remembered by the vertex array
+  glBindVertexArray(0);
+  glGenTextures(1, &_atlasTexture);
+  glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
   glGenBuffers(1, &_instanceBuffer);
 
   glGenTextures(1, &_shadowTexture);
@@ -139,6 +173,11 @@ void GlRenderer::Release(GpuMesh& mesh) {
 GlRenderer::~GlRenderer() {
   for (auto& [id, mesh] : _meshes) Release(mesh);
   if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+  if (_interfaceVertexArray) glDeleteVertexArrays(1, &_interfaceVertexArray);
+  if (_interfaceVertexBuffer) glDeleteBuffers(1, &_interfaceVertexBuffer);
+  if (_interfaceIndexBuffer) glDeleteBuffers(1, &_interfaceIndexBuffer);
+  if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
+  if (_interfaceProgram) glDeleteProgram(_interfaceProgram);
   if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
   if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
   if (_lit.id) glDeleteProgram(_lit.id);
@@ -259,6 +298,57 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   glUseProgram(0);
 
   if (_frame % kEvictAfterFrames == 0) EvictUnused();
+}
+
+void GlRenderer::SubmitInterface(const ui::UiDrawList& list) {
+  const ui::UiAtlas* atlas = list.atlas();
+  if (!atlas || list.Empty()) return;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+  if (atlas != _atlasUploaded || atlas->version() != _atlasVersion) {
+    const Image& image = atlas->image();
+    // Rows go up in the order the image stores them, so v = 0 is the image's top row, as the atlas says.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    _atlasUploaded = atlas;
+    _atlasVersion = atlas->version();
+  }
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  // Straight alpha, as the atlas and the vertex colours hold it; the target's alpha still adds up.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glViewport(0, 0, Screen::width(), Screen::height());
+  glUseProgram(_interfaceProgram);
+  glUniform2f(_interfaceScreenSize, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  glUniform1i(_interfaceAtlas, 0);
+  glBindVertexArray(_interfaceVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(ui::UiVertex)),
+               list.vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
+               list.indices().data(), GL_STREAM_DRAW);
+  for (const ui::UiDrawCommand& command : list.commands()) {
+    if (command.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      // Scissor boxes are whole pixels, bottom-left origin like the list: round outward.
+      const auto x0 = static_cast<GLint>(std::floor(command.clipRect.XMin()));
+      const auto y0 = static_cast<GLint>(std::floor(command.clipRect.YMin()));
+      const auto x1 = static_cast<GLint>(std::ceil(command.clipRect.XMax()));
+      const auto y1 = static_cast<GLint>(std::ceil(command.clipRect.YMax()));
+      glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glUseProgram(0);
 }
 
 void GlRenderer::DrawShadowMap(const RenderQueue& queue) {

@@ -10,7 +10,8 @@
 namespace platform::sdl {
 
 // The OpenGL 3.3 core renderer: one instanced draw call per mesh in view, a depth-only pass into
-// the shadow map first when shadows are on. Draws into whatever framebuffer is bound when Render
+// the shadow map first when shadows are on, then the canvases blended over the scene with one draw
+// call per clip rectangle of their lists. Draws into whatever framebuffer is bound when Render
 // is called (the window's, or an off-screen target). Needs a current GL context for its whole
 // life; main thread only.
 class GlRenderer final : public Renderer {
@@ -25,6 +26,7 @@ class GlRenderer final : public Renderer {
 
  protected:
   void Submit(const RenderQueue& queue, const Camera& camera) override;
+  void SubmitInterface(const ui::UiDrawList& list) override;
 
  private:
   struct GpuMesh {
@@ -55,6 +57,15 @@ class GlRenderer final : public Renderer {
   Program _lit;          // without shadows
   Program _litShadowed;  // with the shadow map
   Program _shadow;       // depth only, into the shadow map
+  unsigned _interfaceProgram = 0;
+  int _interfaceScreenSize = -1;
+  int _interfaceAtlas = -1;
+  unsigned _interfaceVertexArray = 0;
+  unsigned _interfaceVertexBuffer = 0;
+  unsigned _interfaceIndexBuffer = 0;
+  unsigned _atlasTexture = 0;
+  const void* _atlasUploaded = nullptr;  // the atlas the texture holds, at _atlasVersion
+  uint64_t _atlasVersion = 0;
   unsigned _instanceBuffer = 0;
   unsigned _shadowTexture = 0;
   unsigned _shadowFramebuffer = 0;

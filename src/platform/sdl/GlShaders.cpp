@@ -116,6 +116,28 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
+constexpr const char* kInterfaceVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kInterfaceFragment = R"(
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uAtlas, vUv) * vColor; }
+)";
+
 }  // namespace
 
 std::string GlShaders::LitVertex(Dialect dialect, bool shadows) {
@@ -124,5 +146,7 @@ std::string GlShaders::LitVertex(Dialect dialect, bool shadows) {
 std::string GlShaders::LitFragment(Dialect dialect, bool shadows) { return Prelude(dialect, shadows) + kLitFragment; }
 std::string GlShaders::ShadowVertex(Dialect dialect) { return Prelude(dialect) + kInstanceInputs + kShadowVertex; }
 std::string GlShaders::ShadowFragment(Dialect dialect) { return Prelude(dialect) + kShadowFragment; }
+std::string GlShaders::InterfaceVertex(Dialect dialect) { return Prelude(dialect) + kInterfaceVertex; }
+std::string GlShaders::InterfaceFragment(Dialect dialect) { return Prelude(dialect) + kInterfaceFragment; }
 
 }  // namespace platform::sdl

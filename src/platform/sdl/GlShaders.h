@@ -16,6 +16,9 @@ class GlShaders {
   static std::string LitFragment(Dialect dialect, bool shadows);
   static std::string ShadowVertex(Dialect dialect);
   static std::string ShadowFragment(Dialect dialect);
+  // The interface overlay: screen-pixel positions, one atlas texture, straight-alpha vertex colours.
+  static std::string InterfaceVertex(Dialect dialect);
+  static std::string InterfaceFragment(Dialect dialect);
 };
 
 }  // namespace platform::sdl

@@ -71,72 +71,26 @@ void SdlWindow::ToggleFullscreen() {
   UpdateScreenSize();
 }
 
-Vector2 SdlWindow::ToScreen(float x, float y) const {
-  int width = 0, height = 0;
-  SDL_GetWindowSize(_window, &width, &height);
-  if (width <= 0 || height <= 0) return {x, y};
-  const float scaleX = static_cast<float>(Screen::width()) / static_cast<float>(width);
-  const float scaleY = static_cast<float>(Screen::height()) / static_cast<float>(height);
-  return {x * scaleX, (static_cast<float>(height) - y) * scaleY};
+SdlInputTranslator::Geometry SdlWindow::InputGeometry() const {
+  SdlInputTranslator::Geometry geometry;
+  SDL_GetWindowSize(_window, &geometry.windowWidth, &geometry.windowHeight);
+  geometry.screenWidth = Screen::width();
+  geometry.screenHeight = Screen::height();
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  geometry.mouse = {static_cast<float>(x), static_cast<float>(y)};
+  return geometry;
 }
-
-namespace {
-
-// Mouse buttons are fingers with negative ids, clear of the touch screen's own ids.
-int64_t MouseFinger(Uint8 button) { return -1 - static_cast<int64_t>(button); }
-
-void Feed(InputEvent::Type type, int64_t finger, Vector2 position, float wheelSteps = 0.0f) {
-  TouchInput::Feed(InputEvent{type, finger, position, Engine::Current().Clock().NowSeconds(), wheelSteps});
-}
-
-}  // namespace
 
 bool SdlWindow::PumpEvents() {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    for (const InputEvent& input :
+         SdlInputTranslator::Translate(event, InputGeometry(), Engine::Current().Clock().NowSeconds())) {
+      TouchInput::Feed(input);
+    }
     switch (event.type) {
-      // SDL also reports each touch as a mouse event; the touch itself is fed below.
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID) break;
-        Feed(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-             MouseFinger(event.button.button),
-             ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-        break;
-      case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        // A mouse with no button held is no finger on the glass.
-        for (Uint8 button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_X2; ++button) {
-          if (event.motion.state & SDL_BUTTON(button)) {
-            Feed(InputEvent::Type::PointerMove, MouseFinger(button),
-                 ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-          }
-        }
-        break;
-      case SDL_MOUSEWHEEL: {
-        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        float steps = static_cast<float>(event.wheel.y);
-        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-        if (steps != 0.0f) {
-          Feed(InputEvent::Type::Wheel, 0, ToScreen(static_cast<float>(x), static_cast<float>(y)), steps);
-        }
-        break;
-      }
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        // Touch positions come normalised to the window.
-        const Vector2 position{event.tfinger.x * static_cast<float>(Screen::width()),
-                               (1.0f - event.tfinger.y) * static_cast<float>(Screen::height())};
-        const InputEvent::Type type = event.type == SDL_FINGERDOWN     ? InputEvent::Type::PointerDown
-                                      : event.type == SDL_FINGERMOTION ? InputEvent::Type::PointerMove
-                                                                       : InputEvent::Type::PointerUp;
-        Feed(type, static_cast<int64_t>(event.tfinger.fingerId), position);
-        break;
-      }
       case SDL_QUIT:
         open = false;
         break;

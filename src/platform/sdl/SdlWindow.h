@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Vector2.h"
+#include "platform/sdl/SdlInputTranslator.h"
 
 struct SDL_Window;
 
@@ -43,9 +44,8 @@ class SdlWindow {
  private:
   SdlWindow() = default;
   void UpdateScreenSize();
-  // A point of the window, in window coordinates from the top left, in Screen pixels from the
-  // bottom left: on a high-DPI display the drawable has more pixels than the window has points.
-  Vector2 ToScreen(float x, float y) const;
+  // The window's size and the mouse's place now, for translating input events.
+  SdlInputTranslator::Geometry InputGeometry() const;
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;

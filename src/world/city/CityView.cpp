@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "services/settings/SettingsManager.h"
+#include "world/city/CityName.h"
 #include "world/models/CityModels.h"
 #include "world/models/LandmarkModels.h"
 #include "world/models/Palette.h"
@@ -164,6 +165,11 @@ void CityView::BuildStatic() {
   auto& flag = Place(city, "Flag", CityModels::Get(Model::Flag), At(_map.Flag.Position), _map.Flag.Rotation);
   flag.material().SetColor(Palette::kVariants[2]);
   Place(city, "FlowerBed", CityModels::Get(Model::FlowerBed), At(_map.Bank.Position) + Vector3{3.6f, 0, 6.6f});
+
+  GameObject& name = city.CreateChild("CityName");
+  name.transform().SetLocalPosition(At(_map.NameLabel.Position));
+  name.transform().SetLocalRotation(Quaternion::Euler(0, static_cast<float>(_map.NameLabel.Rotation), 0));
+  name.AddComponent<CityName>();
 
   if (_map.TramStarts.size() >= 2) {
     CityMap::Point a = _map.TramStarts.front().Position, b = _map.TramStarts.back().Position;

@@ -179,7 +179,8 @@ CityMap CityMapGenerator::Generate(const Request& request) {
   // The tram runs north and south past the west edge and starts from both ends.
   const double tramX = originX - 7.0;
   map.TramStarts = {{{tramX, originZ}, 180.0}, {{tramX, -originZ}, 0.0}};
-  map.NameLabel = {{0.0, -originZ + margin * 0.5}, 0.0};
+  // The name faces the camera, which looks at the city turned 45 degrees.
+  map.NameLabel = {{0.0, -originZ + margin * 0.5}, 45.0};
   const double groundMargin = 30.0;
   map.Grounds.push_back({0, Square({0.0, 0.0}, std::max(-originX, -originZ) + groundMargin)});
   SnapAll(map);
