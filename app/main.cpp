@@ -42,7 +42,9 @@
 #include "platform/sdl/audio/SdlAudioDevice.h"
 #include "platform/ui/TextCommands.h"
 #include "platform/ui/UiCommands.h"
+#include "progression/MissionsParcelsCommands.h"
 #include "progression/ProgressionCommands.h"
+#include "progression/RewardsCommands.h"
 #include "world/city/CityView.h"
 
 namespace {
@@ -223,6 +225,8 @@ int Run(const Options& options) {
     platform::ScenarioCommands commands;
     brickvale::EconomyCommands::Register(commands);
     brickvale::ProgressionCommands::Register(commands);
+    brickvale::RewardsCommands::Register(commands);
+    brickvale::MissionsParcelsCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "economy/BusinessesManager.h"
+#include "economy/GameManager.h"
 #include "economy/GameScenes.h"
 #include "economy/HousesManager.h"
 #include "economy/VehiclesManager.h"
@@ -21,13 +23,19 @@ namespace brickvale {
 class BenchCity {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr int kStartFrameLimit = 600;
 
   BenchCity() {
     platform::PlayerPrefs::Install(std::make_unique<platform::MemoryKeyValueStore>());
     platform::Random::InitState(3);
     GameScenes::Register(_engine->Scenes());
     _engine->Scenes().LoadScene(GameScenes::kStartUpScene);
-    StepFrames(60);
+    // The loading screen takes its time; a city that never comes is a broken start, not a slow one.
+    for (int frame = 0; !CityRuns(); ++frame) {
+      if (frame == kStartFrameLimit) throw std::runtime_error("BenchCity: the city did not start within 10 s");
+      Step();
+    }
+    StepFrames(1);
   }
 
   void Step() {
@@ -53,6 +61,8 @@ class BenchCity {
   }
 
  private:
+  static bool CityRuns() { return GameManager::instance && HousesManager::Instance && VehiclesManager::Instance; }
+
   platform::headless::VirtualClock _clock;
   std::optional<platform::Engine> _engine{std::in_place, _clock};
 };

@@ -5,6 +5,7 @@
 #include "economy/AssetRegistry.h"
 #include "economy/CitiesData.h"
 #include "economy/GameManager.h"
+#include "foundation/SaveManager.h"
 #include "platform/TaskWaits.h"
 #include "progression/UpgradesManager.h"
 
@@ -50,6 +51,9 @@ void CityManager::CheckNextCity() {
 
 void CityManager::CityPrestideUp() {
   if (!HasNextCity() || !PrestigeAble) return;
+  // Once a move or a prestige has started the run is being reset: a second request before the next
+  // city has loaded would skip a city or undo the prestige's return to the first one.
+  if (SaveManager::Instance && SaveManager::Instance->SavingSuspended()) return;
   CurrentCity = NextCity();
   OnCityPrestige.Raise();
 }

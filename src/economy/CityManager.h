@@ -57,8 +57,8 @@ class CityManager : public platform::Component, public ISaveable {
   // PrestigeAble becomes true (with OnCanPrestige) the first time CanPrestige holds; it stays true for
   // the life of the city scene.
   void CheckNextCity();
-  // Makes the next city current and raises OnCityPrestige; nothing without a next city or before
-  // moving on is possible.
+  // Makes the next city current and raises OnCityPrestige; nothing without a next city, before
+  // moving on is possible, or while a move or a prestige is under way (until the next city has loaded).
   void CityPrestideUp();
   // The city with that id becomes current; an unknown id gives city 0.
   void SetCityByID(int32_t id);

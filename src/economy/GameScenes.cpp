@@ -12,7 +12,6 @@
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
 #include "economy/PeopleManager.h"
-#include "economy/StartupLoader.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/Data.h"
 #include "foundation/DontDestroyOnLoad.h"
@@ -27,16 +26,23 @@
 #include "platform/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "progression/BoostsManager.h"
+#include "progression/DailyRewardManager.h"
+#include "progression/DailyRewardsData.h"
+#include "progression/GiftsManager.h"
 #include "progression/MissionsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
+#include "progression/ParcelManager.h"
 #include "progression/PrestidgeManager.h"
+#include "progression/SpecialOffersManager.h"
 #include "progression/UpgradesManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
 #include "tutorial/Tutorial.h"
+#include "ui/InterfaceBuilder.h"
+#include "ui/LoadingScreenBuilder.h"
 #include "ui/NotificationsManager.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
@@ -80,9 +86,10 @@ void GameScenes::Register(platform::SceneManager& scenes) {
 }
 
 void GameScenes::BuildStartUp(platform::Scene& scene) {
-  scene.CreateObject("Loader").AddComponent<StartupLoader>();
-  // One root for everything that keeps itself across loads, after the loader: a root that moves to
-  // the persistent scene while its scene wakes must not be followed by another root of that scene.
+  LoadingScreenBuilder::Build(scene);
+  // One root for everything that keeps itself across loads, after the loading screen: a root that
+  // moves to the persistent scene while its scene wakes must not be followed by another root of
+  // that scene.
   platform::GameObject& kept = scene.CreateObject("StartUp");
   AddChild<GameInit>(kept, "GameInit");
   AddChild<ZorvTime>(kept, "ZorvTime");
@@ -93,7 +100,9 @@ void GameScenes::BuildManagers(platform::Scene& scene) {
   platform::GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<DontDestroyOnLoad>();
   // Which 3-D layers touches may pick is the world's to narrow; until it does, every layer.
-  managers.AddComponent<Data>().TouchPickableLayers = platform::Physics::kAllLayers;
+  Data& data = managers.AddComponent<Data>();
+  data.TouchPickableLayers = platform::Physics::kAllLayers;
+  data.DailyRewards = std::string(DailyRewardsData::kResourceName);
   managers.AddComponent<SettingsManager>();
   AddChild<AudioSourcePoolManager>(managers, "AudioSourcePoolManager");
   AddChild<SfxManager>(managers, "SfxManager");
@@ -108,6 +117,7 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   interface.AddComponent<DontDestroyOnLoad>();
   interface.AddComponent<NotificationsManager>();
   interface.AddComponent<Tutorial>();
+  InterfaceBuilder::Build(scene);
 }
 
 void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
@@ -126,7 +136,11 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
   AddChild<BoostsManager>(saveables, "BoostsManager");
   AddChild<PrestidgeManager>(saveables, "PrestidgeManager");
   AddChild<OfflineManager>(saveables, "OfflineManager");
+  AddChild<ParcelManager>(saveables, "ParcelManager");
   AddChild<MissionsManager>(saveables, "MissionsManager");
+  AddChild<GiftsManager>(saveables, "GiftsManager");
+  AddChild<SpecialOffersManager>(saveables, "SpecialOffersManager");
+  AddChild<DailyRewardManager>(saveables, "DailyRewardManager");
   auto& buildings = scene.CreateObject("BuildingsManager").AddComponent<BuildingsManager>();
   try {
     CityMap map = CityMap::Load(CityMap::DefaultFile(city.ID));

@@ -12,7 +12,7 @@ namespace brickvale {
 struct City;
 
 // The game's scenes by build index: 0 start-up (GameInit, the game clock, the save store, the
-// loader), 1 managers, 2 characters, 3 interface, and 4 + ID the scene of each city. A city scene
+// loading screen), 1 managers, 2 characters, 3 interface, and 4 + ID the scene of each city. A city scene
 // holds the city's managers under its SaveableObjects root, in the order the save store loads
 // them: cities first (the others pick the current city's records), research before everything that
 // reads a research variable.

@@ -307,7 +307,7 @@ platform::Task UpgradesManager::FirstResearchReminder() {
   while (!panelActive()) co_await platform::NextFrame();
   while (panelActive()) co_await platform::NextFrame();
   if (AllUpgradesDone() <= 0 && NotificationsManager::Instance) {
-    NotificationsManager::Instance->ShowNotification(NotificationType::ResearchInfo, std::string(), true);
+    NotificationsManager::Instance->ShowNotification(NotificationType::ResearchInfo, std::monostate{}, true);
   }
 }
 

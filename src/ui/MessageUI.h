@@ -3,9 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Handle.h"
+#include "platform/Subscription.h"
 #include "ui/MessageObject.h"
+
+namespace platform::ui {
+class Image;
+class Text;
+}  // namespace platform::ui
 
 namespace brickvale {
 
@@ -27,6 +35,35 @@ class MessageUI : public platform::Component {
 
   // Bound to the curtain's button: advances to the next message.
   void CurtainClick();
+
+  // Over the panels, under the tutorial's toast and the loading overlay.
+  static constexpr int kCanvasOrder = 20;
+
+  // Builds the card's own kept canvas: the curtain (which takes the advancing tap), the card, its
+  // label and its picture.
+  static MessageUI& Build();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // A second sequence handed in while one runs starts at once and shares the advance flag.
+  platform::Task Sequence(std::vector<MessageObject> messages);
+  void ShowStep(const MessageObject& message);
+  void HideStep();
+
+  platform::Handle<platform::ui::Image> _curtain;
+  platform::Handle<platform::ui::Image> _card;
+  platform::Handle<platform::ui::Text> _text;
+  platform::Handle<platform::ui::Image> _image;
+  platform::Handle<platform::ui::Text> _tapHint;
+  platform::Color _curtainVisible;
+  platform::Color _curtainNotVisible;
+  platform::Color _textVisible;
+  platform::Color _textNotVisible;
+  bool _showNext = false;
+  platform::Subscription _onCurtainClick;
 };
 
 }  // namespace brickvale

@@ -36,9 +36,9 @@
 
 namespace brickvale::testing {
 
-// The whole game started the way the executable starts it: the start-up scene, the plain loader and
-// the current city's scene, on a fresh in-memory store and the shipped design data. Steps are 1/64 s
-// unless a test says otherwise (a binary fraction, so sums of steps stay exact).
+// The whole game started the way the executable starts it: the start-up scene with its loading
+// screen, and the current city's scene, on a fresh in-memory store and the shipped design data.
+// Steps are 1/64 s unless a test says otherwise (a binary fraction, so sums of steps stay exact).
 class CityFixture : public testing_support::EngineFixture {
  protected:
   static constexpr double kFrame = 1.0 / 64.0;
@@ -99,13 +99,16 @@ class CityFixture : public testing_support::EngineFixture {
   static GoldManager& Gold() { return *GoldManager::instance; }
   static NotificationsManager& Notifications() { return *NotificationsManager::Instance; }
   static SfxManager& Sfx() { return *SfxManager::Instance; }
-  // The notification calls of one kind, in order.
-  static std::vector<NotificationsManager::Call> NotificationCalls(NotificationType type) {
-    std::vector<NotificationsManager::Call> calls;
-    for (const auto& call : Notifications().Calls()) {
-      if (call.type == type) calls.push_back(call);
+  // The notices of one kind the manager holds: the live ones, then those waiting for the first mission.
+  static std::vector<NotificationObject> HeldNotifications(NotificationType type) {
+    std::vector<NotificationObject> held;
+    for (const auto& live : Notifications().Notifications()) {
+      if (live.NotificationType == type) held.push_back(live.NotificationObject);
     }
-    return calls;
+    for (const auto& pending : Notifications().PendingNotifications()) {
+      if (pending.Type == type) held.push_back(pending.Object);
+    }
+    return held;
   }
   // How many players of the effects' pool hold the effect's sound: each play takes the next player.
   static int Holding(const SfxManager::SfxSound& effect) {

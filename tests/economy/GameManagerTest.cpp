@@ -62,10 +62,12 @@ TEST_F(Ledger, TheTickCreditsTheMeasuredTimeSoASlowFrameIsPaidInFull) {
   double before = Game().Money;
   Step(0.05);
   const double normal = Game().Money - before;
-  EXPECT_NEAR(normal, 2 * 0.05 * 1.5 * 10, 1.5 * 1e-6);
+  // The tick's clock is a float of real seconds: the city starts after the loading screen, over a
+  // second in, where one float step is about 1e-7 s, so a credit is exact to about 1e-5 of itself.
+  EXPECT_NEAR(normal, 2 * 0.05 * 1.5 * 10, 1.5 * 1e-5);
   before = Game().Money;
   Step(0.2);
-  EXPECT_NEAR(Game().Money - before, 4 * normal, 6.0 * 1e-6);
+  EXPECT_NEAR(Game().Money - before, 4 * normal, 6.0 * 1e-5);
   // Income per real second does not depend on the frame rate.
   before = Game().Money;
   StepFrames(60, 1.0 / 60);

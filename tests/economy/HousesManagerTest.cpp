@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/CityFixture.h"
@@ -24,8 +25,14 @@ class HousesTest : public CityFixture {
       house.PeopleCount = capacityAndPeople[i].second;
     }
   }
-  std::vector<NotificationsManager::Call> Calls() const {
-    return NotificationCalls(NotificationType::HouseCapacity);
+  // House-capacity notices are never shown: the manager only logs what it turned away.
+  static constexpr const char* kRefused = "[NotificationsManager] Not shown: HouseCapacity";
+  static std::string Refused(std::string_view text) {
+    std::string line = kRefused;
+    line += " \"";
+    line += text;
+    line += "\"";
+    return line;
   }
 };
 
@@ -59,7 +66,7 @@ TEST_F(HousesTest, FullHousesPassTheirShareOfBirthsToHousesWithRoom) {
 
 TEST_F(HousesTest, TheCrowdingWarningGoesOnAbove80PercentAndOffAtOrBelow) {
   BuiltHouses({{100, 80}});
-  Notifications().ClearCalls();
+  platform::LogCapture log;
   int on = 0, off = 0;
   platform::Subscription onOn = HousesManager::OnHouseCapacityWarningON.Subscribe([&] { ++on; });
   platform::Subscription onOff = HousesManager::OnHouseCapacityWargningOFF.Subscribe([&] { ++off; });
@@ -68,34 +75,30 @@ TEST_F(HousesTest, TheCrowdingWarningGoesOnAbove80PercentAndOffAtOrBelow) {
   Houses().Houses[0].PeopleCount = 81;
   StepSeconds(3);
   EXPECT_EQ(on, 1);
-  const NotificationsManager::Call shown{
-      true, NotificationType::HouseCapacity,
-      "Houses utlization over 80%. Build new Houses or upgrade houses capacity!", true};
-  ASSERT_EQ(Calls(), std::vector<NotificationsManager::Call>{shown});
+  EXPECT_TRUE(
+      log.Contains(Refused("Houses utlization over 80%. Build new Houses or upgrade houses capacity!")));
+  EXPECT_TRUE(HeldNotifications(NotificationType::HouseCapacity).empty());
   Houses().Houses[0].PeopleCount = 80;
   StepSeconds(3);
   EXPECT_EQ(off, 1);
-  EXPECT_EQ(Calls().back(), (NotificationsManager::Call{false, NotificationType::HouseCapacity, "", false}));
-  EXPECT_EQ(Calls().size(), 2u);
+  EXPECT_EQ(on, 1) << "raised once while above";
 }
 
 TEST_F(HousesTest, WithEveryPlotBuiltTheWarningSuggestsMovingOn) {
   std::vector<std::pair<double, double>> all(Houses().Houses.size(), {10, 10});
   BuiltHouses(all);
-  Notifications().ClearCalls();
+  platform::LogCapture log;
   StepSeconds(1.5);
-  ASSERT_EQ(Calls().size(), 1u);
-  EXPECT_EQ(NotificationObject(            "Houses utlization over 80%. No more space in Pebbleton\nIf city value is high enough, you can "
-            "sell it and "
-            "start in a bigger and richer one."),
-            Calls()[0].notificationObject);
+  EXPECT_TRUE(log.Contains(Refused(
+      "Houses utlization over 80%. No more space in Pebbleton\nIf city value is high enough, you can sell it "
+      "and start in a bigger and richer one.")));
 }
 
 TEST_F(HousesTest, WithNoHouseAndNobodyTheUtilisationIsNotANumberAndNothingWarns) {
-  Notifications().ClearCalls();
+  platform::LogCapture log;
   StepSeconds(2);
   EXPECT_TRUE(std::isnan(Houses().HousesUtilization()));
-  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(log.Contains(kRefused));
 }
 
 TEST_F(HousesTest, BuyingPaysTheFirstUnbuiltHouseWhicheverPlotIsTapped) {

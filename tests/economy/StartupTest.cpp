@@ -52,7 +52,7 @@ TEST_F(Startup, DesignDataThatCannotBeUsedStopsTheStartNamingTheFault) {
   engine.Scenes().LoadScene(GameScenes::kStartUpScene);
   StepFrames(20);
   EXPECT_TRUE(log.Contains(
-      "[StartupLoader] The design data cannot be used: 3 VehiclesData.json: vehiclesData[0] (ID 0): "
+      "[LoadingCar] The design data cannot be used: 3 VehiclesData.json: vehiclesData[0] (ID 0): "
       "field \"BuildingId\" is missing"));
   EXPECT_EQ(GameManager::instance, nullptr);
   EXPECT_EQ(engine.Scenes().sceneCount(), 1u) << "the game stays in the start-up scene";

@@ -79,21 +79,21 @@ TEST_F(StoresAndCars, EachKindWarnsOnceAbove80PercentOfItsCapacity) {
   Vehicles().Vehicles[0].BaseCapacity = 1000;
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
-    Notifications().ClearCalls();
     kind.capacityOfFirst() = 10;
     Houses().Houses[0].PeopleCount = 240;  // 8 purchases a second: exactly 0.8
     StepSeconds(2);
     EXPECT_DOUBLE_EQ(kind.utilization(), 0.8);
     EXPECT_FALSE(kind.warning());
+    EXPECT_TRUE(HeldNotifications(kind.notification).empty());
     Houses().Houses[0].PeopleCount = 243;  // 8.1
     StepSeconds(3);
     EXPECT_TRUE(kind.warning());
+    // Held until the first mission is completed, and raised once however long the use stays high.
+    EXPECT_EQ(HeldNotifications(kind.notification), std::vector<NotificationObject>{kind.text});
     Houses().Houses[0].PeopleCount = 240;
     StepSeconds(2);
     EXPECT_FALSE(kind.warning());
-    const std::vector<NotificationsManager::Call> expected{{true, kind.notification, kind.text, true},
-                                                           {false, kind.notification, "", false}};
-    EXPECT_EQ(NotificationCalls(kind.notification), expected);
+    EXPECT_TRUE(HeldNotifications(kind.notification).empty()) << "closing the kind drops the waiting notice";
     kind.capacityOfFirst() = 1000;
   }
 }

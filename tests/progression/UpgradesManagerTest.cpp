@@ -264,18 +264,17 @@ TEST_F(Research, TheFirstResearchReminderWaitsForTheMissionPanelToClose) {
   platform::GameObject& panel = engine.Scenes().GetActiveScene().CreateObject("MissionPanel");
   panel.SetActive(false);
   Tutorial::Instance->MissionPanel = &panel;
-  Notifications().ClearCalls();
   StepSeconds(5);
   MissionsManager::instance->CurrentMissionType = MissionType::Research;
   StepSeconds(3);
   panel.SetActive(true);
   StepSeconds(1);
-  EXPECT_TRUE(NotificationCalls(NotificationType::ResearchInfo).empty()) << "nothing while the panel is open";
+  EXPECT_TRUE(HeldNotifications(NotificationType::ResearchInfo).empty()) << "nothing while the panel is open";
   panel.SetActive(false);
   StepFrames(2);
-  const NotificationsManager::Call reminder{true, NotificationType::ResearchInfo, "", true};
-  EXPECT_EQ(NotificationCalls(NotificationType::ResearchInfo),
-            std::vector<NotificationsManager::Call>{reminder});
+  // The research tip carries nothing.
+  EXPECT_EQ(HeldNotifications(NotificationType::ResearchInfo),
+            std::vector<NotificationObject>{std::monostate{}});
 }
 
 TEST_F(Research, NoReminderOnceAResearchIsDone) {
@@ -284,10 +283,9 @@ TEST_F(Research, NoReminderOnceAResearchIsDone) {
   MissionsManager::instance->CurrentMissionType = MissionType::Research;
   StepSeconds(1);
   Upgrades().UpgradeEpic(Upgrades().EpicUpgrades.front());
-  Notifications().ClearCalls();
   panel.SetActive(false);
   StepSeconds(3);
-  EXPECT_TRUE(NotificationCalls(NotificationType::ResearchInfo).empty());
+  EXPECT_TRUE(HeldNotifications(NotificationType::ResearchInfo).empty());
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/CityFixture.h"
+#include "foundation/NumbersTools.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/Curtain.h"
+#include "ui/GUIManager.h"
+#include "ui/NotificableObject.h"
+#include "ui/UISelectableEx.h"
+
+namespace brickvale::testing {
+namespace {
+
+class Hud : public CityFixture {
+ protected:
+  static GUIManager& Gui() { return *GUIManager::Instance; }
+  static platform::ui::Image& PromoteBar() { return *Gui()._promoteBar; }
+};
+
+TEST_F(Hud, GoldIsTheWholeCountWithoutGrouping) {
+  StartGame();
+  for (int32_t gold : {0, 7, 12345, 2147483647}) {
+    Gold().GiveGold(gold - Gold().Gold, ItemType::Reward, "test");
+    EXPECT_EQ(Gui().goldText->text(), "<sprite=13>" + std::to_string(gold));
+  }
+}
+
+TEST_F(Hud, MoneyAndCitizensInTheShortNotation) {
+  StartGame();
+  Game().AddMoney(1234567.0 - Game().Money);
+  EXPECT_EQ(Gui().moneyText->text(), "<sprite=3>1.23m");
+  Game().SubstractMoney(Game().Money - 999.5);
+  EXPECT_EQ(Gui().moneyText->text(), "<sprite=3>999.50");
+
+  BuyFirstBuildings();
+  Houses().Houses.front().SetPeople(1234.7);
+  People().FireOnPeopleChanged();
+  EXPECT_EQ(Gui().peopleCountText->text(), "<sprite=6>1,234");
+}
+
+TEST_F(Hud, TheFlagIsTheCurrentCitys) {
+  StartGame();
+  EXPECT_EQ(Gui().cityFlagImage->sprite(), Cities().CurrentCity->Flag);
+  EXPECT_FALSE(Gui().cityFlagImage->sprite().empty());
+}
+
+TEST_F(Hud, ThePromoteBarFillsWithTheMeterAndNeverPastFull) {
+  StartGame();
+  ASSERT_EQ(PromoteBar().gameObject().name(), GUIManager::kGeneratedBarName)
+      << "found under the promote button";
+  struct Case {
+    double current;
+    float fill;
+  };
+  for (const Case& c : {Case{50.0, 0.25f}, Case{250.0, 1.0f}, Case{0.0, 0.0f}, Case{200.0, 1.0f}}) {
+    People().CurrentPromotion = c.current;
+    People().FireOnPromotionChanged();
+    EXPECT_FLOAT_EQ(PromoteBar().fillAmount(), c.fill) << c.current;
+  }
+}
+
+TEST_F(Hud, TheIncomeLabelFollowsTheEconomyEveryHalfSecond) {
+  StartGame();
+  BuyFirstBuildings();
+  for (int i = 0; i < 5; ++i) People().PromoteTown();
+  StepSeconds(0.6);
+  const double income = BoostsManager::Instance->BoostValue() * Game().CalculateMoneyPerSec() *
+                        Businesses().CurrentBonusPerRunning();
+  ASSERT_GT(income, 0.0);
+  EXPECT_EQ(Gui().earningsPerSecText->text(), NumbersTools::MoneyShort(income) + "/sec");
+}
+
+TEST_F(Hud, ThePromoteButtonPromotesOnPressKeepsPromotingWhileHeldAndStopsOnRelease) {
+  StartGame();
+  BuyFirstBuildings();
+  auto* button = Gui()._promotePanel->GetComponentInChildren<tessel::ui::UISelectableEx>();
+  ASSERT_NE(button, nullptr);
+  const platform::Vector2 centre = button->GetComponent<platform::ui::RectTransform>()->position();
+  platform::ui::EventSystem& events = platform::ui::EventSystem::Shared();
+  const double before = People().CurrentPromotion;
+  events.PointerDown(0, centre, platform::Time::unscaledTime());
+  EXPECT_TRUE(People().buttonTapped);
+  EXPECT_DOUBLE_EQ(People().CurrentPromotion, before - 1.0) << "one citizen for the press";
+  StepSeconds(1.0);
+  EXPECT_TRUE(button->pressed());
+  events.PointerUp(0, centre, platform::Time::unscaledTime());
+  EXPECT_FALSE(People().buttonTapped);
+  EXPECT_FALSE(button->pressed());
+}
+
+TEST_F(Hud, TheParcelsButtonCarriesABadge) {
+  StartGame();
+  auto* badge = Gui().ParcelsButton->GetComponent<NotificableObject>();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE(badge->IsNotified());
+  badge->Notify(std::string("3"));
+  EXPECT_TRUE(badge->IsNotified());
+  EXPECT_EQ(badge->text(), "3");
+  badge->Notify(false);
+  EXPECT_FALSE(badge->IsNotified());
+  badge->Notify(true);
+  EXPECT_TRUE(badge->IsNotified());
+  EXPECT_EQ(badge->text(), "");
+}
+
+TEST_F(Hud, TheCurtainShowsTheMoneyAndItsRate) {
+  StartGame();
+  BuyFirstBuildings();
+  for (int i = 0; i < 5; ++i) People().PromoteTown();
+  Curtain* curtain = platform::GameObject::Find("Curtain")->GetComponent<Curtain>();
+  curtain->CurtainOn();
+  StepSeconds(0.5);
+  EXPECT_TRUE(curtain->refresherRunning());
+  // A sum the income of a few frames does not change in the short notation.
+  Game().AddMoney(1234567.0 - Game().Money);
+  StepSeconds(0.3);
+  EXPECT_EQ(curtain->_text->text(), "<sprite=3>1.23m");
+  // The base income, where the HUD's label uses the computed one: the two agree here.
+  const double rate =
+      BoostsManager::Instance->BoostValue() * Game().MoneyPerSec() * Businesses().CurrentBonusPerRunning();
+  EXPECT_EQ(curtain->_moneysec->text(), NumbersTools::MoneyShort(rate) + "/sec");
+}
+
+TEST_F(Hud, ReadersSkipTheirStepWhileTheCityIsAway) {
+  StartGame();
+  BuyFirstBuildings();
+  Curtain* curtain = platform::GameObject::Find("Curtain")->GetComponent<Curtain>();
+  curtain->CurtainOn();
+  StepSeconds(1.0);
+  const std::string money = curtain->_text->text();
+  const std::string income = Gui().earningsPerSecText->text();
+  // The city leaves, as it does while the next one loads; the interface stays.
+  engine.Scenes().UnloadSceneAsync(Cities().CurrentCitySceneIndex());
+  Step(kFrame);
+  ASSERT_EQ(GameManager::instance, nullptr);
+  StepSeconds(2.0);
+  EXPECT_EQ(curtain->_text->text(), money);
+  EXPECT_EQ(Gui().earningsPerSecText->text(), income);
+  EXPECT_TRUE(curtain->refresherRunning());
+}
+
+}  // namespace
+}  // namespace brickvale::testing
