@@ -293,8 +293,9 @@ void MissionsManager::SetUpMissions(const std::vector<MissionData>& saved) {
       mission->Completed = true;
     } else {
       // Counters never go below zero, so neither does a counter's value at the start; a negative
-      // one, which only an edited save holds, would count progress that never happened.
-      mission->StartValue = std::max(record.StartValue, 0.0);
+      // one, which only an edited save holds, would count progress that never happened, and one that
+      // is not a number would hold the mission, and every one after it, at 0 % for ever.
+      mission->StartValue = std::isfinite(record.StartValue) ? std::max(record.StartValue, 0.0) : 0.0;
     }
   }
 }

@@ -224,6 +224,8 @@ bool ParcelManager::ReduceWithAdvertisement(int32_t slot) {
       RewardTools::ShowMessage(MessageObject("Error! Ad not finished"));
       return;
     }
+    // A manager of the next scene holds no slots until its save has loaded.
+    if (static_cast<size_t>(slot) >= manager->Parcels.size()) return;
     Parcel& parcel = manager->Parcels[static_cast<size_t>(slot)];
     // The parcel may have finished or been bought while the video played; there is nothing to shorten.
     if (!parcel.IsUnlocking() || parcel.Reduces >= Parcel::kMaxReduces) return;

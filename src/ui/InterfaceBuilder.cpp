@@ -41,12 +41,6 @@ constexpr float kSafeTop = 56.0f;
 constexpr float kMargin = 28.0f;
 constexpr float kTopBarHeight = 172.0f;
 
-// The rectangle of an interface object, also while its scene is still being built (before its
-// components have woken).
-platform::ui::RectTransform& RectOf(const platform::Component& component) {
-  return *component.gameObject().GetComponent<platform::ui::RectTransform>();
-}
-
 Image& RoundedPlate(platform::GameObject& parent, std::string name, Vector2 anchor, Vector2 offset,
                     Vector2 size, platform::Color color, float radius) {
   Image& plate = UiBuilder::CreateImage(parent, std::move(name), anchor, offset, size, color);
@@ -70,7 +64,7 @@ Text& Icon(platform::GameObject& parent, std::string name, int sprite, float siz
   Text& icon =
       InterfaceBuilder::CreateLabel(parent, std::move(name), {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size},
                                     size * 0.8f, UiPalette::kLight, HorizontalAlign::Center, false);
-  RectOf(icon).Stretch();
+  icon.rectTransform().Stretch();
   icon.SetText("<sprite=" + std::to_string(sprite) + ">");
   return icon;
 }
@@ -114,7 +108,7 @@ void BuildTopBar(platform::GameObject& canvas, GUIManager& gui) {
   // One plate across the top holds what the player reads most: the flag, the money and its rate.
   Image& bar = RoundedPlate(canvas, "TopBar", {0.5f, 1.0f}, {0.0f, 0.0f}, {100.0f, kTopBarHeight},
                             UiPalette::kPlate, 40.0f);
-  PlaceTopBar(RectOf(bar));
+  PlaceTopBar(bar.rectTransform());
 
   Disc(bar.gameObject(), "FlagRim", {0.0f, 0.5f}, {22.0f, 0.0f}, 128.0f, UiPalette::kCream);
   Image& flag = UiBuilder::CreateImage(bar.gameObject(), "CityFlag", {0.0f, 0.5f}, {30.0f, 0.0f},
@@ -183,7 +177,8 @@ void BuildPromoteButton(platform::GameObject& canvas, GUIManager& gui) {
   face.SetRaycastTarget(true);
   auto& selectable = face.gameObject().AddComponent<tessel::ui::UISelectableEx>();
   selectable.SetTargetGraphic(&face);
-  RectOf(Icon(face.gameObject(), "PromoteIcon", 6, 150.0f))
+  Icon(face.gameObject(), "PromoteIcon", 6, 150.0f)
+      .rectTransform()
       .Place({0.5f, 0.5f}, {0.0f, 22.0f}, {150.0f, 150.0f});
   InterfaceBuilder::CreateLabel(face.gameObject(), "PromoteLabel", {0.5f, 0.0f}, {0.0f, 34.0f},
                                 {220.0f, 48.0f}, 36.0f, UiPalette::kOrangeDeep, HorizontalAlign::Center, true)
@@ -198,7 +193,7 @@ Text& InterfaceBuilder::CreateLabel(platform::GameObject& parent, std::string na
                                     Vector2 offset, Vector2 size, float fontSize, platform::Color color,
                                     HorizontalAlign alignment, bool bold) {
   Text& label = UiBuilder::Create<Text>(parent, std::move(name));
-  RectOf(label).Place(anchor, offset, size);
+  label.rectTransform().Place(anchor, offset, size);
   label.SetFontSize(fontSize);
   label.SetColor(color);
   label.SetAlignment(alignment);
@@ -242,7 +237,7 @@ Curtain& InterfaceBuilder::BuildPanelsLayer() {
   auto& group = layer.gameObject().AddComponent<platform::ui::CanvasGroup>();
   Image& dim = UiBuilder::CreateImage(layer.gameObject(), "CurtainImage", {0.5f, 0.5f}, {0.0f, 0.0f},
                                       {100.0f, 100.0f}, UiPalette::kDim);
-  RectOf(dim).Stretch();
+  dim.rectTransform().Stretch();
   // Taps go through to the city (where they close the panel) unless someone asks for the tap.
   dim.SetRaycastTarget(false);
   auto& button = dim.gameObject().AddComponent<platform::ui::Button>();
@@ -279,7 +274,7 @@ LoadingUI& InterfaceBuilder::BuildLoadingOverlay() {
   root.AddComponent<DontDestroyOnLoad>();
   Image& cover = UiBuilder::CreateImage(root, "LoadingCurtain", {0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f},
                                         UiPalette::kSand);
-  RectOf(cover).Stretch();
+  cover.rectTransform().Stretch();
   Image& picture = UiBuilder::CreateImage(root, "LoadingImage", {0.5f, 0.5f}, {0.0f, 180.0f},
                                           {260.0f, 260.0f}, UiPalette::kLight);
   picture.SetPreserveAspect(true);

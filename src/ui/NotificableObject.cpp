@@ -28,7 +28,7 @@ void NotificableObject::Awake() {
   dot.SetType(platform::ui::Image::Type::Sliced);
   dot.SetRaycastTarget(false);
   auto& label = UiBuilder::Create<platform::ui::Text>(dot.gameObject(), "BadgeText");
-  label.gameObject().GetComponent<platform::ui::RectTransform>()->Stretch();
+  label.rectTransform().Stretch();
   label.SetFontSize(kLabelSize);
   label.SetBold(true);
   label.SetColor(UiPalette::kLight);
@@ -63,7 +63,7 @@ void NotificableObject::Show() {
     const float height = withText ? kDotSize + 8.0f : kDotSize;
     const float width =
         height + (withText ? kWidthPerCharacter * static_cast<float>(_text.size() - 1) : 0.0f);
-    _dot->gameObject().GetComponent<platform::ui::RectTransform>()->SetSize({width, height});
+    _dot->rectTransform().SetSize({width, height});
   }
   _badge->SetActive(_shown);
 }

@@ -19,6 +19,8 @@ class NotificableObject : public platform::Component {
  public:
   // Shows the badge with `text`; an empty text shows a plain dot.
   void Notify(std::string text);
+  // A literal would otherwise take the bool overload and show a plain dot.
+  void Notify(const char* text) { Notify(std::string(text)); }
   // True: an empty badge; false: clears it.
   void Notify(bool show);
 

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "ui/QuoteType.h"
 
 namespace platform::ui {
 class Text;
 }  // namespace platform::ui
 
 namespace brickvale {
-
-// The moods of a speech bubble; each has its own emoji list in "Tools/Emojis".
-enum class QuoteType : int32_t { Worry = 0, Angry = 1, Laugh = 2, Love = 3, Smile = 4 };
 
 // A speech bubble with an emoji over a vehicle in the city, or over the loading screen's car: it pops
 // in, stays a moment and shrinks away. The bubble is drawn on the interface, over the point of the

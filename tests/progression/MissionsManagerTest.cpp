@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,12 @@ TEST_F(Missions, MissionStateSurvivesARestartAndEditedRecordsAreTamed) {
   EXPECT_TRUE(Manager().Missions[1].Completed);
   ASSERT_EQ(Manager().CurrentMission()->ID, third);
   EXPECT_EQ(Manager().CurrentMission()->StartValue, 0.0) << "a negative start would count what never happened";
+
+  // A start that is no number would hold the mission, and all after it, at 0 % for ever.
+  for (double start : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    Manager().SetUpMissions({{third, false, start}});
+    EXPECT_EQ(Manager().CurrentMission()->StartValue, 0.0) << start;
+  }
 
   Manager().CurrentMission()->StartValue = 3;
   SaveManager::Instance->Save();

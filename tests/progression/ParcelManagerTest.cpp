@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/CityFixture.h"
@@ -185,6 +187,35 @@ TEST_F(Parcels, AdvertisementsTakeOffTimeTwice) {
   EXPECT_FALSE(Manager().ReduceWithAdvertisement(7));
 }
 
+// A service whose rewarded video closes only when the test says so, as a real one does later.
+class LateAds : public IAdvertisementService {
+ public:
+  bool isRewardvideoAdReady() const override { return true; }
+  bool isInterstitialAdReady() const override { return true; }
+  bool showRewardvideoAd(int, RewardedCompleted handle) override {
+    pending = std::move(handle);
+    return true;
+  }
+  bool showInterstitialAd(int, InterstitialCompleted) override { return false; }
+
+  RewardedCompleted pending;
+};
+
+TEST_F(Parcels, AVideoThatClosesBeforeTheSlotsHaveLoadedShortensNothing) {
+  auto service = std::make_unique<LateAds>();
+  LateAds& ads = *service;
+  IAdvertisementService::Install(std::move(service));
+  Unlocking(2, ParcelType::Rare, Minutes(100));
+  ASSERT_TRUE(Manager().ReduceWithAdvertisement(2));
+  ASSERT_TRUE(ads.pending);
+  // The answer comes while the next scene's manager still waits for its save.
+  Manager().Parcels.clear();
+  Manager().Parcels.shrink_to_fit();
+  ads.pending(0, "reward", 1.0f);
+  EXPECT_TRUE(Manager().Parcels.empty());
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(Parcels, RaritiesAreDrawnSevenToThreeToOne) {
   for (int r = 0; r <= 10; ++r) {
     EXPECT_EQ(ParcelManager::TypeOfDraw(r), r < 7 ? ParcelType::Common : r < 10 ? ParcelType::Rare : ParcelType::Epic)
@@ -303,6 +334,26 @@ TEST_F(Parcels, OpeningAnEpicWithEveryEpicResearchDoneStillPays) {
   EXPECT_EQ(parcel.ParcelType, ParcelType::Empty);
   EXPECT_EQ(Manager().OpenedParcels, 1);
   EXPECT_TRUE(log.Contains("OpenedParcels 1"));
+}
+
+TEST_F(Parcels, ABoostMissingFromTheCatalogueIsSkippedWithALogLineAndNoMessage) {
+  BuyFirstBuildings();
+  Houses().Houses[0].PeopleCount = 10;
+  std::erase_if(MultipliersManager::Instance->MultiplierBoosts,
+                [](const MultiplierBoost& boost) { return boost.ID >= 6 && boost.ID <= 9; });
+  platform::LogCapture log;
+  Parcel& parcel = Slot(0);
+  parcel.SetParcel(ParcelType::Epic);
+  parcel.MarkUnlocked();
+  ASSERT_TRUE(Manager().OpenParcel(parcel));
+  EXPECT_TRUE(log.Contains("[ParcelManager] no profit boost "));
+  EXPECT_TRUE(log.Contains(" in the catalogue: skipped"));
+  EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const std::string& text) {
+    return text.find(" profit boost for ") != std::string::npos;
+  }));
+  EXPECT_GE(Gold().Gold, 20) << "the rest of the parcel is still given";
+  EXPECT_EQ(parcel.ParcelType, ParcelType::Empty);
+  EXPECT_EQ(Manager().OpenedParcels, 1);
 }
 
 TEST_F(Parcels, EpicGrantsAreAnnouncedOnePerLevelGiven) {

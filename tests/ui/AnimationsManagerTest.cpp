@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"

@@ -98,7 +98,7 @@ TEST_F(Hud, TheParcelsButtonCarriesABadge) {
   auto* badge = Gui().ParcelsButton->GetComponent<NotificableObject>();
   ASSERT_NE(badge, nullptr);
   EXPECT_FALSE(badge->IsNotified());
-  badge->Notify(std::string("3"));
+  badge->Notify("3");
   EXPECT_TRUE(badge->IsNotified());
   EXPECT_EQ(badge->text(), "3");
   badge->Notify(false);

@@ -7,7 +7,6 @@
 #include "platform/GameObject.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/EventSystem.h"

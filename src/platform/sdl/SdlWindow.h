@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/Vector2.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
 struct SDL_Window;

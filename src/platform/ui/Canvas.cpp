@@ -91,15 +91,15 @@ void Canvas::MarkAllGraphicsDirty() {
 
 void Canvas::UpdateLayout() {
   if (!_root) return;
-  _screenSize = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  _scaleFactor = _scaler.ScaleFactor(_screenSize);
+  const Vector2 screenSize{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  _scaleFactor = _scaler.ScaleFactor(screenSize);
 
   // The canvas covers the screen, its lower-left corner at the origin; its transform scales canvas
   // units to pixels, so every Transform below reads in screen pixels.
   RectTransform& root = *_root;
   root._anchorMin = root._anchorMax = root._pivot = {0.0f, 0.0f};
   root._anchoredPosition = {0.0f, 0.0f};
-  root._sizeDelta = _screenSize / _scaleFactor;
+  root._sizeDelta = screenSize / _scaleFactor;
   root._rect = {0.0f, 0.0f, root._sizeDelta.x, root._sizeDelta.y};
   root._localToScreen = {{_scaleFactor, 0.0f}, {0.0f, _scaleFactor}, {0.0f, 0.0f}};
   root._placed = true;

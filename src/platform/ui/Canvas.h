@@ -94,7 +94,6 @@ class Canvas final : public Component {
 
   CanvasScaler _scaler;
   float _scaleFactor = 1.0f;
-  Vector2 _screenSize;
   int _sortOrder = 0;
   UiAtlas* _atlas = nullptr;
   uint64_t _atlasEpoch = 0;

@@ -1,7 +1,5 @@
 #include "platform/ui/EventSystem.h"
 
-#include <algorithm>
-
 #include "platform/Component.h"
 #include "platform/Time.h"
 #include "platform/input/GestureEvents.h"

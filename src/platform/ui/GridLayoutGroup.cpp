@@ -8,6 +8,17 @@
 namespace platform::ui {
 namespace {
 int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+
+// How many cells of `cell` with `spacing` between them fit in `space`, at least one. Cells that take
+// no room all fit on one line, and a float count is bounded before it becomes an int.
+int FitCount(float space, float cell, float spacing, int children) {
+  constexpr float kMost = 1.0e6f;
+  const float step = cell + spacing;
+  if (!(step > 0.0f)) return std::max(1, children);
+  const float fit = std::floor((space + spacing + 0.001f) / step);
+  if (!(fit >= 1.0f)) return 1;
+  return static_cast<int>(std::min(fit, kMost));
+}
 }  // namespace
 
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
@@ -30,11 +41,11 @@ void GridLayoutGroup::Grid(int children, int& columns, int& rows) const {
     case Constraint::Flexible:
       if (_startAxis == Axis::Horizontal) {
         const float width = own.width - p.left - p.right;
-        columns = std::max(1, static_cast<int>(std::floor((width + _spacing.x + 0.001f) / (_cellSize.x + _spacing.x))));
+        columns = FitCount(width, _cellSize.x, _spacing.x, children);
         rows = CeilDiv(children, columns);
       } else {
         const float height = own.height - p.top - p.bottom;
-        rows = std::max(1, static_cast<int>(std::floor((height + _spacing.y + 0.001f) / (_cellSize.y + _spacing.y))));
+        rows = FitCount(height, _cellSize.y, _spacing.y, children);
         columns = CeilDiv(children, rows);
       }
       return;

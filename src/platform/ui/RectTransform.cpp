@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform::ui {
 namespace {
@@ -147,6 +148,8 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const { return _localT
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
   return _rect.Contains(ScreenToLocal(screenPoint));
 }
+
+Canvas* RectTransform::canvas() const { return _canvas.Get(); }
 
 RectTransform* RectTransform::ParentRect() const {
   GameObject* parent = gameObject().Parent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Handle.h"
 #include "platform/Rect.h"
 #include "platform/Vector2.h"
 #include "platform/ui/Affine2.h"
@@ -75,7 +76,7 @@ class RectTransform final : public Component {
   bool ContainsScreenPoint(Vector2 screenPoint) const;
 
   // The canvas this object is drawn by, as of the last update; nullptr outside a canvas.
-  Canvas* canvas() const { return _canvas; }
+  Canvas* canvas() const;
   RectTransform* ParentRect() const;
 
  private:
@@ -107,7 +108,7 @@ class RectTransform final : public Component {
   Rect _parentRect{0.0f, 0.0f, 0.0f, 0.0f};  // the parent's local rect this one was placed in
   bool _placed = false;                     // _parentRect is known
   Vector2 _writtenLocal;                    // the local position this object last wrote
-  Canvas* _canvas = nullptr;
+  Handle<Canvas> _canvas;  // a canvas can go while its objects stay (its component destroyed)
 
   // The interface components on this object, which register themselves.
   Graphic* _graphic = nullptr;

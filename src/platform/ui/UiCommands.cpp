@@ -64,7 +64,10 @@ void UiCommands::Register(ScenarioCommands& commands, Feed feed) {
           canvas->UpdateLayout();
           for (Selectable* button : canvas->gameObject().GetComponentsInChildren<Selectable>()) {
             if (button->gameObject().name() != name || !button->isActiveAndEnabled()) continue;
-            const Rect r = button->GetComponent<RectTransform>()->ScreenRect();
+            // Without a rectangle it is not on the interface, and there is no centre to tap.
+            const RectTransform* rect = button->GetComponent<RectTransform>();
+            if (!rect) continue;
+            const Rect r = rect->ScreenRect();
             const Vector2 point{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
             // Of several buttons with the name, the first one that can be tapped.
             auto why = Refusal(*button, point);

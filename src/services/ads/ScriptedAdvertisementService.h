@@ -14,7 +14,6 @@ class ScriptedAdvertisementService : public IAdvertisementService {
  public:
   // The outcome of the rewarded videos shown from now on; finished until told otherwise.
   void SetRewardedFinished(bool finished) { _rewardedFinished = finished; }
-  bool RewardedFinished() const { return _rewardedFinished; }
   // Whether ads can be shown at all; while not, every show returns false.
   void SetReady(bool ready) { _ready = ready; }
 

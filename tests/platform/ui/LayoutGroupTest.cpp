@@ -117,6 +117,15 @@ TEST_F(Layouts, GridFillsRowsOfCells) {
   ExpectRect(At(1), {At(0).x, At(0).y - 80, 100, 60});
 }
 
+TEST_F(Layouts, AFlexibleGridOfCellsWithoutSizePutsThemOnOneLine) {
+  auto& grid = Panel<GridLayoutGroup>({{0, 0}, {0, 0}, {0, 0}});
+  grid.SetCellSize({0, 0});
+  grid.SetSpacing({0, 10});
+  canvas->UpdateLayout();
+  EXPECT_FLOAT_EQ(grid.MinSize(1), 0.0f) << "one row of cells that take no room";
+  for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(At(i).y, At(0).y);
+}
+
 TEST_F(Layouts, IgnoredAndInactiveChildrenTakeNoPlace) {
   auto& group = Panel<VerticalLayoutGroup>({{100, 50}, {100, 50}, {100, 50}});
   group.SetControlChildSize(true, true);

@@ -94,6 +94,14 @@ TEST_F(PressCommand, PicksTheButtonThatCanBeTapped) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PressCommand, IgnoresASelectableWithoutARectangle) {
+  GameObject& plain = GameObject::Create("Mute");
+  plain.SetParent(&root());
+  plain.AddComponent<Toggle>();
+  Step();
+  EXPECT_EQ(Play("press Mute\n"), "ui.scenario:1: no button called \"Mute\" is shown");
+}
+
 TEST_F(PressCommand, PressesAnySelectable) {
   Image& box = UiBuilder::CreateImage(root(), "Music", {0, 0}, {100, 100}, {120, 120}, {1, 1, 1, 1});
   auto& toggle = box.gameObject().AddComponent<Toggle>();

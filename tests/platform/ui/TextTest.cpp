@@ -30,6 +30,15 @@ class TextTest : public testing::CanvasFixture {
   Text* label = nullptr;
 };
 
+TEST_F(TextTest, OutlivesItsCanvasComponent) {
+  ASSERT_EQ(label->canvas(), canvas);
+  Object::Destroy(*canvas);
+  Step();
+  EXPECT_EQ(label->canvas(), nullptr);
+  label->SetText("<sprite=3>2.50m");
+  EXPECT_GT(label->preferredWidth(), 0.0f) << "measured against the shared atlas";
+}
+
 TEST_F(TextTest, LaysOutOnlyWhenTextSizeOrRectangleChange) {
   ASSERT_EQ(label->layoutCount(), 1u);
   EXPECT_EQ(label->layout().quads.size(), 6u);  // the icon and five glyphs
