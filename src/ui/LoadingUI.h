@@ -20,9 +20,6 @@ class LoadingUI : public platform::Component {
  public:
   static inline LoadingUI* Instance = nullptr;
 
-  static constexpr float kFadeSeconds = 0.2f;
-  static constexpr float kScaleSeconds = 0.4f;
-
   // Set by the builder before the overlay wakes.
   platform::Handle<platform::ui::Image> _curtain;
   platform::Handle<platform::ui::Text> _text;

@@ -11,13 +11,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "ui/MessageFades.h"
 #include "ui/UiPalette.h"
 
 namespace brickvale {
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kGrowSeconds = 0.4f;
 // The card's label keeps this far from its edges, and below the picture when there is one.
 constexpr float kTextInset = 56.0f;
 constexpr float kTextBelowPicture = 270.0f;
@@ -25,22 +24,6 @@ constexpr float kTextBelowPicture = 270.0f;
 platform::Color Transparent(platform::Color color) {
   color.a = 0.0f;
   return color;
-}
-
-// Fades a graphic's colour (quadratic ease-out), optionally switching it off at the end.
-void FadeTo(platform::ui::Graphic& graphic, platform::Color to, bool disableAtEnd) {
-  platform::Tween fade = platform::Tweens::Color(graphic, to, kFadeSeconds).SetEase(platform::Ease::OutQuad);
-  if (disableAtEnd) {
-    platform::Handle<platform::ui::Graphic> target(graphic);
-    fade.OnComplete([target] {
-      if (auto* g = target.Get()) g->SetEnabled(false);
-    });
-  }
-}
-
-void GrowFromNothing(platform::Transform& transform) {
-  transform.SetLocalScale({0.0f, 0.0f, 0.0f});
-  platform::Tweens::Scale(transform, {1.0f, 1.0f, 1.0f}, kGrowSeconds).SetEase(platform::Ease::OutQuad);
 }
 
 }  // namespace
@@ -102,15 +85,9 @@ void MessageUI::ShowStep(const MessageObject& message) {
   platform::ui::Image* curtain = _curtain.Get();
   platform::ui::Image* card = _card.Get();
   // A hide still fading out would otherwise switch the new content off when it ends.
-  if (text) {
-    platform::Tweens::KillAll(*text);
-    platform::Tweens::KillAll(text->gameObject());
-  }
-  if (image) {
-    platform::Tweens::KillAll(*image);
-    platform::Tweens::KillAll(image->gameObject());
-  }
-  if (card) platform::Tweens::KillAll(*card);
+  if (text) MessageFades::StopTweens(*text);
+  if (image) MessageFades::StopTweens(*image);
+  if (card) MessageFades::StopTweens(*card);
 
   if (text) {
     const float top = message.Image.empty() ? kTextInset : kTextBelowPicture;
@@ -121,8 +98,8 @@ void MessageUI::ShowStep(const MessageObject& message) {
       text->SetText(message.Message);
       text->SetColor(_textNotVisible);
       text->SetEnabled(true);
-      FadeTo(*text, _textVisible, false);
-      GrowFromNothing(text->transform());
+      MessageFades::FadeTo(*text, _textVisible, false);
+      MessageFades::PopIn(text->transform());
     }
   }
   if (image) {
@@ -132,14 +109,14 @@ void MessageUI::ShowStep(const MessageObject& message) {
       image->SetSprite(message.Image);
       image->SetColor(_textNotVisible);
       image->SetEnabled(true);
-      FadeTo(*image, _textVisible, false);
-      GrowFromNothing(image->transform());
+      MessageFades::FadeTo(*image, _textVisible, false);
+      MessageFades::PopIn(image->transform());
     }
   }
   if (message.SfxSound) message.SfxSound->Play();
   if (curtain) {
     curtain->SetEnabled(true);
-    FadeTo(*curtain, _curtainVisible, false);
+    MessageFades::FadeTo(*curtain, _curtainVisible, false);
   }
   if (platform::ui::Text* hint = _tapHint.Get()) hint->SetEnabled(true);
   // The card behind the content comes only when there is content to carry.
@@ -152,7 +129,7 @@ void MessageUI::ShowStep(const MessageObject& message) {
       card->SetColor(from);
       platform::Color to = UiPalette::kPlate;
       to.a = 1.0f;
-      FadeTo(*card, to, false);
+      MessageFades::FadeTo(*card, to, false);
     }
   }
 }
@@ -163,20 +140,19 @@ void MessageUI::HideStep() {
   platform::ui::Image* curtain = _curtain.Get();
   platform::ui::Image* card = _card.Get();
   if (text) {
-    platform::Tweens::KillAll(*text);
-    platform::Tweens::KillAll(text->gameObject());
-    FadeTo(*text, _textNotVisible, true);
+    MessageFades::StopTweens(*text);
+    MessageFades::FadeTo(*text, _textNotVisible, true);
   }
   if (image) {
-    platform::Tweens::KillAll(*image);
-    FadeTo(*image, _textNotVisible, true);
+    MessageFades::StopTweens(*image);
+    MessageFades::FadeTo(*image, _textNotVisible, true);
   }
   if (card) {
-    platform::Tweens::KillAll(*card);
-    FadeTo(*card, Transparent(card->color()), true);
+    MessageFades::StopTweens(*card);
+    MessageFades::FadeTo(*card, Transparent(card->color()), true);
   }
   if (curtain) {
-    FadeTo(*curtain, _curtainNotVisible, false);
+    MessageFades::FadeTo(*curtain, _curtainNotVisible, false);
     curtain->SetEnabled(false);
   }
   if (platform::ui::Text* hint = _tapHint.Get()) hint->SetEnabled(false);
