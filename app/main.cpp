@@ -1,6 +1,7 @@
 // The game executable: reads the command line, picks the backend and runs the frame loop.
-#include <CLI/CLI.hpp>
+#include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "SaveCommand.h"
 #include "economy/BusinessesManager.h"
@@ -53,7 +53,9 @@ constexpr int kExitBadScript = 2;
 
 std::atomic<bool> g_stopRequested{false};
 
-extern "C" void RequestStop(int) { g_stopRequested = true; }
+extern "C" void RequestStop(int) {
+  g_stopRequested = true;
+}
 
 struct Options {
   bool headless = false;
@@ -67,7 +69,8 @@ struct Options {
 };
 
 std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brickvale";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "brickvale";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brickvale";
 }
@@ -164,14 +167,16 @@ bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
   }
   // Without a sound card the game plays on in silence.
   platform::sdl::SdlAudioDevice audio;
-  if (!audio.Open(platform::Mixer::Main())) platform::Log::Line("[Brickvale] no audio device: playing silently");
+  if (!audio.Open(platform::Mixer::Main()))
+    platform::Log::Line("[Brickvale] no audio device: playing silently");
   platform::sdl::WindowFrameLoop(engine, *window, *renderer).Run(stop);
   audio.Close();
   return true;
 }
 
 int Run(const Options& options) {
-  std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  std::filesystem::path dataDir =
+      options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
   std::string error;
   auto logFile = PrepareDataDir(dataDir, error);
   if (!logFile) {
@@ -218,7 +223,8 @@ int Run(const Options& options) {
   engine.Scenes().LoadScene(brickvale::GameScenes::kStartUpScene, platform::LoadSceneMode::Additive);
 
   auto stop = [&] {
-    return g_stopRequested.load() || (options.seconds && platform::Time::unscaledTime() + 1e-9 >= *options.seconds);
+    return g_stopRequested.load() ||
+           (options.seconds && platform::Time::unscaledTime() + 1e-9 >= *options.seconds);
   };
   int status = EXIT_SUCCESS;
   if (script) {
@@ -235,8 +241,8 @@ int Run(const Options& options) {
                       [&offscreen](const platform::ScenarioCommands::Args& args, platform::ScenarioContext&) {
                         return WriteScreenshot(offscreen, args[0]);
                       });
-    platform::headless::ScenarioRunner runner(engine, virtualClock, commands,
-                                              [](const std::string& line) { std::cout << line << std::endl; });
+    platform::headless::ScenarioRunner runner(
+        engine, virtualClock, commands, [](const std::string& line) { std::cout << line << std::endl; });
     if (auto failure = runner.Run(*script)) {
       std::cerr << "brickvale: " << *failure << "\n";
       platform::Log::Line("[Brickvale] scenario failed: " + *failure);
@@ -251,7 +257,8 @@ int Run(const Options& options) {
   }
 
   engine.Quit();
-  platform::Log::Line("[Brickvale] stopped after " + platform::ScenarioCommands::FormatNumber(platform::Time::unscaledTime()) +
+  platform::Log::Line("[Brickvale] stopped after " +
+                      platform::ScenarioCommands::FormatNumber(platform::Time::unscaledTime()) +
                       " s of game time, " + std::to_string(platform::Time::frameCount()) + " frames");
   return status;
 }
@@ -262,23 +269,28 @@ int main(int argc, char** argv) {
   CLI::App app{"Brickvale: an idle city-building game."};
   app.set_version_flag("--version", std::string("brickvale ") + platform::build::kVersion);
   Options options;
-  app.add_flag("--headless", options.headless, "Run without a window (the default where there is no display)");
+  app.add_flag("--headless", options.headless,
+               "Run without a window (the default where there is no display)");
   app.add_option("--speed", options.speed, "Run game time X times faster than real time, in exact frames")
       ->check(CLI::PositiveNumber);
-  app.add_option("--seconds", options.seconds, "Stop after N seconds of game time")->check(CLI::NonNegativeNumber);
-  app.add_option("--data-dir", options.dataDir, "Where the save and the log live (default $XDG_DATA_HOME/brickvale)");
-  auto* scriptOption = app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
+  app.add_option("--seconds", options.seconds, "Stop after N seconds of game time")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--data-dir", options.dataDir,
+                 "Where the save and the log live (default $XDG_DATA_HOME/brickvale)");
+  auto* scriptOption =
+      app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
   app.add_option("--seed", options.seed, "Seed of the random source, to replay a run");
-  auto* screenshotOption =
-      app.add_option("--screenshot", options.screenshot, "Render a frame off-screen to this PNG file (no display needed)")
-          ->excludes(scriptOption);
+  auto* screenshotOption = app.add_option("--screenshot", options.screenshot,
+                                          "Render a frame off-screen to this PNG file (no display needed)")
+                               ->excludes(scriptOption);
   app.add_flag("--all-built", options.allBuilt, "With --screenshot: show every plot of the city built")
       ->needs(screenshotOption);
   brickvale::SaveCommand saveCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (saveCommand.Chosen()) {
-    return saveCommand.Run(options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir),
-                           std::cout, std::cerr);
+    return saveCommand.Run(
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir), std::cout,
+        std::cerr);
   }
   return Run(options);
 }

@@ -1,7 +1,6 @@
 // Writes the map of every city into assets/scenes/ from a base seed and the plot counts of the
 // design data: one house plot per house, one business plot per business, one parking slot per vehicle.
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,18 +36,23 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   using brickvale::AssetRegistry;
   try {
-    const auto& cities = AssetRegistry::Load<brickvale::CitiesData>(brickvale::CitiesData::kResourceName).citiesData;
-    auto houses = CountByCity(AssetRegistry::Load<brickvale::HousesData>(brickvale::HousesData::kResourceName).housesData);
-    auto businesses = CountByCity(
-        AssetRegistry::Load<brickvale::BusinessesData>(brickvale::BusinessesData::kResourceName).businessesData);
-    auto vehicles =
-        CountByCity(AssetRegistry::Load<brickvale::VehiclesData>(brickvale::VehiclesData::kResourceName).vehiclesData);
+    const auto& cities =
+        AssetRegistry::Load<brickvale::CitiesData>(brickvale::CitiesData::kResourceName).citiesData;
+    auto houses = CountByCity(
+        AssetRegistry::Load<brickvale::HousesData>(brickvale::HousesData::kResourceName).housesData);
+    auto businesses =
+        CountByCity(AssetRegistry::Load<brickvale::BusinessesData>(brickvale::BusinessesData::kResourceName)
+                        .businessesData);
+    auto vehicles = CountByCity(
+        AssetRegistry::Load<brickvale::VehiclesData>(brickvale::VehiclesData::kResourceName).vehiclesData);
     std::filesystem::create_directories(out);
     for (const brickvale::City& city : cities) {
-      brickvale::CityMapGenerator::Request request{city.ID,         city.Name,           seed + static_cast<uint64_t>(city.ID),
-                                                   houses[city.ID], businesses[city.ID], vehicles[city.ID]};
+      brickvale::CityMapGenerator::Request request{
+          city.ID,         city.Name,           seed + static_cast<uint64_t>(city.ID),
+          houses[city.ID], businesses[city.ID], vehicles[city.ID]};
       brickvale::CityMap map = brickvale::CityMapGenerator::Generate(request);
-      std::filesystem::path file = std::filesystem::path(out) / brickvale::CityMap::DefaultFile(city.ID).filename();
+      std::filesystem::path file =
+          std::filesystem::path(out) / brickvale::CityMap::DefaultFile(city.ID).filename();
       // What we write must load: the game reads it back through the same checks.
       brickvale::CityMap::Read(file.filename().string(), map.ToJson());
       std::ofstream stream(file);

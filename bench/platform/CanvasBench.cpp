@@ -55,20 +55,22 @@ Hud BuildHud() {
   row.SetChildForceExpand(true, true);
   const char* counters[] = {"Money", "Gold", "Citizens", "Income"};
   for (const char* name : counters) {
-    Image& card = UiBuilder::CreateImage(top.gameObject(), std::string(name) + "Card", {0, 0}, {0, 0}, {10, 10},
-                                         {0.1f, 0.12f, 0.2f, 0.85f});
+    Image& card = UiBuilder::CreateImage(top.gameObject(), std::string(name) + "Card", {0, 0}, {0, 0},
+                                         {10, 10}, {0.1f, 0.12f, 0.2f, 0.85f});
     card.SetShape(ShapeKind::RoundedRect, 18);
     card.gameObject().AddComponent<LayoutElement>().SetFlexibleSize(1, 1);
-    UiBuilder::CreateImage(card.gameObject(), std::string(name) + "Icon", {0, 0.5f}, {10, 0}, {70, 70}, {1, 1, 1, 1},
-                           name);
+    UiBuilder::CreateImage(card.gameObject(), std::string(name) + "Icon", {0, 0.5f}, {10, 0}, {70, 70},
+                           {1, 1, 1, 1}, name);
     Text& label = Label(card.gameObject(), std::string(name) + "Label", "1.25M", 44);
     label.rectTransform().Stretch({90, 4}, {8, 4});
     if (std::string(name) == "Money") hud.money = &label;
   }
 
-  Image& promote = UiBuilder::CreateImage(root, "PromoteBar", {0.5f, 1}, {0, -170}, {700, 60}, {0, 0, 0, 0.5f});
+  Image& promote =
+      UiBuilder::CreateImage(root, "PromoteBar", {0.5f, 1}, {0, -170}, {700, 60}, {0, 0, 0, 0.5f});
   promote.SetShape(ShapeKind::Circle, 30);
-  Image& fill = UiBuilder::CreateImage(promote.gameObject(), "PromoteFill", {0, 0}, {0, 0}, {700, 60}, {1, 0.8f, 0.2f, 1});
+  Image& fill = UiBuilder::CreateImage(promote.gameObject(), "PromoteFill", {0, 0}, {0, 0}, {700, 60},
+                                       {1, 0.8f, 0.2f, 1});
   fill.rectTransform().Stretch();
   fill.SetShape(ShapeKind::Circle, 30);
   fill.SetType(Image::Type::Filled);
@@ -83,12 +85,15 @@ Hud BuildHud() {
   column.SetControlChildSize(true, true);
   column.SetChildForceExpand(true, true);
   for (int i = 0; i < 8; ++i) {
-    Button& button = UiBuilder::CreateButton(side.gameObject(), "Side" + std::to_string(i), {0, 0}, {0, 0}, {10, 10},
-                                             {1, 1, 1, 1}, "ButtonSmallYellow");
-    UiBuilder::CreateImage(button.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {80, 80}, {1, 1, 1, 1}, "Research");
-    Image& badge = UiBuilder::CreateImage(button.gameObject(), "Badge", {1, 1}, {0, 0}, {36, 36}, {0.9f, 0.2f, 0.2f, 1});
+    Button& button = UiBuilder::CreateButton(side.gameObject(), "Side" + std::to_string(i), {0, 0}, {0, 0},
+                                             {10, 10}, {1, 1, 1, 1}, "ButtonSmallYellow");
+    UiBuilder::CreateImage(button.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {80, 80}, {1, 1, 1, 1},
+                           "Research");
+    Image& badge =
+        UiBuilder::CreateImage(button.gameObject(), "Badge", {1, 1}, {0, 0}, {36, 36}, {0.9f, 0.2f, 0.2f, 1});
     badge.SetShape(ShapeKind::Circle, 18);
-    if (i < 4) Label(badge.gameObject(), "Count", std::to_string(i + 1), 28).SetAlignment(HorizontalAlign::Center);
+    if (i < 4)
+      Label(badge.gameObject(), "Count", std::to_string(i + 1), 28).SetAlignment(HorizontalAlign::Center);
   }
 
   RectTransform& bottom = UiBuilder::CreateRect(root, "BottomBar");
@@ -101,8 +106,8 @@ Hud BuildHud() {
   buttons.SetChildForceExpand(true, true);
   const char* names[] = {"Build", "Research", "Missions", "Shop"};
   for (const char* name : names) {
-    Button& button = UiBuilder::CreateButton(bottom.gameObject(), name, {0, 0}, {0, 0}, {10, 10}, {1, 1, 1, 1},
-                                             "ButtonSmallGreen");
+    Button& button = UiBuilder::CreateButton(bottom.gameObject(), name, {0, 0}, {0, 0}, {10, 10},
+                                             {1, 1, 1, 1}, "ButtonSmallGreen");
     Label(button.gameObject(), "Label", name, 40);
   }
   for (int i = 0; i < 5; ++i) {
@@ -138,7 +143,8 @@ void Report(benchmark::State& state, const Frame& frame, uint64_t rebuilds, int6
   state.counters["graphics"] = static_cast<double>(frame.hud.graphics.size());
   state.counters["drawCalls"] = static_cast<double>(list.commands().size());
   state.counters["vertices"] = static_cast<double>(list.vertices().size());
-  state.counters["rebuildsPerFrame"] = frames > 0 ? static_cast<double>(rebuilds) / static_cast<double>(frames) : 0;
+  state.counters["rebuildsPerFrame"] =
+      frames > 0 ? static_cast<double>(rebuilds) / static_cast<double>(frames) : 0;
 }
 
 // The money label changes every frame: the frame's update, layout and draw-list build.

@@ -25,10 +25,18 @@ NrbfValue Record(const char* className, std::vector<NrbfMember> members) {
   return NrbfValue::FromClass(NrbfClassRecord{className, "", std::move(members)});
 }
 
-NrbfValue Int(int32_t value) { return NrbfValue::FromInt32(value); }
-NrbfValue Real(double value) { return NrbfValue::FromDouble(value); }
-NrbfValue Flag(bool value) { return NrbfValue::FromBool(value); }
-NrbfValue Date(int64_t seconds) { return NrbfValue::FromDateTime(DateTime::FromUnixSeconds(1.7e9 + seconds)); }
+NrbfValue Int(int32_t value) {
+  return NrbfValue::FromInt32(value);
+}
+NrbfValue Real(double value) {
+  return NrbfValue::FromDouble(value);
+}
+NrbfValue Flag(bool value) {
+  return NrbfValue::FromBool(value);
+}
+NrbfValue Date(int64_t seconds) {
+  return NrbfValue::FromDateTime(DateTime::FromUnixSeconds(1.7e9 + seconds));
+}
 
 NrbfValue ListOf(const char* className, std::vector<NrbfValue> items) {
   return NrbfValue::FromList(NrbfList{{NrbfElementType::Kind::Class, className, ""}, std::move(items)});
@@ -36,15 +44,16 @@ NrbfValue ListOf(const char* className, std::vector<NrbfValue> items) {
 
 NrbfValue Pairs(int count) {
   std::vector<NrbfValue> items;
-  for (int i = 0; i < count; ++i) items.push_back(Record("KeyIntPair", {{"Key", Int(i)}, {"Value", Int(i % 20)}}));
+  for (int i = 0; i < count; ++i)
+    items.push_back(Record("KeyIntPair", {{"Key", Int(i)}, {"Value", Int(i % 20)}}));
   return ListOf("KeyIntPair", std::move(items));
 }
 
 NrbfValue Buildings(int count) {
   std::vector<NrbfValue> items;
   for (int i = 0; i < count; ++i) {
-    items.push_back(
-        Record("BuildingObjectSave", {{"Key", Int(i)}, {"Value", Flag(i % 5 != 0)}, {"BuildingId", Int(300 + i)}}));
+    items.push_back(Record("BuildingObjectSave",
+                           {{"Key", Int(i)}, {"Value", Flag(i % 5 != 0)}, {"BuildingId", Int(300 + i)}}));
   }
   return ListOf("BuildingObjectSave", std::move(items));
 }
@@ -52,8 +61,9 @@ NrbfValue Buildings(int count) {
 NrbfValue LateGameSave() {
   std::vector<NrbfValue> houses, missions, parcels;
   for (int i = 0; i < 60; ++i) {
-    houses.push_back(Record("HouseSave",
-                            {{"Key", Int(i)}, {"Built", Flag(true)}, {"People", Real(i * 12.5)}, {"BuildingId", Int(i)}}));
+    houses.push_back(
+        Record("HouseSave",
+               {{"Key", Int(i)}, {"Built", Flag(true)}, {"People", Real(i * 12.5)}, {"BuildingId", Int(i)}}));
   }
   for (int i = 0; i < 50; ++i) {
     missions.push_back(
@@ -89,7 +99,8 @@ NrbfValue LateGameSave() {
       {"MissionData", ListOf("MissionData", std::move(missions))},
       {"OwnedMultipliers", Pairs(12)},
       {"ActiveMultipliersSave",
-       ListOf("MultiplierSave", {Record("MultiplierSave", {{"Multiplier", Int(3)}, {"EndTime", Date(3600)}})})},
+       ListOf("MultiplierSave",
+              {Record("MultiplierSave", {{"Multiplier", Int(3)}, {"EndTime", Date(3600)}})})},
       {"AdBoostSave", Record("AdMultiplierSave", {{"EndTime", Date(900)}})},
       {"MultipliersUsed", Int(88)},
       {"TVAdsWatched", Int(240)},
@@ -100,9 +111,9 @@ NrbfValue LateGameSave() {
       {"LifetimePackagesCaught", Int(410)},
       {"PrestigePoints", Real(98765.0)},
       {"Prestiges", Int(12)},
-      {"SpecialOffersBought",
-       NrbfValue::FromList(NrbfList{{NrbfElementType::Kind::String, "", ""},
-                                    {NrbfValue::FromString("starter_pack"), NrbfValue::FromString("mega_pack")}})},
+      {"SpecialOffersBought", NrbfValue::FromList(NrbfList{{NrbfElementType::Kind::String, "", ""},
+                                                           {NrbfValue::FromString("starter_pack"),
+                                                            NrbfValue::FromString("mega_pack")}})},
       {"CurrentOfferId", NrbfValue::FromString("weekend_deal")},
       {"CurrentOfferStart", Date(-7200)},
       {"CommonUpgradesSave", Pairs(30), "City"},

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-
 #include "foundation/ZorvTime.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"

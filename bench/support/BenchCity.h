@@ -32,7 +32,8 @@ class BenchCity {
     _engine->Scenes().LoadScene(GameScenes::kStartUpScene);
     // The loading screen takes its time; a city that never comes is a broken start, not a slow one.
     for (int frame = 0; !CityRuns(); ++frame) {
-      if (frame == kStartFrameLimit) throw std::runtime_error("BenchCity: the city did not start within 10 s");
+      if (frame == kStartFrameLimit)
+        throw std::runtime_error("BenchCity: the city did not start within 10 s");
       Step();
     }
     StepFrames(1);
@@ -61,7 +62,9 @@ class BenchCity {
   }
 
  private:
-  static bool CityRuns() { return GameManager::instance && HousesManager::Instance && VehiclesManager::Instance; }
+  static bool CityRuns() {
+    return GameManager::instance && HousesManager::Instance && VehiclesManager::Instance;
+  }
 
   platform::headless::VirtualClock _clock;
   std::optional<platform::Engine> _engine{std::in_place, _clock};

@@ -13,9 +13,8 @@ struct AdMultiplierSave {
   platform::DateTime EndTime;
 
   static constexpr const char* kClassName = "AdMultiplierSave";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<AdMultiplierSave, platform::DateTime>{"EndTime", &AdMultiplierSave::EndTime}
-  );
+  static constexpr auto kFields =
+      std::make_tuple(SaveField<AdMultiplierSave, platform::DateTime>{"EndTime", &AdMultiplierSave::EndTime});
 
   bool operator==(const AdMultiplierSave&) const = default;
 };

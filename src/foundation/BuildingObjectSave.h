@@ -14,11 +14,10 @@ struct BuildingObjectSave {
   int32_t BuildingId = 0;
 
   static constexpr const char* kClassName = "BuildingObjectSave";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<BuildingObjectSave, int32_t>{"Key", &BuildingObjectSave::Key},
-      SaveField<BuildingObjectSave, bool>{"Value", &BuildingObjectSave::Value},
-      SaveField<BuildingObjectSave, int32_t>{"BuildingId", &BuildingObjectSave::BuildingId}
-  );
+  static constexpr auto kFields =
+      std::make_tuple(SaveField<BuildingObjectSave, int32_t>{"Key", &BuildingObjectSave::Key},
+                      SaveField<BuildingObjectSave, bool>{"Value", &BuildingObjectSave::Value},
+                      SaveField<BuildingObjectSave, int32_t>{"BuildingId", &BuildingObjectSave::BuildingId});
 
   bool operator==(const BuildingObjectSave&) const = default;
 };

@@ -64,7 +64,8 @@ void DebugUtil::printStack(std::string_view text) {
     // A return address points just past its call instruction, which may already belong to the next
     // function; one byte back lies inside the call.
     void* callSite = static_cast<char*>(frames[i]) - 1;
-    platform::Log::Line("   [" + std::to_string(i - first) + "] <" + MethodName(callSite) + "> File:? (line:?)");
+    platform::Log::Line("   [" + std::to_string(i - first) + "] <" + MethodName(callSite) +
+                        "> File:? (line:?)");
   }
   platform::Log::Line("-------------------- stack list end  ------------------");
 }

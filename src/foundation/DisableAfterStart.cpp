@@ -4,7 +4,9 @@
 
 namespace brickvale {
 
-void DisableAfterStart::Start() { StartCoroutine(DisableNextFrame()); }
+void DisableAfterStart::Start() {
+  StartCoroutine(DisableNextFrame());
+}
 
 platform::Task DisableAfterStart::DisableNextFrame() {
   co_await platform::NextFrame();

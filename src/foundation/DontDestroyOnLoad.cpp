@@ -4,6 +4,8 @@
 
 namespace brickvale {
 
-void DontDestroyOnLoad::Awake() { platform::SceneManager::Current().DontDestroyOnLoad(gameObject()); }
+void DontDestroyOnLoad::Awake() {
+  platform::SceneManager::Current().DontDestroyOnLoad(gameObject());
+}
 
 }  // namespace brickvale

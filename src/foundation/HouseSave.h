@@ -15,12 +15,11 @@ struct HouseSave {
   int32_t BuildingId = 0;
 
   static constexpr const char* kClassName = "HouseSave";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<HouseSave, int32_t>{"Key", &HouseSave::Key},
-      SaveField<HouseSave, bool>{"Built", &HouseSave::Built},
-      SaveField<HouseSave, double>{"People", &HouseSave::People},
-      SaveField<HouseSave, int32_t>{"BuildingId", &HouseSave::BuildingId}
-  );
+  static constexpr auto kFields =
+      std::make_tuple(SaveField<HouseSave, int32_t>{"Key", &HouseSave::Key},
+                      SaveField<HouseSave, bool>{"Built", &HouseSave::Built},
+                      SaveField<HouseSave, double>{"People", &HouseSave::People},
+                      SaveField<HouseSave, int32_t>{"BuildingId", &HouseSave::BuildingId});
 
   bool operator==(const HouseSave&) const = default;
 };

@@ -13,10 +13,8 @@ struct KeyBoolPair {
   bool Value = false;
 
   static constexpr const char* kClassName = "KeyBoolPair";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<KeyBoolPair, int32_t>{"Key", &KeyBoolPair::Key},
-      SaveField<KeyBoolPair, bool>{"Value", &KeyBoolPair::Value}
-  );
+  static constexpr auto kFields = std::make_tuple(SaveField<KeyBoolPair, int32_t>{"Key", &KeyBoolPair::Key},
+                                                  SaveField<KeyBoolPair, bool>{"Value", &KeyBoolPair::Value});
 
   bool operator==(const KeyBoolPair&) const = default;
 };

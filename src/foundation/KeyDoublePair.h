@@ -13,10 +13,9 @@ struct KeyDoublePair {
   double Value = 0.0;
 
   static constexpr const char* kClassName = "KeyDoublePair";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<KeyDoublePair, int32_t>{"Key", &KeyDoublePair::Key},
-      SaveField<KeyDoublePair, double>{"Value", &KeyDoublePair::Value}
-  );
+  static constexpr auto kFields =
+      std::make_tuple(SaveField<KeyDoublePair, int32_t>{"Key", &KeyDoublePair::Key},
+                      SaveField<KeyDoublePair, double>{"Value", &KeyDoublePair::Value});
 
   bool operator==(const KeyDoublePair&) const = default;
 };

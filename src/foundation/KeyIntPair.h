@@ -13,10 +13,9 @@ struct KeyIntPair {
   int32_t Value = 0;
 
   static constexpr const char* kClassName = "KeyIntPair";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<KeyIntPair, int32_t>{"Key", &KeyIntPair::Key},
-      SaveField<KeyIntPair, int32_t>{"Value", &KeyIntPair::Value}
-  );
+  static constexpr auto kFields =
+      std::make_tuple(SaveField<KeyIntPair, int32_t>{"Key", &KeyIntPair::Key},
+                      SaveField<KeyIntPair, int32_t>{"Value", &KeyIntPair::Value});
 
   bool operator==(const KeyIntPair&) const = default;
 };

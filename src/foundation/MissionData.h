@@ -14,11 +14,10 @@ struct MissionData {
   double StartValue = 0.0;
 
   static constexpr const char* kClassName = "MissionData";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<MissionData, int32_t>{"Key", &MissionData::Key},
-      SaveField<MissionData, bool>{"Completed", &MissionData::Completed},
-      SaveField<MissionData, double>{"StartValue", &MissionData::StartValue}
-  );
+  static constexpr auto kFields =
+      std::make_tuple(SaveField<MissionData, int32_t>{"Key", &MissionData::Key},
+                      SaveField<MissionData, bool>{"Completed", &MissionData::Completed},
+                      SaveField<MissionData, double>{"StartValue", &MissionData::StartValue});
 
   bool operator==(const MissionData&) const = default;
 };

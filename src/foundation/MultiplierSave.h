@@ -14,10 +14,9 @@ struct MultiplierSave {
   platform::DateTime EndTime;
 
   static constexpr const char* kClassName = "MultiplierSave";
-  static constexpr auto kFields = std::make_tuple(
-      SaveField<MultiplierSave, int32_t>{"Multiplier", &MultiplierSave::Multiplier},
-      SaveField<MultiplierSave, platform::DateTime>{"EndTime", &MultiplierSave::EndTime}
-  );
+  static constexpr auto kFields =
+      std::make_tuple(SaveField<MultiplierSave, int32_t>{"Multiplier", &MultiplierSave::Multiplier},
+                      SaveField<MultiplierSave, platform::DateTime>{"EndTime", &MultiplierSave::EndTime});
 
   bool operator==(const MultiplierSave&) const = default;
 };

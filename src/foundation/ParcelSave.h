@@ -22,8 +22,7 @@ struct ParcelSave {
       SaveField<ParcelSave, brickvale::ParcelType>{"ParcelType", &ParcelSave::ParcelType},
       SaveField<ParcelSave, platform::DateTime>{"StartUnlockingTime", &ParcelSave::StartUnlockingTime},
       SaveField<ParcelSave, brickvale::ParcelStatus>{"ParcelStatus", &ParcelSave::ParcelStatus},
-      SaveField<ParcelSave, int32_t>{"Reduces", &ParcelSave::Reduces}
-  );
+      SaveField<ParcelSave, int32_t>{"Reduces", &ParcelSave::Reduces});
 
   bool operator==(const ParcelSave&) const = default;
 };

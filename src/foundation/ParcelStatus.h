@@ -9,9 +9,13 @@ namespace brickvale {
 enum class ParcelStatus : int32_t { Locked = 0, Unlocking = 1, Unlocked = 2 };
 
 // False for numbers no ParcelStatus has, as an edited save may hold.
-constexpr bool IsDefined(ParcelStatus value) { return value >= ParcelStatus::Locked && value <= ParcelStatus::Unlocked; }
+constexpr bool IsDefined(ParcelStatus value) {
+  return value >= ParcelStatus::Locked && value <= ParcelStatus::Unlocked;
+}
 
 // The names, indexed by number, as save inspection shows them.
-constexpr std::array<const char*, 3> EnumNames(ParcelStatus) { return {"Locked", "Unlocking", "Unlocked"}; }
+constexpr std::array<const char*, 3> EnumNames(ParcelStatus) {
+  return {"Locked", "Unlocking", "Unlocked"};
+}
 
 }  // namespace brickvale

@@ -9,9 +9,13 @@ namespace brickvale {
 enum class ParcelType : int32_t { Empty = 0, Common = 1, Rare = 2, Epic = 3 };
 
 // False for numbers no ParcelType has, as an edited save may hold.
-constexpr bool IsDefined(ParcelType value) { return value >= ParcelType::Empty && value <= ParcelType::Epic; }
+constexpr bool IsDefined(ParcelType value) {
+  return value >= ParcelType::Empty && value <= ParcelType::Epic;
+}
 
 // The names, indexed by number, as save inspection shows them.
-constexpr std::array<const char*, 4> EnumNames(ParcelType) { return {"Empty", "Common", "Rare", "Epic"}; }
+constexpr std::array<const char*, 4> EnumNames(ParcelType) {
+  return {"Empty", "Common", "Rare", "Epic"};
+}
 
 }  // namespace brickvale

@@ -40,7 +40,8 @@ struct SaveCodec<double> {
   static platform::NrbfValue ToNrbf(double value) { return platform::NrbfValue::FromDouble(value); }
   // No saved double is meant to be NaN or infinite; one that is would poison every sum it enters.
   static std::optional<double> FromNrbf(const platform::NrbfValue& value) {
-    if (value.GetKind() != platform::NrbfValue::Kind::Double || !std::isfinite(value.AsDouble())) return std::nullopt;
+    if (value.GetKind() != platform::NrbfValue::Kind::Double || !std::isfinite(value.AsDouble()))
+      return std::nullopt;
     return value.AsDouble();
   }
 };
@@ -48,7 +49,9 @@ struct SaveCodec<double> {
 template <>
 struct SaveCodec<bool> {
   static std::string TypeName() { return "bool"; }
-  static platform::NrbfElementType ElementType() { return {platform::NrbfElementType::Kind::Boolean, "", ""}; }
+  static platform::NrbfElementType ElementType() {
+    return {platform::NrbfElementType::Kind::Boolean, "", ""};
+  }
   static platform::NrbfValue ToNrbf(bool value) { return platform::NrbfValue::FromBool(value); }
   static std::optional<bool> FromNrbf(const platform::NrbfValue& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::Boolean) return std::nullopt;
@@ -60,7 +63,9 @@ template <>
 struct SaveCodec<std::string> {
   static std::string TypeName() { return "string"; }
   static platform::NrbfElementType ElementType() { return {platform::NrbfElementType::Kind::String, "", ""}; }
-  static platform::NrbfValue ToNrbf(const std::string& value) { return platform::NrbfValue::FromString(value); }
+  static platform::NrbfValue ToNrbf(const std::string& value) {
+    return platform::NrbfValue::FromString(value);
+  }
   static std::optional<std::string> FromNrbf(const platform::NrbfValue& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::String) return std::nullopt;
     return value.AsString();
@@ -70,8 +75,12 @@ struct SaveCodec<std::string> {
 template <>
 struct SaveCodec<platform::DateTime> {
   static std::string TypeName() { return "datetime"; }
-  static platform::NrbfElementType ElementType() { return {platform::NrbfElementType::Kind::DateTime, "", ""}; }
-  static platform::NrbfValue ToNrbf(platform::DateTime value) { return platform::NrbfValue::FromDateTime(value); }
+  static platform::NrbfElementType ElementType() {
+    return {platform::NrbfElementType::Kind::DateTime, "", ""};
+  }
+  static platform::NrbfValue ToNrbf(platform::DateTime value) {
+    return platform::NrbfValue::FromDateTime(value);
+  }
   static std::optional<platform::DateTime> FromNrbf(const platform::NrbfValue& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::DateTime) return std::nullopt;
     return value.AsDateTime();
@@ -79,11 +88,13 @@ struct SaveCodec<platform::DateTime> {
 };
 
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct SaveCodec<E> {
   static std::string TypeName() { return "int32"; }
   static platform::NrbfElementType ElementType() { return {platform::NrbfElementType::Kind::Int32, "", ""}; }
-  static platform::NrbfValue ToNrbf(E value) { return platform::NrbfValue::FromInt32(static_cast<int32_t>(value)); }
+  static platform::NrbfValue ToNrbf(E value) {
+    return platform::NrbfValue::FromInt32(static_cast<int32_t>(value));
+  }
   static std::optional<E> FromNrbf(const platform::NrbfValue& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::Int32) return std::nullopt;
     E typed = static_cast<E>(value.AsInt32());
@@ -119,9 +130,16 @@ struct SaveCodec<T> {
   }
   static platform::NrbfValue ToNrbf(const T& record) {
     platform::NrbfClassRecord out{T::kClassName, "", {}};
-    std::apply([&](const auto&... field) {
-      (out.members.push_back(platform::NrbfMember{field.name, SaveCodec<std::remove_cvref_t<decltype(record.*(field.member))>>::ToNrbf(record.*(field.member)), false}), ...);
-    }, T::kFields);
+    std::apply(
+        [&](const auto&... field) {
+          (out.members.push_back(platform::NrbfMember{
+               field.name,
+               SaveCodec<std::remove_cvref_t<decltype(record.*(field.member))>>::ToNrbf(record.*
+                                                                                        (field.member)),
+               false}),
+           ...);
+        },
+        T::kFields);
     return platform::NrbfValue::FromClass(std::move(out));
   }
   // Every field must be there with a fitting value; members the record does not know are ignored.
@@ -131,9 +149,11 @@ struct SaveCodec<T> {
     if (!detail::SameClass(stored.className, T::kClassName)) return std::nullopt;
     T record{};
     bool fits = true;
-    std::apply([&](const auto&... field) {
-      ((fits = fits && ReadField(stored, field.name, record.*(field.member))), ...);
-    }, T::kFields);
+    std::apply(
+        [&](const auto&... field) {
+          ((fits = fits && ReadField(stored, field.name, record.*(field.member))), ...);
+        },
+        T::kFields);
     if (!fits) return std::nullopt;
     return record;
   }

@@ -32,15 +32,14 @@ class SavedProperties {
   void Add(std::string name, std::string tag, T& field,
            std::type_identity_t<std::function<bool(const T&)>> accept = nullptr) {
     T* target = &field;
-    _properties.push_back(Property{
-        std::move(name), std::move(tag), SaveCodec<T>::TypeName(),
-        [target] { return SaveCodec<T>::ToNrbf(*target); },
-        [target, accept = std::move(accept)](const platform::NrbfValue& stored) {
-          auto value = SaveCodec<T>::FromNrbf(stored);
-          if (!value || (accept && !accept(*value))) return false;
-          *target = std::move(*value);
-          return true;
-        }});
+    _properties.push_back(Property{std::move(name), std::move(tag), SaveCodec<T>::TypeName(),
+                                   [target] { return SaveCodec<T>::ToNrbf(*target); },
+                                   [target, accept = std::move(accept)](const platform::NrbfValue& stored) {
+                                     auto value = SaveCodec<T>::FromNrbf(stored);
+                                     if (!value || (accept && !accept(*value))) return false;
+                                     *target = std::move(*value);
+                                     return true;
+                                   }});
   }
 
   const std::vector<Property>& properties() const { return _properties; }

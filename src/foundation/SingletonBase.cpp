@@ -15,7 +15,8 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::map<std::string, platform::Handle<platform::GameObject>, std::less<>>& SingletonBase::singletonManagerList() {
+std::map<std::string, platform::Handle<platform::GameObject>, std::less<>>&
+SingletonBase::singletonManagerList() {
   static std::map<std::string, platform::Handle<platform::GameObject>, std::less<>> list;
   return list;
 }

@@ -20,12 +20,14 @@ class SingletonDynamicManager : public SingletonInstance<T, SingletonDynamicBase
   static T* SingletonAndCreate(bool relocate, bool keep) {
     if (T* existing = ms_instance.Get()) return existing;
     if (!platform::Templates::Has(T::kClassName)) {
-      platform::Log::Line(std::string("[SingletonDynamicManager] Error : no template found for ") + T::kClassName);
+      platform::Log::Line(std::string("[SingletonDynamicManager] Error : no template found for ") +
+                          T::kClassName);
       return nullptr;
     }
     platform::GameObject& holder =
         SingletonBase::FindAndCreateManager(std::string(SingletonBase::kHolderName), keep);
-    platform::GameObject* copy = platform::Templates::Instantiate(T::kClassName, relocate || keep ? &holder : nullptr);
+    platform::GameObject* copy =
+        platform::Templates::Instantiate(T::kClassName, relocate || keep ? &holder : nullptr);
     T* instance = copy ? copy->GetComponent<T>() : nullptr;
     if (!instance) {
       platform::Log::Line(std::string("[SingletonDynamicManager] Error : the template ") + T::kClassName +

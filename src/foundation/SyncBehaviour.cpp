@@ -67,7 +67,9 @@ void SyncBehaviour::Start() {
   _syncHandlerManager.onUpdate();
 }
 
-void SyncBehaviour::Update() { _syncHandlerManager.onUpdate(); }
+void SyncBehaviour::Update() {
+  _syncHandlerManager.onUpdate();
+}
 
 void SyncBehaviour::RegisterMethod(std::string name, std::function<void()> method) {
   _methods[std::move(name)] = std::move(method);

@@ -53,7 +53,9 @@ bool SyncEventHandler::Empty() const {
   return _state->subscribers.empty();
 }
 
-const std::string& SyncEventHandler::Name() const { return _state->name; }
+const std::string& SyncEventHandler::Name() const {
+  return _state->name;
+}
 
 void SyncEventHandler::Invoke(const std::any& sender, const SyncEventArgs& args) const {
   // Call from a snapshot, outside the lock: a subscriber may add or remove subscribers, and the

@@ -7,6 +7,8 @@ namespace tessel {
 SyncHandler::SyncHandler(SyncEventHandler handler, SyncEventArgs args, std::int32_t priority)
     : _args(std::move(args)), _handler(std::move(handler)), _name(_handler.Name()), _priority(priority) {}
 
-void SyncHandler::exe(const std::any& sender) const { _handler.Invoke(sender, _args); }
+void SyncHandler::exe(const std::any& sender) const {
+  _handler.Invoke(sender, _args);
+}
 
 }  // namespace tessel

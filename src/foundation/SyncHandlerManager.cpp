@@ -13,8 +13,8 @@ namespace {
 constexpr std::chrono::milliseconds kWaitPollInterval{50};
 
 std::string Describe(const SyncHandler& handler) {
-  return (handler.name().empty() ? std::string("<unnamed>") : handler.name()) +
-         " (priority " + std::to_string(handler.Priority()) + ")";
+  return (handler.name().empty() ? std::string("<unnamed>") : handler.name()) + " (priority " +
+         std::to_string(handler.Priority()) + ")";
 }
 
 // Clears the pass flag however the pass ends.
@@ -73,7 +73,8 @@ void SyncHandlerManager::AddCallHandler(std::shared_ptr<SyncHandler> handler) {
     if (diagnostics) {
       listing.reserve(_handlerList.size());
       for (std::size_t i = 0; i < _handlerList.size(); ++i) {
-        listing.push_back("[SyncHandlerManager]   queue[" + std::to_string(i) + "] " + Describe(*_handlerList[i]));
+        listing.push_back("[SyncHandlerManager]   queue[" + std::to_string(i) + "] " +
+                          Describe(*_handlerList[i]));
       }
     }
   }
@@ -109,14 +110,17 @@ void SyncHandlerManager::CallHandlerList() {
 bool SyncHandlerManager::CallHandler(std::int32_t index, const std::any& sender, SyncHandler* handler) {
   if (handler == nullptr || !handler->TryClaim()) return false;
   if (_diagnostics.load(std::memory_order_relaxed)) {
-    platform::Log::Line("[SyncHandlerManager] CallHandler [" + std::to_string(index) + "] " + Describe(*handler));
+    platform::Log::Line("[SyncHandlerManager] CallHandler [" + std::to_string(index) + "] " +
+                        Describe(*handler));
   }
   try {
     handler->exe(sender);
   } catch (const std::exception& error) {
-    platform::Log::Line("[SyncHandlerManager] " + Describe(*handler) + " threw: " + error.what() + "; dropped");
+    platform::Log::Line("[SyncHandlerManager] " + Describe(*handler) + " threw: " + error.what() +
+                        "; dropped");
   } catch (...) {
-    platform::Log::Line("[SyncHandlerManager] " + Describe(*handler) + " threw a non-standard exception; dropped");
+    platform::Log::Line("[SyncHandlerManager] " + Describe(*handler) +
+                        " threw a non-standard exception; dropped");
   }
   handler->MarkCompleted();
   return true;
@@ -131,18 +135,24 @@ bool SyncHandlerManager::SyncCallWait(const std::shared_ptr<SyncHandler>& handle
                         " would block the frame that has to run it; returning at once");
     return false;
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::max(timeout, std::chrono::milliseconds::zero());
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::max(timeout, std::chrono::milliseconds::zero());
   while (!handler->completed()) {
     const auto now = std::chrono::steady_clock::now();
     if (now >= deadline) return false;
     // Never sleep past the deadline: a 120 ms wait returns after about 120 ms, not 150.
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kWaitPollInterval, deadline - now));
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(kWaitPollInterval, deadline - now));
   }
   return true;
 }
 
-void SyncHandlerManager::onStart() { _threadId.store(std::this_thread::get_id(), std::memory_order_release); }
+void SyncHandlerManager::onStart() {
+  _threadId.store(std::this_thread::get_id(), std::memory_order_release);
+}
 
-void SyncHandlerManager::onUpdate() { CallHandlerList(); }
+void SyncHandlerManager::onUpdate() {
+  CallHandlerList();
+}
 
 }  // namespace tessel

@@ -24,8 +24,8 @@ std::string FourDigits(int32_t value) {
 
 std::string SystemUtil::InfoLine(const std::string& packageName, const std::string& packageVersion,
                                  int32_t bundleCode, int32_t sdkLevel) {
-  return "[SystemUtil] Android (Info):(" + packageName + ") version : " + packageVersion + ", bundle : " +
-         FourDigits(bundleCode) + ", SDK : " + std::to_string(sdkLevel);
+  return "[SystemUtil] Android (Info):(" + packageName + ") version : " + packageVersion +
+         ", bundle : " + FourDigits(bundleCode) + ", SDK : " + std::to_string(sdkLevel);
 }
 
 bool SystemUtil::OnInitialize() {

@@ -12,10 +12,16 @@ std::string& TheIdentifier() {
 
 }  // namespace
 
-const std::string& ApplicationInfo::Identifier() { return TheIdentifier(); }
+const std::string& ApplicationInfo::Identifier() {
+  return TheIdentifier();
+}
 
-void ApplicationInfo::SetIdentifier(std::string identifier) { TheIdentifier() = std::move(identifier); }
+void ApplicationInfo::SetIdentifier(std::string identifier) {
+  TheIdentifier() = std::move(identifier);
+}
 
-std::string ApplicationInfo::Version() { return build::kVersion; }
+std::string ApplicationInfo::Version() {
+  return build::kVersion;
+}
 
 }  // namespace platform

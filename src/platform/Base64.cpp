@@ -55,7 +55,8 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
 
 Base64::DecodeResult Base64::Decode(std::string_view text) {
   if (text.size() % 4 != 0) {
-    return Fail("Base64 text of " + std::to_string(text.size()) + " characters is not a whole number of 4-character groups");
+    return Fail("Base64 text of " + std::to_string(text.size()) +
+                " characters is not a whole number of 4-character groups");
   }
   // Padding may only fill the last one or two places of the last group.
   size_t padding = 0;

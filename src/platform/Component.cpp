@@ -14,9 +14,13 @@ Component::~Component() {
   }
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+  return _gameObject->transform();
+}
 
-const std::string& Component::name() const { return _gameObject->name(); }
+const std::string& Component::name() const {
+  return _gameObject->name();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -38,9 +42,13 @@ TaskHandle Component::StartCoroutine(Task task) {
   return Engine::Current().Tasks().Start(*this, std::move(task));
 }
 
-void Component::StopCoroutine(TaskHandle handle) { Engine::Current().Tasks().Stop(handle); }
+void Component::StopCoroutine(TaskHandle handle) {
+  Engine::Current().Tasks().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Engine::Current().Tasks().StopAll(*this); }
+void Component::StopAllCoroutines() {
+  Engine::Current().Tasks().StopAll(*this);
+}
 
 void Component::Invoke(std::string name, double delaySeconds, std::function<void()> call) {
   Engine::Current().Tasks().Invoke(*this, std::move(name), delaySeconds, 0.0, std::move(call));
@@ -55,11 +63,17 @@ void Component::InvokeRepeating(std::string name, double delaySeconds, double ra
   Engine::Current().Tasks().Invoke(*this, std::move(name), delaySeconds, rateSeconds, std::move(call));
 }
 
-void Component::CancelInvoke() { Engine::Current().Tasks().CancelInvoke(*this, nullptr); }
+void Component::CancelInvoke() {
+  Engine::Current().Tasks().CancelInvoke(*this, nullptr);
+}
 
-void Component::CancelInvoke(std::string_view name) { Engine::Current().Tasks().CancelInvoke(*this, &name); }
+void Component::CancelInvoke(std::string_view name) {
+  Engine::Current().Tasks().CancelInvoke(*this, &name);
+}
 
-bool Component::IsInvoking() const { return Engine::Current().Tasks().IsInvoking(*this, nullptr); }
+bool Component::IsInvoking() const {
+  return Engine::Current().Tasks().IsInvoking(*this, nullptr);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
   return Engine::Current().Tasks().IsInvoking(*this, &name);

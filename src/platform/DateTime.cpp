@@ -17,7 +17,8 @@ int64_t Clamp(int64_t ticks) {
 }
 
 std::chrono::year_month_day CivilDate(int64_t ticks) {
-  const int64_t daysSinceEpoch = ticks / TimeSpan::kTicksPerDay - DateTime::kUnixEpochTicks / TimeSpan::kTicksPerDay;
+  const int64_t daysSinceEpoch =
+      ticks / TimeSpan::kTicksPerDay - DateTime::kUnixEpochTicks / TimeSpan::kTicksPerDay;
   return std::chrono::year_month_day(std::chrono::sys_days(std::chrono::days(daysSinceEpoch)));
 }
 
@@ -38,10 +39,12 @@ std::optional<DateTime> DateTime::FromTicks(int64_t ticks) {
   return DateTime(ticks);
 }
 
-std::optional<DateTime> DateTime::FromDateAndTime(int year, int month, int day, int hour, int minute, int second) {
+std::optional<DateTime> DateTime::FromDateAndTime(int year, int month, int day, int hour, int minute,
+                                                  int second) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok()) return std::nullopt;
   const int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
@@ -61,7 +64,9 @@ DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
   return DateTime(Clamp(kUnixEpochTicks + milliseconds * TimeSpan::kTicksPerMillisecond));
 }
 
-uint64_t DateTime::ToBinary() const { return static_cast<uint64_t>(_ticks) | kUtcKind; }
+uint64_t DateTime::ToBinary() const {
+  return static_cast<uint64_t>(_ticks) | kUtcKind;
+}
 
 std::optional<DateTime> DateTime::FromBinary(uint64_t binary) {
   return FromTicks(static_cast<int64_t>(binary & kTicksMask));
@@ -71,15 +76,16 @@ std::string DateTime::ToIso8601() const {
   const std::chrono::year_month_day date = CivilDate(_ticks);
   char text[64];
   std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%07lldZ", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), Hour(), Minute(), Second(),
-                static_cast<long long>(_ticks % TimeSpan::kTicksPerSecond));
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), Hour(), Minute(),
+                Second(), static_cast<long long>(_ticks % TimeSpan::kTicksPerSecond));
   return text;
 }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
   // "YYYY-MM-DDTHH:MM:SS" is 19 characters; the fraction and the "Z" follow.
   if (text.size() < 20 || text.back() != 'Z') return std::nullopt;
-  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return std::nullopt;
+  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+    return std::nullopt;
   const int year = Digits(text, 0, 4);
   const int month = Digits(text, 5, 2);
   const int day = Digits(text, 8, 2);
@@ -108,19 +114,27 @@ double DateTime::ToUnixSeconds() const {
   return static_cast<double>(_ticks - kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilDate(_ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilDate(_ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilDate(_ticks).day())); }
+int DateTime::Year() const {
+  return static_cast<int>(CivilDate(_ticks).year());
+}
+int DateTime::Month() const {
+  return static_cast<int>(static_cast<unsigned>(CivilDate(_ticks).month()));
+}
+int DateTime::Day() const {
+  return static_cast<int>(static_cast<unsigned>(CivilDate(_ticks).day()));
+}
 
 DateTime DateTime::operator+(TimeSpan span) const {
   int64_t result = 0;
-  if (__builtin_add_overflow(_ticks, span.Ticks(), &result)) return span.Ticks() > 0 ? MaxValue() : MinValue();
+  if (__builtin_add_overflow(_ticks, span.Ticks(), &result))
+    return span.Ticks() > 0 ? MaxValue() : MinValue();
   return DateTime(Clamp(result));
 }
 
 DateTime DateTime::operator-(TimeSpan span) const {
   int64_t result = 0;
-  if (__builtin_sub_overflow(_ticks, span.Ticks(), &result)) return span.Ticks() < 0 ? MaxValue() : MinValue();
+  if (__builtin_sub_overflow(_ticks, span.Ticks(), &result))
+    return span.Ticks() < 0 ? MaxValue() : MinValue();
   return DateTime(Clamp(result));
 }
 

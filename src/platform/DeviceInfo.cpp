@@ -93,6 +93,8 @@ std::string DeviceInfo::ModelFrom(const std::filesystem::path& osReleasePath) {
   return KernelName();
 }
 
-std::string DeviceInfo::Model() { return ModelFrom("/etc/os-release"); }
+std::string DeviceInfo::Model() {
+  return ModelFrom("/etc/os-release");
+}
 
 }  // namespace platform

@@ -32,7 +32,9 @@ Engine& Engine::Current() {
   return *s_current;
 }
 
-bool Engine::HasCurrent() { return s_current != nullptr; }
+bool Engine::HasCurrent() {
+  return s_current != nullptr;
+}
 
 void Engine::Step() {
   if (_paused) return;
@@ -170,7 +172,9 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::QueueDestroy(Object& object) { _destroyQueue.push_back(object.Id()); }
+void Engine::QueueDestroy(Object& object) {
+  _destroyQueue.push_back(object.Id());
+}
 
 void Engine::SweepDestroyed() {
   // OnDestroy may destroy more, hence the outer loop.

@@ -12,7 +12,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 Clock::duration FramePeriod(double framesPerSecondOfRealTime) {
-  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecondOfRealTime));
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / framesPerSecondOfRealTime));
 }
 
 // Sleeps to the next frame boundary; after falling more than a frame behind it starts afresh

@@ -10,7 +10,11 @@
 namespace platform {
 
 GameObject::GameObject(std::string name, Scene& scene, GameObject* parent, bool constructing)
-    : _name(std::move(name)), _scene(&scene), _parent(parent), _transform(*this), _constructing(constructing) {
+    : _name(std::move(name)),
+      _scene(&scene),
+      _parent(parent),
+      _transform(*this),
+      _constructing(constructing) {
   assert(Engine::HasCurrent() && "game objects live in a running engine");
 }
 
@@ -24,7 +28,9 @@ GameObject& GameObject::Create(std::string name) {
   return Engine::Current().Scenes().TargetForNewObjects().CreateObject(std::move(name));
 }
 
-GameObject& GameObject::CreateChild(std::string name) { return CreateChild(std::move(name), false); }
+GameObject& GameObject::CreateChild(std::string name) {
+  return CreateChild(std::move(name), false);
+}
 
 GameObject& GameObject::CreateChild(std::string name, bool constructing) {
   auto child = std::unique_ptr<GameObject>(new GameObject(std::move(name), *_scene, this, constructing));
@@ -78,7 +84,8 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-  auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
+  auto it =
+      std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
   assert(it != _children.end());
   std::unique_ptr<GameObject> detached = std::move(*it);
   _children.erase(it);

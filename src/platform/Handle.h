@@ -13,7 +13,7 @@ class Handle {
  public:
   Handle() = default;
   Handle(T* target) : _id(target ? target->Id() : ObjectId{}) {}  // NOLINT: implicit, like a pointer
-  Handle(T& target) : _id(target.Id()) {}                          // NOLINT
+  Handle(T& target) : _id(target.Id()) {}                         // NOLINT
 
   T* Get() const {
     // Checked here rather than on the class, so a class may hold a handle to itself (T incomplete).

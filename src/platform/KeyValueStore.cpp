@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void KeyValueStore::SetInt(std::string_view key, int32_t value) { Put(key, Value(value)); }
+void KeyValueStore::SetInt(std::string_view key, int32_t value) {
+  Put(key, Value(value));
+}
 
 int32_t KeyValueStore::GetInt(std::string_view key, int32_t defaultValue) const {
   const Value* value = Find(key);
@@ -10,7 +12,9 @@ int32_t KeyValueStore::GetInt(std::string_view key, int32_t defaultValue) const 
   return number != nullptr ? *number : defaultValue;
 }
 
-void KeyValueStore::SetFloat(std::string_view key, float value) { Put(key, Value(value)); }
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+  Put(key, Value(value));
+}
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
   const Value* value = Find(key);
@@ -28,8 +32,12 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
   return text != nullptr ? *text : std::string(defaultValue);
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool KeyValueStore::HasKey(std::string_view key) const {
+  return Find(key) != nullptr;
+}
 
-void KeyValueStore::DeleteKey(std::string_view key) { Erase(key); }
+void KeyValueStore::DeleteKey(std::string_view key) {
+  Erase(key);
+}
 
 }  // namespace platform

@@ -11,7 +11,9 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sinkId); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(_sinkId);
+}
 
 std::vector<std::string> LogCapture::Lines() const {
   std::lock_guard lock(_mutex);

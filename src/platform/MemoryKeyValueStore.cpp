@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void MemoryKeyValueStore::DeleteAll() { _values.clear(); }
+void MemoryKeyValueStore::DeleteAll() {
+  _values.clear();
+}
 
 bool MemoryKeyValueStore::Save() {
   _saved = _values;
@@ -10,7 +12,9 @@ bool MemoryKeyValueStore::Save() {
   return true;
 }
 
-void MemoryKeyValueStore::DiscardUnsavedChanges() { _values = _saved; }
+void MemoryKeyValueStore::DiscardUnsavedChanges() {
+  _values = _saved;
+}
 
 const KeyValueStore::Value* MemoryKeyValueStore::Find(std::string_view key) const {
   const auto found = _values.find(key);

@@ -69,7 +69,8 @@ constexpr int32_t kNoHeaders = -1;
 
 // The generic list class as .NET names it; the element type follows in double brackets.
 constexpr std::string_view kListClassPrefix = "System.Collections.Generic.List`1";
-constexpr std::string_view kSystemLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kSystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr std::string_view kListItems = "_items";
 constexpr std::string_view kListSize = "_size";
 constexpr std::string_view kListVersion = "_version";

@@ -22,28 +22,48 @@ struct ReadError {
   size_t offset;
 };
 
-[[noreturn]] void Fail(std::string message, size_t offset) { throw ReadError{std::move(message), offset}; }
+[[noreturn]] void Fail(std::string message, size_t offset) {
+  throw ReadError{std::move(message), offset};
+}
 
 const char* RecordName(uint8_t type) {
   switch (static_cast<RecordType>(type)) {
-    case RecordType::SerializedStreamHeader: return "SerializationHeader";
-    case RecordType::ClassWithId: return "ClassWithId";
-    case RecordType::SystemClassWithMembers: return "SystemClassWithMembers";
-    case RecordType::ClassWithMembers: return "ClassWithMembers";
-    case RecordType::SystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
-    case RecordType::ClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
-    case RecordType::BinaryObjectString: return "BinaryObjectString";
-    case RecordType::BinaryArray: return "BinaryArray";
-    case RecordType::MemberPrimitiveTyped: return "MemberPrimitiveTyped";
-    case RecordType::MemberReference: return "MemberReference";
-    case RecordType::ObjectNull: return "ObjectNull";
-    case RecordType::MessageEnd: return "MessageEnd";
-    case RecordType::BinaryLibrary: return "BinaryLibrary";
-    case RecordType::ObjectNullMultiple256: return "ObjectNullMultiple256";
-    case RecordType::ObjectNullMultiple: return "ObjectNullMultiple";
-    case RecordType::ArraySinglePrimitive: return "ArraySinglePrimitive";
-    case RecordType::ArraySingleObject: return "ArraySingleObject";
-    case RecordType::ArraySingleString: return "ArraySingleString";
+    case RecordType::SerializedStreamHeader:
+      return "SerializationHeader";
+    case RecordType::ClassWithId:
+      return "ClassWithId";
+    case RecordType::SystemClassWithMembers:
+      return "SystemClassWithMembers";
+    case RecordType::ClassWithMembers:
+      return "ClassWithMembers";
+    case RecordType::SystemClassWithMembersAndTypes:
+      return "SystemClassWithMembersAndTypes";
+    case RecordType::ClassWithMembersAndTypes:
+      return "ClassWithMembersAndTypes";
+    case RecordType::BinaryObjectString:
+      return "BinaryObjectString";
+    case RecordType::BinaryArray:
+      return "BinaryArray";
+    case RecordType::MemberPrimitiveTyped:
+      return "MemberPrimitiveTyped";
+    case RecordType::MemberReference:
+      return "MemberReference";
+    case RecordType::ObjectNull:
+      return "ObjectNull";
+    case RecordType::MessageEnd:
+      return "MessageEnd";
+    case RecordType::BinaryLibrary:
+      return "BinaryLibrary";
+    case RecordType::ObjectNullMultiple256:
+      return "ObjectNullMultiple256";
+    case RecordType::ObjectNullMultiple:
+      return "ObjectNullMultiple";
+    case RecordType::ArraySinglePrimitive:
+      return "ArraySinglePrimitive";
+    case RecordType::ArraySingleObject:
+      return "ArraySingleObject";
+    case RecordType::ArraySingleString:
+      return "ArraySingleString";
   }
   return nullptr;
 }
@@ -56,32 +76,52 @@ const char* RecordName(uint8_t type) {
 
 const char* PrimitiveName(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Boolean: return "Boolean";
-    case PrimitiveType::Byte: return "Byte";
-    case PrimitiveType::Char: return "Char";
-    case PrimitiveType::Decimal: return "Decimal";
-    case PrimitiveType::Double: return "Double";
-    case PrimitiveType::Int16: return "Int16";
-    case PrimitiveType::Int32: return "Int32";
-    case PrimitiveType::Int64: return "Int64";
-    case PrimitiveType::SByte: return "SByte";
-    case PrimitiveType::Single: return "Single";
-    case PrimitiveType::TimeSpan: return "TimeSpan";
-    case PrimitiveType::DateTime: return "DateTime";
-    case PrimitiveType::UInt16: return "UInt16";
-    case PrimitiveType::UInt32: return "UInt32";
-    case PrimitiveType::UInt64: return "UInt64";
-    case PrimitiveType::Null: return "Null";
-    case PrimitiveType::String: return "String";
+    case PrimitiveType::Boolean:
+      return "Boolean";
+    case PrimitiveType::Byte:
+      return "Byte";
+    case PrimitiveType::Char:
+      return "Char";
+    case PrimitiveType::Decimal:
+      return "Decimal";
+    case PrimitiveType::Double:
+      return "Double";
+    case PrimitiveType::Int16:
+      return "Int16";
+    case PrimitiveType::Int32:
+      return "Int32";
+    case PrimitiveType::Int64:
+      return "Int64";
+    case PrimitiveType::SByte:
+      return "SByte";
+    case PrimitiveType::Single:
+      return "Single";
+    case PrimitiveType::TimeSpan:
+      return "TimeSpan";
+    case PrimitiveType::DateTime:
+      return "DateTime";
+    case PrimitiveType::UInt16:
+      return "UInt16";
+    case PrimitiveType::UInt32:
+      return "UInt32";
+    case PrimitiveType::UInt64:
+      return "UInt64";
+    case PrimitiveType::Null:
+      return "Null";
+    case PrimitiveType::String:
+      return "String";
   }
   return nullptr;
 }
 
 size_t PrimitiveSize(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Boolean: return 1;
-    case PrimitiveType::Int32: return 4;
-    default: return 8;
+    case PrimitiveType::Boolean:
+      return 1;
+    case PrimitiveType::Int32:
+      return 4;
+    default:
+      return 8;
   }
 }
 
@@ -95,14 +135,22 @@ struct Declared {
 
 const char* DeclaredName(BinaryType type) {
   switch (type) {
-    case BinaryType::Primitive: return "primitive";
-    case BinaryType::String: return "string";
-    case BinaryType::Object: return "object";
-    case BinaryType::SystemClass: return "system class";
-    case BinaryType::Class: return "class";
-    case BinaryType::ObjectArray: return "object array";
-    case BinaryType::StringArray: return "string array";
-    case BinaryType::PrimitiveArray: return "primitive array";
+    case BinaryType::Primitive:
+      return "primitive";
+    case BinaryType::String:
+      return "string";
+    case BinaryType::Object:
+      return "object";
+    case BinaryType::SystemClass:
+      return "system class";
+    case BinaryType::Class:
+      return "class";
+    case BinaryType::ObjectArray:
+      return "object array";
+    case BinaryType::StringArray:
+      return "string array";
+    case BinaryType::PrimitiveArray:
+      return "primitive array";
   }
   return "value";
 }
@@ -169,7 +217,8 @@ class Decoder {
   size_t Remaining() const { return _bytes.size() - _pos; }
 
   void Need(size_t count, const char* what) {
-    if (count > Remaining()) [[unlikely]] Truncated(count, what);
+    if (count > Remaining()) [[unlikely]]
+      Truncated(count, what);
   }
 
   [[noreturn, gnu::noinline, gnu::cold]] void Truncated(size_t count, const char* what) {
@@ -210,7 +259,8 @@ class Decoder {
     uint32_t length = 0;
     for (int group = 0;; ++group) {
       const uint8_t byte = U8(what);
-      if (group == 4 && byte > 0x07) Fail(std::string("the length of ") + what + " does not fit 31 bits", start);
+      if (group == 4 && byte > 0x07)
+        Fail(std::string("the length of ") + what + " does not fit 31 bits", start);
       length |= uint32_t{byte & 0x7Fu} << (7 * group);
       if ((byte & 0x80) == 0) break;
     }
@@ -236,8 +286,8 @@ class Decoder {
     const int32_t count = I32(what);
     if (count < 0) Fail(std::string("negative ") + what + " " + std::to_string(count), start);
     if (static_cast<uint64_t>(count) * bytesPerItem > Remaining()) {
-      Fail(std::string(what) + " " + std::to_string(count) + " is more than the " + std::to_string(Remaining()) +
-               " bytes left can hold",
+      Fail(std::string(what) + " " + std::to_string(count) + " is more than the " +
+               std::to_string(Remaining()) + " bytes left can hold",
            start);
     }
     return count;
@@ -264,20 +314,30 @@ class Decoder {
       const size_t start = _pos;
       const uint8_t type = Peek("message: MessageEnd is missing");
       switch (static_cast<RecordType>(type)) {
-        case RecordType::BinaryLibrary: Library(); break;
+        case RecordType::BinaryLibrary:
+          Library();
+          break;
         case RecordType::ClassWithId:
         case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes: Class(1); break;
-        case RecordType::BinaryObjectString: StringObject(); break;
+        case RecordType::ClassWithMembersAndTypes:
+          Class(1);
+          break;
+        case RecordType::BinaryObjectString:
+          StringObject();
+          break;
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: Array(); break;
+        case RecordType::ArraySingleString:
+          Array();
+          break;
         case RecordType::MessageEnd:
           ++_pos;
-          if (_pos != _bytes.size()) Fail(std::to_string(Remaining()) + " bytes of data after MessageEnd", _pos);
+          if (_pos != _bytes.size())
+            Fail(std::to_string(Remaining()) + " bytes of data after MessageEnd", _pos);
           return;
-        default: FailRecord(type, start, "between objects");
+        default:
+          FailRecord(type, start, "between objects");
       }
     }
   }
@@ -350,8 +410,12 @@ class Decoder {
     for (Declared& declared : types) {
       switch (declared.type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: declared.primitive = Primitive(); break;
-        case BinaryType::SystemClass: declared.className = Name("class name"); break;
+        case BinaryType::PrimitiveArray:
+          declared.primitive = Primitive();
+          break;
+        case BinaryType::SystemClass:
+          declared.className = Name("class name");
+          break;
         case BinaryType::Class: {
           declared.className = Name("class name");
           const size_t at = _pos;
@@ -361,7 +425,8 @@ class Decoder {
           }
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
     return types;
@@ -381,7 +446,8 @@ class Decoder {
       const int32_t metadataId = I32("ClassWithId");
       const auto found = _layoutIds.find(metadataId);
       if (found == _layoutIds.end()) {
-        Fail("ClassWithId refers to metadata id " + std::to_string(metadataId) + ", which no class record defined",
+        Fail("ClassWithId refers to metadata id " + std::to_string(metadataId) +
+                 ", which no class record defined",
              start);
       }
       object.layout = found->second;
@@ -397,7 +463,8 @@ class Decoder {
         const size_t at = _pos;
         const int32_t libraryId = I32("library id");
         const auto library = _libraries.find(libraryId);
-        if (library == _libraries.end()) Fail("library id " + std::to_string(libraryId) + " is never defined", at);
+        if (library == _libraries.end())
+          Fail("library id " + std::to_string(libraryId) + " is never defined", at);
         layout.libraryName = library->second;
       } else {
         layout.libraryName = nrbf::kSystemLibrary;
@@ -467,7 +534,9 @@ class Decoder {
     raw.offset = static_cast<uint32_t>(_pos);
     const uint8_t type = _bytes[_pos];
     switch (static_cast<RecordType>(type)) {
-      case RecordType::ObjectNull: ++_pos; break;
+      case RecordType::ObjectNull:
+        ++_pos;
+        break;
       case RecordType::ObjectNullMultiple256:
       case RecordType::ObjectNullMultiple: {
         if (!inArray) FailRecord(type, raw.offset, "for a class member");
@@ -483,7 +552,8 @@ class Decoder {
       case RecordType::MemberReference: {
         ++_pos;
         const int32_t id = I32("MemberReference");
-        if (id <= 0) Fail("reference to object id " + std::to_string(id) + ", which is not positive", raw.offset);
+        if (id <= 0)
+          Fail("reference to object id " + std::to_string(id) + ", which is not positive", raw.offset);
         raw.kind = Raw::Kind::Reference;
         raw.payload = id;
         break;
@@ -495,7 +565,8 @@ class Decoder {
         break;
       case RecordType::MemberPrimitiveTyped: {
         if (declared.type != BinaryType::Object) {
-          Fail(std::string("a typed primitive where a ") + DeclaredName(declared.type) + " is declared", raw.offset);
+          Fail(std::string("a typed primitive where a ") + DeclaredName(declared.type) + " is declared",
+               raw.offset);
         }
         ++_pos;
         const uint32_t offset = raw.offset;
@@ -509,7 +580,8 @@ class Decoder {
         raw.kind = Raw::Kind::Object;
         raw.payload = Class(depth + 1);
         break;
-      default: FailRecord(type, raw.offset, inArray ? "as an array item" : "as a member value");
+      default:
+        FailRecord(type, raw.offset, inArray ? "as an array item" : "as a member value");
     }
     return raw;
   }
@@ -531,22 +603,26 @@ class Decoder {
         object.length = Count("array length", 0);
         object.element.type = BinaryType::String;
         break;
-      case RecordType::ArraySingleObject: object.length = Count("array length", 0); break;
+      case RecordType::ArraySingleObject:
+        object.length = Count("array length", 0);
+        break;
       default: {
         const uint8_t arrayType = U8("BinaryArray");
         if (arrayType != nrbf::kBinaryArraySingle) {
-          Fail("BinaryArray type " + std::to_string(arrayType) + " is not accepted: only single-dimensional ones are",
+          Fail("BinaryArray type " + std::to_string(arrayType) +
+                   " is not accepted: only single-dimensional ones are",
                start);
         }
         const size_t rankAt = _pos;
         const int32_t rank = I32("BinaryArray");
-        if (rank != 1) Fail("BinaryArray of rank " + std::to_string(rank) + ": only rank 1 is accepted", rankAt);
+        if (rank != 1)
+          Fail("BinaryArray of rank " + std::to_string(rank) + ": only rank 1 is accepted", rankAt);
         object.length = Count("array length", 0);
         const size_t elementAt = _pos;
         object.element = MemberTypes(1)[0];
         const BinaryType element = object.element.type;
-        if (element != BinaryType::Primitive && element != BinaryType::String && element != BinaryType::Object &&
-            element != BinaryType::Class) {
+        if (element != BinaryType::Primitive && element != BinaryType::String &&
+            element != BinaryType::Object && element != BinaryType::Class) {
           Fail(std::string("arrays of ") + DeclaredName(element) + " items are not accepted", elementAt);
         }
         break;
@@ -559,8 +635,9 @@ class Decoder {
     if (element.type == BinaryType::Primitive) {
       const size_t size = PrimitiveSize(element.primitive);
       if (length * size > Remaining()) {
-        Fail("an array of " + std::to_string(length) + " " + PrimitiveName(element.primitive) + " values needs " +
-                 std::to_string(length * size) + " bytes, " + std::to_string(Remaining()) + " left",
+        Fail("an array of " + std::to_string(length) + " " + PrimitiveName(element.primitive) +
+                 " values needs " + std::to_string(length * size) + " bytes, " + std::to_string(Remaining()) +
+                 " left",
              start);
       }
       _objects[index].firstValue = static_cast<uint32_t>(_values.size());
@@ -606,7 +683,8 @@ class Decoder {
 
   void ChargeText(size_t bytes, size_t offset) {
     if (bytes > _textLeft) {
-      Fail("shared strings expand to more text than " + std::to_string(_bytes.size()) + " bytes justify", offset);
+      Fail("shared strings expand to more text than " + std::to_string(_bytes.size()) + " bytes justify",
+           offset);
     }
     _textLeft -= bytes;
   }
@@ -627,10 +705,14 @@ class Decoder {
 
   static NrbfValue Primitive(const Raw& raw) {
     switch (raw.kind) {
-      case Raw::Kind::Boolean: return NrbfValue::FromBool(raw.payload != 0);
-      case Raw::Kind::Int32: return NrbfValue::FromInt32(static_cast<int32_t>(raw.payload));
-      case Raw::Kind::Double: return NrbfValue::FromDouble(std::bit_cast<double>(raw.payload));
-      default: return NrbfValue::FromDateTime(*DateTime::FromTicks(raw.payload));
+      case Raw::Kind::Boolean:
+        return NrbfValue::FromBool(raw.payload != 0);
+      case Raw::Kind::Int32:
+        return NrbfValue::FromInt32(static_cast<int32_t>(raw.payload));
+      case Raw::Kind::Double:
+        return NrbfValue::FromDouble(std::bit_cast<double>(raw.payload));
+      default:
+        return NrbfValue::FromDateTime(*DateTime::FromTicks(raw.payload));
     }
   }
 
@@ -650,7 +732,9 @@ class Decoder {
     bool fits = false;
     const char* what = "a string";
     switch (object.kind) {
-      case Object::Kind::String: fits = type == BinaryType::String || type == BinaryType::Object; break;
+      case Object::Kind::String:
+        fits = type == BinaryType::String || type == BinaryType::Object;
+        break;
       case Object::Kind::Class:
         what = "a class record";
         fits = type == BinaryType::Object || type == BinaryType::SystemClass || type == BinaryType::Class;
@@ -730,7 +814,8 @@ class Decoder {
     const Object& array = _objects[arrayIndex];
     if (array.kind != Object::Kind::Array) Fail("a list whose _items is not an array", itemsRaw.offset);
     if (sizeRaw.payload > array.length) {
-      Fail("list size " + std::to_string(sizeRaw.payload) + " exceeds its array of " + std::to_string(array.length),
+      Fail("list size " + std::to_string(sizeRaw.payload) + " exceeds its array of " +
+               std::to_string(array.length),
            sizeRaw.offset);
     }
     // The array is the list's own storage, not a level of nesting: a list and a plain array of
@@ -743,19 +828,31 @@ class Decoder {
     switch (declared.type) {
       case BinaryType::Primitive:
         switch (declared.primitive) {
-          case PrimitiveType::Boolean: element.kind = ElementKind::Boolean; break;
-          case PrimitiveType::Int32: element.kind = ElementKind::Int32; break;
-          case PrimitiveType::Double: element.kind = ElementKind::Double; break;
-          default: element.kind = ElementKind::DateTime; break;
+          case PrimitiveType::Boolean:
+            element.kind = ElementKind::Boolean;
+            break;
+          case PrimitiveType::Int32:
+            element.kind = ElementKind::Int32;
+            break;
+          case PrimitiveType::Double:
+            element.kind = ElementKind::Double;
+            break;
+          default:
+            element.kind = ElementKind::DateTime;
+            break;
         }
         break;
-      case BinaryType::String: element.kind = ElementKind::String; break;
+      case BinaryType::String:
+        element.kind = ElementKind::String;
+        break;
       case BinaryType::Class:
         element.kind = ElementKind::Class;
         element.className = declared.className;
         element.libraryName = _libraries.at(declared.libraryId);
         break;
-      default: element.kind = ElementKind::Object; break;
+      default:
+        element.kind = ElementKind::Object;
+        break;
     }
     return element;
   }
@@ -798,9 +895,9 @@ class Decoder {
   static constexpr size_t kMaxDenseIds = 1 << 20;
 
   std::unordered_map<int32_t, std::string_view> _libraries;
-  std::vector<uint32_t> _denseIds;                      // object id -> index into _objects
-  std::unordered_map<int32_t, uint32_t> _sparseIds;     // ids beyond the table: negative or huge
-  std::unordered_map<int32_t, uint32_t> _layoutIds;     // object id of a layout's first record -> layout
+  std::vector<uint32_t> _denseIds;                   // object id -> index into _objects
+  std::unordered_map<int32_t, uint32_t> _sparseIds;  // ids beyond the table: negative or huge
+  std::unordered_map<int32_t, uint32_t> _layoutIds;  // object id of a layout's first record -> layout
   std::deque<Layout> _layouts;
   std::vector<Object> _objects;
   std::vector<Raw> _values;  // every object's members or items, each object's in one run

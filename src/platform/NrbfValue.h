@@ -84,10 +84,12 @@ class NrbfValue {
 
  private:
   template <typename T, typename... Args>
-  explicit NrbfValue(std::in_place_type_t<T> type, Args&&... args) : _value(type, std::forward<Args>(args)...) {}
+  explicit NrbfValue(std::in_place_type_t<T> type, Args&&... args)
+      : _value(type, std::forward<Args>(args)...) {}
 
   // The alternatives are in the order of Kind.
-  std::variant<std::monostate, bool, int32_t, double, std::string, DateTime, NrbfClassRecord, NrbfList> _value;
+  std::variant<std::monostate, bool, int32_t, double, std::string, DateTime, NrbfClassRecord, NrbfList>
+      _value;
 };
 
 struct NrbfMember {
@@ -138,18 +140,44 @@ inline NrbfValue NrbfValue::FromList(NrbfList list) {
   return NrbfValue(std::in_place_type<NrbfList>, std::move(list));
 }
 
-inline NrbfValue::Kind NrbfValue::GetKind() const { return static_cast<Kind>(_value.index()); }
-inline bool NrbfValue::IsNull() const { return _value.index() == 0; }
-inline bool NrbfValue::AsBool() const { return std::get<bool>(_value); }
-inline int32_t NrbfValue::AsInt32() const { return std::get<int32_t>(_value); }
-inline double NrbfValue::AsDouble() const { return std::get<double>(_value); }
-inline const std::string& NrbfValue::AsString() const { return std::get<std::string>(_value); }
-inline DateTime NrbfValue::AsDateTime() const { return std::get<DateTime>(_value); }
-inline const NrbfClassRecord& NrbfValue::AsClass() const { return std::get<NrbfClassRecord>(_value); }
-inline NrbfClassRecord& NrbfValue::AsClass() { return std::get<NrbfClassRecord>(_value); }
-inline const NrbfList& NrbfValue::AsList() const { return std::get<NrbfList>(_value); }
-inline NrbfList& NrbfValue::AsList() { return std::get<NrbfList>(_value); }
-inline NrbfClassRecord& NrbfValue::EmplaceClass() { return _value.emplace<NrbfClassRecord>(); }
-inline NrbfList& NrbfValue::EmplaceList() { return _value.emplace<NrbfList>(); }
+inline NrbfValue::Kind NrbfValue::GetKind() const {
+  return static_cast<Kind>(_value.index());
+}
+inline bool NrbfValue::IsNull() const {
+  return _value.index() == 0;
+}
+inline bool NrbfValue::AsBool() const {
+  return std::get<bool>(_value);
+}
+inline int32_t NrbfValue::AsInt32() const {
+  return std::get<int32_t>(_value);
+}
+inline double NrbfValue::AsDouble() const {
+  return std::get<double>(_value);
+}
+inline const std::string& NrbfValue::AsString() const {
+  return std::get<std::string>(_value);
+}
+inline DateTime NrbfValue::AsDateTime() const {
+  return std::get<DateTime>(_value);
+}
+inline const NrbfClassRecord& NrbfValue::AsClass() const {
+  return std::get<NrbfClassRecord>(_value);
+}
+inline NrbfClassRecord& NrbfValue::AsClass() {
+  return std::get<NrbfClassRecord>(_value);
+}
+inline const NrbfList& NrbfValue::AsList() const {
+  return std::get<NrbfList>(_value);
+}
+inline NrbfList& NrbfValue::AsList() {
+  return std::get<NrbfList>(_value);
+}
+inline NrbfClassRecord& NrbfValue::EmplaceClass() {
+  return _value.emplace<NrbfClassRecord>();
+}
+inline NrbfList& NrbfValue::EmplaceList() {
+  return _value.emplace<NrbfList>();
+}
 
 }  // namespace platform

@@ -50,10 +50,14 @@ struct WriteError {
 
 PrimitiveType ElementPrimitive(ElementKind kind) {
   switch (kind) {
-    case ElementKind::Boolean: return PrimitiveType::Boolean;
-    case ElementKind::Int32: return PrimitiveType::Int32;
-    case ElementKind::Double: return PrimitiveType::Double;
-    default: return PrimitiveType::DateTime;
+    case ElementKind::Boolean:
+      return PrimitiveType::Boolean;
+    case ElementKind::Int32:
+      return PrimitiveType::Int32;
+    case ElementKind::Double:
+      return PrimitiveType::Double;
+    default:
+      return PrimitiveType::DateTime;
   }
 }
 
@@ -64,40 +68,62 @@ bool IsPrimitive(ElementKind kind) {
 
 const char* KindName(NrbfValue::Kind kind) {
   switch (kind) {
-    case NrbfValue::Kind::Null: return "null";
-    case NrbfValue::Kind::Boolean: return "bool";
-    case NrbfValue::Kind::Int32: return "int32";
-    case NrbfValue::Kind::Double: return "double";
-    case NrbfValue::Kind::String: return "string";
-    case NrbfValue::Kind::DateTime: return "date-time";
-    case NrbfValue::Kind::Class: return "class record";
-    case NrbfValue::Kind::List: return "list";
+    case NrbfValue::Kind::Null:
+      return "null";
+    case NrbfValue::Kind::Boolean:
+      return "bool";
+    case NrbfValue::Kind::Int32:
+      return "int32";
+    case NrbfValue::Kind::Double:
+      return "double";
+    case NrbfValue::Kind::String:
+      return "string";
+    case NrbfValue::Kind::DateTime:
+      return "date-time";
+    case NrbfValue::Kind::Class:
+      return "class record";
+    case NrbfValue::Kind::List:
+      return "list";
   }
   return "value";
 }
 
 const char* ElementKindName(ElementKind kind) {
   switch (kind) {
-    case ElementKind::Boolean: return "bool";
-    case ElementKind::Int32: return "int32";
-    case ElementKind::Double: return "double";
-    case ElementKind::DateTime: return "date-time";
-    case ElementKind::String: return "string";
-    case ElementKind::Object: return "object";
-    case ElementKind::Class: return "class";
+    case ElementKind::Boolean:
+      return "bool";
+    case ElementKind::Int32:
+      return "int32";
+    case ElementKind::Double:
+      return "double";
+    case ElementKind::DateTime:
+      return "date-time";
+    case ElementKind::String:
+      return "string";
+    case ElementKind::Object:
+      return "object";
+    case ElementKind::Class:
+      return "class";
   }
   return "value";
 }
 
 bool Matches(const NrbfValue& item, ElementKind kind) {
   switch (kind) {
-    case ElementKind::Boolean: return item.GetKind() == NrbfValue::Kind::Boolean;
-    case ElementKind::Int32: return item.GetKind() == NrbfValue::Kind::Int32;
-    case ElementKind::Double: return item.GetKind() == NrbfValue::Kind::Double;
-    case ElementKind::DateTime: return item.GetKind() == NrbfValue::Kind::DateTime;
-    case ElementKind::String: return item.IsNull() || item.GetKind() == NrbfValue::Kind::String;
-    case ElementKind::Object: return true;
-    case ElementKind::Class: return item.IsNull() || item.GetKind() == NrbfValue::Kind::Class;
+    case ElementKind::Boolean:
+      return item.GetKind() == NrbfValue::Kind::Boolean;
+    case ElementKind::Int32:
+      return item.GetKind() == NrbfValue::Kind::Int32;
+    case ElementKind::Double:
+      return item.GetKind() == NrbfValue::Kind::Double;
+    case ElementKind::DateTime:
+      return item.GetKind() == NrbfValue::Kind::DateTime;
+    case ElementKind::String:
+      return item.IsNull() || item.GetKind() == NrbfValue::Kind::String;
+    case ElementKind::Object:
+      return true;
+    case ElementKind::Class:
+      return item.IsNull() || item.GetKind() == NrbfValue::Kind::Class;
   }
   return false;
 }
@@ -165,19 +191,31 @@ class Encoder {
 
   void Primitive(const NrbfValue& value) {
     switch (value.GetKind()) {
-      case NrbfValue::Kind::Boolean: Byte(value.AsBool() ? 1 : 0); break;
-      case NrbfValue::Kind::Int32: WriteInt32(value.AsInt32()); break;
-      case NrbfValue::Kind::Double: Uint(std::bit_cast<uint64_t>(value.AsDouble()), 8); break;
-      default: Uint(value.AsDateTime().ToBinary(), 8); break;
+      case NrbfValue::Kind::Boolean:
+        Byte(value.AsBool() ? 1 : 0);
+        break;
+      case NrbfValue::Kind::Int32:
+        WriteInt32(value.AsInt32());
+        break;
+      case NrbfValue::Kind::Double:
+        Uint(std::bit_cast<uint64_t>(value.AsDouble()), 8);
+        break;
+      default:
+        Uint(value.AsDateTime().ToBinary(), 8);
+        break;
     }
   }
 
   static PrimitiveType ValuePrimitive(NrbfValue::Kind kind) {
     switch (kind) {
-      case NrbfValue::Kind::Boolean: return PrimitiveType::Boolean;
-      case NrbfValue::Kind::Int32: return PrimitiveType::Int32;
-      case NrbfValue::Kind::Double: return PrimitiveType::Double;
-      default: return PrimitiveType::DateTime;
+      case NrbfValue::Kind::Boolean:
+        return PrimitiveType::Boolean;
+      case NrbfValue::Kind::Int32:
+        return PrimitiveType::Int32;
+      case NrbfValue::Kind::Double:
+        return PrimitiveType::Double;
+      default:
+        return PrimitiveType::DateTime;
     }
   }
 
@@ -200,19 +238,28 @@ class Encoder {
     return found->second;
   }
 
-  std::string LibraryName(std::string_view name) const { return std::string(name.empty() ? _defaultLibrary : name); }
+  std::string LibraryName(std::string_view name) const {
+    return std::string(name.empty() ? _defaultLibrary : name);
+  }
 
   // The assembly-qualified name of a list's element type, which .NET puts in the list's class name.
   std::string QualifiedElementName(const NrbfElementType& element) const {
     std::string system = std::string(", ") + std::string(nrbf::kSystemLibrary);
     switch (element.kind) {
-      case ElementKind::Boolean: return "System.Boolean" + system;
-      case ElementKind::Int32: return "System.Int32" + system;
-      case ElementKind::Double: return "System.Double" + system;
-      case ElementKind::DateTime: return "System.DateTime" + system;
-      case ElementKind::String: return "System.String" + system;
-      case ElementKind::Object: return "System.Object" + system;
-      case ElementKind::Class: return element.className + ", " + LibraryName(element.libraryName);
+      case ElementKind::Boolean:
+        return "System.Boolean" + system;
+      case ElementKind::Int32:
+        return "System.Int32" + system;
+      case ElementKind::Double:
+        return "System.Double" + system;
+      case ElementKind::DateTime:
+        return "System.DateTime" + system;
+      case ElementKind::String:
+        return "System.String" + system;
+      case ElementKind::Object:
+        return "System.Object" + system;
+      case ElementKind::Class:
+        return element.className + ", " + LibraryName(element.libraryName);
     }
     return {};
   }
@@ -233,9 +280,10 @@ class Encoder {
     if (element.kind == ElementKind::Class) CheckClassName(element.className);
     for (size_t i = 0; i < list.items.size(); ++i) {
       if (!Matches(list.items[i], element.kind)) {
-        throw WriteError{"item " + std::to_string(i) + " of a list of " +
-                         (element.kind == ElementKind::Class ? element.className : ElementKindName(element.kind)) +
-                         " is a " + KindName(list.items[i].GetKind())};
+        throw WriteError{
+            "item " + std::to_string(i) + " of a list of " +
+            (element.kind == ElementKind::Class ? element.className : ElementKindName(element.kind)) +
+            " is a " + KindName(list.items[i].GetKind())};
       }
     }
   }
@@ -245,7 +293,9 @@ class Encoder {
     const NrbfValue& value = member.value;
     if (member.boxed || value.IsNull()) return declared;  // Object
     switch (value.GetKind()) {
-      case NrbfValue::Kind::String: declared.type = BinaryType::String; break;
+      case NrbfValue::Kind::String:
+        declared.type = BinaryType::String;
+        break;
       case NrbfValue::Kind::Class:
         CheckClassName(value.AsClass().className);
         declared.type = BinaryType::Class;
@@ -268,7 +318,8 @@ class Encoder {
   // the layout, whose member types then decide how each value goes out.
   const Layout& ClassHeader(RecordType type, int32_t id, std::string_view className, int32_t libraryId) {
     auto known = _layoutsByClass.find(className);
-    if (known == _layoutsByClass.end()) known = _layoutsByClass.emplace(std::string(className), std::vector<uint32_t>()).first;
+    if (known == _layoutsByClass.end())
+      known = _layoutsByClass.emplace(std::string(className), std::vector<uint32_t>()).first;
     std::vector<uint32_t>& candidates = known->second;
     for (uint32_t index : candidates) {
       const Layout& layout = _layouts[index];
@@ -281,7 +332,8 @@ class Encoder {
       }
     }
     candidates.push_back(static_cast<uint32_t>(_layouts.size()));
-    Layout& layout = _layouts.emplace_back(Layout{type, libraryId, {_names.begin(), _names.end()}, _declared, id});
+    Layout& layout =
+        _layouts.emplace_back(Layout{type, libraryId, {_names.begin(), _names.end()}, _declared, id});
 
     Byte(type);
     WriteInt32(id);
@@ -292,13 +344,18 @@ class Encoder {
     for (const DeclaredType& declared : layout.types) {
       switch (declared.type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: Byte(declared.primitive); break;
-        case BinaryType::SystemClass: WriteText(declared.className); break;
+        case BinaryType::PrimitiveArray:
+          Byte(declared.primitive);
+          break;
+        case BinaryType::SystemClass:
+          WriteText(declared.className);
+          break;
         case BinaryType::Class:
           WriteText(declared.className);
           WriteInt32(declared.libraryId);
           break;
-        default: break;
+        default:
+          break;
       }
     }
     if (type == RecordType::ClassWithMembersAndTypes) WriteInt32(libraryId);
@@ -375,10 +432,18 @@ class Encoder {
       return;
     }
     switch (value.GetKind()) {
-      case NrbfValue::Kind::Null: Byte(RecordType::ObjectNull); break;
-      case NrbfValue::Kind::String: WriteString(value.AsString()); break;
-      case NrbfValue::Kind::Class: WriteClass(value.AsClass()); break;
-      case NrbfValue::Kind::List: WriteList(value.AsList()); break;
+      case NrbfValue::Kind::Null:
+        Byte(RecordType::ObjectNull);
+        break;
+      case NrbfValue::Kind::String:
+        WriteString(value.AsString());
+        break;
+      case NrbfValue::Kind::Class:
+        WriteClass(value.AsClass());
+        break;
+      case NrbfValue::Kind::List:
+        WriteList(value.AsList());
+        break;
       default:
         Byte(RecordType::MemberPrimitiveTyped);
         Byte(ValuePrimitive(value.GetKind()));

@@ -54,6 +54,8 @@ Object* Object::Find(ObjectId id) {
   return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-void Object::Destroy(Object& object) { object.RequestDestroy(); }
+void Object::Destroy(Object& object) {
+  object.RequestDestroy();
+}
 
 }  // namespace platform

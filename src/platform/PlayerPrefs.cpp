@@ -12,7 +12,9 @@ std::unique_ptr<KeyValueStore>& Installed() {
 
 }  // namespace
 
-KeyValueStore& PlayerPrefs::Store() { return *Installed(); }
+KeyValueStore& PlayerPrefs::Store() {
+  return *Installed();
+}
 
 void PlayerPrefs::Install(std::unique_ptr<KeyValueStore> store) {
   Installed() = store ? std::move(store) : std::make_unique<MemoryKeyValueStore>();

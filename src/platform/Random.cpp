@@ -47,9 +47,13 @@ Generator& TheGenerator() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { TheGenerator().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+  TheGenerator().Seed(seed);
+}
 
-uint64_t Random::Seed() { return TheGenerator().seed; }
+uint64_t Random::Seed() {
+  return TheGenerator().seed;
+}
 
 uint64_t Random::FreshSeed() {
   std::random_device device;

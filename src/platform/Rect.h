@@ -16,7 +16,9 @@ struct Rect {
   constexpr float XMax() const { return x + width; }
   constexpr float YMax() const { return y + height; }
   // The lower edges are inside and the upper ones outside, so tiled rectangles never share a point.
-  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  constexpr bool Contains(Vector2 p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -10,7 +10,9 @@ void ScenarioCommands::Register(std::string name, std::string usage, size_t minA
   _commands[std::move(name)] = Command{std::move(usage), minArgs, maxArgs, std::move(handler)};
 }
 
-void ScenarioCommands::RegisterValue(std::string name, Value value) { _values[std::move(name)] = std::move(value); }
+void ScenarioCommands::RegisterValue(std::string name, Value value) {
+  _values[std::move(name)] = std::move(value);
+}
 
 std::optional<std::string> ScenarioCommands::Run(const std::string& name, const Args& args,
                                                  ScenarioContext& context) const {

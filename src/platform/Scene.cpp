@@ -13,7 +13,9 @@ Scene::Scene(int buildIndex, std::string name) : _buildIndex(buildIndex), _name(
 // Roots are normally taken apart by the scene manager first; whatever is left goes without hooks.
 Scene::~Scene() = default;
 
-GameObject& Scene::CreateObject(std::string name) { return CreateObject(std::move(name), false); }
+GameObject& Scene::CreateObject(std::string name) {
+  return CreateObject(std::move(name), false);
+}
 
 GameObject& Scene::CreateObject(std::string name, bool constructing) {
   auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), *this, nullptr, constructing));

@@ -15,7 +15,9 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Current() { return Engine::Current().Scenes(); }
+SceneManager& SceneManager::Current() {
+  return Engine::Current().Scenes();
+}
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
   _builders[buildIndex] = {std::move(name), std::move(builder)};
@@ -31,7 +33,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
   return async;
 }
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { LoadSceneAsync(buildIndex, mode); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+  LoadSceneAsync(buildIndex, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
   bool queued = std::any_of(_operations.begin(), _operations.end(),
@@ -73,7 +77,9 @@ bool SceneManager::SetActiveScene(Scene& scene) {
   return false;
 }
 
-Scene& SceneManager::TargetForNewObjects() { return _building ? *_building : GetActiveScene(); }
+Scene& SceneManager::TargetForNewObjects() {
+  return _building ? *_building : GetActiveScene();
+}
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
   GameObject& root = object.Root();

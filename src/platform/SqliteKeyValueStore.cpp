@@ -93,8 +93,8 @@ Attempt OpenDatabase(const std::filesystem::path& file) {
 
   // A table of that name without our columns was made by something else: the file is not usable.
   sqlite3_stmt* lookup = nullptr;
-  code = sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'", -1,
-                            &lookup, nullptr);
+  code = sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'",
+                            -1, &lookup, nullptr);
   if (code != SQLITE_OK) return Failure(database, code);
   const bool hasTable = sqlite3_step(lookup) == SQLITE_ROW;
   sqlite3_finalize(lookup);
@@ -137,7 +137,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_co
   for (std::string_view journal : {"-wal", "-shm", "-journal"}) {
     const std::filesystem::path from = WithSuffix(file, journal);
     std::error_code ignored;
-    if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, WithSuffix(aside, journal), ignored);
+    if (std::filesystem::exists(from, ignored))
+      std::filesystem::rename(from, WithSuffix(aside, journal), ignored);
   }
   return aside;
 }
@@ -165,7 +166,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
   if (attempt.status == OpenStatus::Damaged) {
     const std::filesystem::path aside = MoveAside(file, error);
     if (error) {
-      result.error = prefix + "it is damaged (" + attempt.reason + ") and cannot be moved aside: " + error.message();
+      result.error =
+          prefix + "it is damaged (" + attempt.reason + ") and cannot be moved aside: " + error.message();
       return result;
     }
     Log::Line("[KeyValueStore] " + Quoted(file) + " is damaged (" + attempt.reason + "); moved it to " +
@@ -233,7 +235,8 @@ void SqliteKeyValueStore::Load() {
       problem = "an unknown type";
     }
     if (problem != nullptr) {
-      Log::Line("[KeyValueStore] " + Quoted(_file) + ": ignored key \"" + key + "\": its value is " + problem);
+      Log::Line("[KeyValueStore] " + Quoted(_file) + ": ignored key \"" + key + "\": its value is " +
+                problem);
     }
   }
   // The rows read so far stay; the rest stay on disk, untouched until their keys are written.

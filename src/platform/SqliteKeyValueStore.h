@@ -59,8 +59,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
   sqlite3_stmt* _upsert = nullptr;
   sqlite3_stmt* _delete = nullptr;
   std::map<std::string, Value, std::less<>> _values;  // the saved state plus every pending change
-  std::set<std::string, std::less<>> _changed;         // keys written or deleted since the last Save
-  bool _clearAll = false;                              // DeleteAll since the last Save
+  std::set<std::string, std::less<>> _changed;        // keys written or deleted since the last Save
+  bool _clearAll = false;                             // DeleteAll since the last Save
 };
 
 }  // namespace platform

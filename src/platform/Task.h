@@ -33,8 +33,8 @@ class [[nodiscard]] Task {
   };
 
   struct promise_type {
-    TaskState* state = nullptr;                // the running root task this frame belongs to
-    std::coroutine_handle<> continuation;      // the task awaiting this one, if nested
+    TaskState* state = nullptr;            // the running root task this frame belongs to
+    std::coroutine_handle<> continuation;  // the task awaiting this one, if nested
     std::exception_ptr exception;
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }

@@ -28,7 +28,9 @@ void LogTaskFailure(const TaskState& state, std::exception_ptr exception) {
 
 TaskScheduler::TaskScheduler(const TimeState& time) : _time(time) {}
 
-TaskScheduler::~TaskScheduler() { Clear(); }
+TaskScheduler::~TaskScheduler() {
+  Clear();
+}
 
 TaskHandle TaskScheduler::Start(Component& owner, Task task) {
   Task::Handle root = task.Release();
@@ -69,9 +71,9 @@ void TaskScheduler::StopAll(const Component& owner) {
 
 void TaskScheduler::Invoke(Component& owner, std::string name, double delaySeconds, double rateSeconds,
                            std::function<void()> call) {
-  _calls.push_back(std::make_unique<DelayedCall>(
-      DelayedCall{owner.Id(), std::move(name), _time.time + std::max(0.0, delaySeconds),
-                  std::max(0.0, rateSeconds), std::move(call)}));
+  _calls.push_back(std::make_unique<DelayedCall>(DelayedCall{owner.Id(), std::move(name),
+                                                             _time.time + std::max(0.0, delaySeconds),
+                                                             std::max(0.0, rateSeconds), std::move(call)}));
 }
 
 void TaskScheduler::CancelInvoke(const Component& owner, const std::string_view* name) {
@@ -129,7 +131,8 @@ void TaskScheduler::RunFrame() {
     ++_slowStep;
     _nextSlowStepAt += 1.0 / kSlowStepsPerSecond;
     // After a long stall, step once and pick the rhythm up from now rather than in a burst.
-    if (_nextSlowStepAt < _time.unscaledTime) _nextSlowStepAt = _time.unscaledTime + 1.0 / kSlowStepsPerSecond;
+    if (_nextSlowStepAt < _time.unscaledTime)
+      _nextSlowStepAt = _time.unscaledTime + 1.0 / kSlowStepsPerSecond;
   }
 
   _inPass = true;
@@ -190,9 +193,8 @@ void TaskScheduler::Clear() {
 }
 
 size_t TaskScheduler::RunningTaskCount() const {
-  return static_cast<size_t>(std::count_if(_tasks.begin(), _tasks.end(), [](const auto& state) {
-    return !state->stopped && !state->finished;
-  }));
+  return static_cast<size_t>(std::count_if(
+      _tasks.begin(), _tasks.end(), [](const auto& state) { return !state->stopped && !state->finished; }));
 }
 
 }  // namespace platform

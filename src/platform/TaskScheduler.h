@@ -34,7 +34,7 @@ struct TaskState {
   uint64_t targetSlowStep = 0;
   std::function<bool()> condition;
 
-  double lastDue[2] = {0.0, 0.0};        // game seconds, real seconds
+  double lastDue[2] = {0.0, 0.0};  // game seconds, real seconds
   int64_t lastWakeFrame[2] = {-1, -1};
 
   bool running = false;

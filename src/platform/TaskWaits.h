@@ -18,7 +18,9 @@ namespace detail {
 struct WaitBase {
   bool await_ready() const noexcept { return false; }
   void await_resume() const noexcept {}
-  static TaskState& StateOf(std::coroutine_handle<Task::promise_type> handle) { return *handle.promise().state; }
+  static TaskState& StateOf(std::coroutine_handle<Task::promise_type> handle) {
+    return *handle.promise().state;
+  }
 };
 
 struct SecondsWait : WaitBase {

@@ -16,9 +16,13 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
 
 }  // namespace
 
-void Templates::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, Builder builder) {
+  Registry()[std::move(name)] = std::move(builder);
+}
 
-bool Templates::Has(std::string_view name) { return Registry().contains(name); }
+bool Templates::Has(std::string_view name) {
+  return Registry().contains(name);
+}
 
 GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
   auto it = Registry().find(name);
@@ -27,8 +31,9 @@ GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
     return nullptr;
   }
   std::string cloneName = std::string(name) + "(Clone)";
-  GameObject& root = parent ? parent->CreateChild(std::move(cloneName), true)
-                            : Engine::Current().Scenes().TargetForNewObjects().CreateObject(std::move(cloneName), true);
+  GameObject& root =
+      parent ? parent->CreateChild(std::move(cloneName), true)
+             : Engine::Current().Scenes().TargetForNewObjects().CreateObject(std::move(cloneName), true);
   // Copy: the factory may register templates itself, which would move the map's entry.
   Builder builder = it->second;
   builder(root);

@@ -28,16 +28,20 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
   int64_t result = 0;
-  if (__builtin_add_overflow(_ticks, other._ticks, &result)) return other._ticks > 0 ? MaxValue() : MinValue();
+  if (__builtin_add_overflow(_ticks, other._ticks, &result))
+    return other._ticks > 0 ? MaxValue() : MinValue();
   return TimeSpan(result);
 }
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
   int64_t result = 0;
-  if (__builtin_sub_overflow(_ticks, other._ticks, &result)) return other._ticks < 0 ? MaxValue() : MinValue();
+  if (__builtin_sub_overflow(_ticks, other._ticks, &result))
+    return other._ticks < 0 ? MaxValue() : MinValue();
   return TimeSpan(result);
 }
 
-TimeSpan TimeSpan::operator-() const { return _ticks == MinValue()._ticks ? MaxValue() : TimeSpan(-_ticks); }
+TimeSpan TimeSpan::operator-() const {
+  return _ticks == MinValue()._ticks ? MaxValue() : TimeSpan(-_ticks);
+}
 
 }  // namespace platform

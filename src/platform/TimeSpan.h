@@ -20,7 +20,8 @@ class TimeSpan {
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(int64_t ticks) : _ticks(ticks) {}
   constexpr TimeSpan(int days, int hours, int minutes, int seconds)
-      : _ticks(days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond) {}
+      : _ticks(days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute +
+               seconds * kTicksPerSecond) {}
 
   // Non-finite input gives zero; values beyond the range saturate.
   static TimeSpan FromSeconds(double seconds);

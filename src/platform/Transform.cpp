@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Scale(Vector3 a, Vector3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 Vector3 Unscale(Vector3 a, Vector3 b) {
   return {b.x != 0 ? a.x / b.x : 0.0f, b.y != 0 ? a.y / b.y : 0.0f, b.z != 0 ? a.z / b.z : 0.0f};
 }

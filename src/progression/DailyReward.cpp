@@ -26,7 +26,9 @@ MessageObject Message(std::string text, std::string picture) {
                        RewardTools::Sound(&SfxManager::UINotificationPanelInAnimation));
 }
 
-void Skipped(const std::string& what) { platform::Log::Line("[DailyReward] " + what + ": gift skipped"); }
+void Skipped(const std::string& what) {
+  platform::Log::Line("[DailyReward] " + what + ": gift skipped");
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ std::string DailyReward::ShortString() const {
         text = std::to_string(Amount);
         text.append(" <sprite=14> ");
       }
-      if (const MultiplierBoost* boost = BoostByKey(Key)) text.append(TimeTools::FormatShort(boost->Duration(), true));
+      if (const MultiplierBoost* boost = BoostByKey(Key))
+        text.append(TimeTools::FormatShort(boost->Duration(), true));
       return text;
     }
     case GiftType::RandomEpic:
@@ -69,11 +72,13 @@ bool DailyReward::Give() const {
     case GiftType::Gold:
       if (!GoldManager::instance) return false;
       GoldManager::instance->GiveGold(Amount, ItemType::ParcelReward, "gift");
-      RewardTools::ShowMessage(Message("<sprite=13>" + std::to_string(Amount), RewardTools::Picture(&Sprites::Gold, "Gold")));
+      RewardTools::ShowMessage(
+          Message("<sprite=13>" + std::to_string(Amount), RewardTools::Picture(&Sprites::Gold, "Gold")));
       return true;
     case GiftType::Boost: {
-      MultiplierBoost* boost =
-          MultipliersManager::Instance ? MultipliersManager::Instance->AddMultipliersToOwned(Key, Amount) : nullptr;
+      MultiplierBoost* boost = MultipliersManager::Instance
+                                   ? MultipliersManager::Instance->AddMultipliersToOwned(Key, Amount)
+                                   : nullptr;
       if (!boost) {
         Skipped("No profit boost has ID " + std::to_string(Key));
         return false;
@@ -102,7 +107,8 @@ bool DailyReward::Give() const {
           messages.push_back(Message("All <sprite=25> DONE!", std::string()));
           continue;
         }
-        Upgrade& granted = *open[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(open.size())))];
+        Upgrade& granted =
+            *open[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(open.size())))];
         upgrades->UpgradeEpic(granted);
         messages.push_back(Message(granted.Description, upgrades->IconByUpgrade(granted.ID, true)));
       }

@@ -73,8 +73,8 @@ void DailyRewardManager::OnSaveLoaded() {
   }
   const platform::DateTime now = ZorvTime::UTCNow();
   if (LastRewardCollectedTime > now) {
-    platform::Log::Line("[DailyRewardManager] Saved LastRewardCollectedTime " + LastRewardCollectedTime.ToIso8601() +
-                        " is after now: taken as now");
+    platform::Log::Line("[DailyRewardManager] Saved LastRewardCollectedTime " +
+                        LastRewardCollectedTime.ToIso8601() + " is after now: taken as now");
     LastRewardCollectedTime = now;
   }
 }

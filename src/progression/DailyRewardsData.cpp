@@ -17,18 +17,21 @@ DailyRewardsData DailyRewardsData::Read(const AssetReader& file) {
   for (AssetReader& record : file.Records("DailyRewards")) {
     const DailyReward reward = DailyReward::Read(record);
     if (reward.Type == GiftType::Boost &&
-        std::none_of(boosts.begin(), boosts.end(), [&](const MultiplierBoost& boost) { return boost.ID == reward.Key; })) {
-      record.Fail("Key", "must name a profit boost of " + std::string(MultipliersData::kResourceName) + ", not " +
-                             std::to_string(reward.Key));
+        std::none_of(boosts.begin(), boosts.end(),
+                     [&](const MultiplierBoost& boost) { return boost.ID == reward.Key; })) {
+      record.Fail("Key", "must name a profit boost of " + std::string(MultipliersData::kResourceName) +
+                             ", not " + std::to_string(reward.Key));
     }
     if (reward.Type == GiftType::CustomEpic &&
-        std::none_of(epics.begin(), epics.end(), [&](const S_Upgrade& epic) { return epic.ID == reward.Key; })) {
-      record.Fail("Key", "must name an epic research of " + std::string(EpicUpgradesData::kResourceName) + ", not " +
-                             std::to_string(reward.Key));
+        std::none_of(epics.begin(), epics.end(),
+                     [&](const S_Upgrade& epic) { return epic.ID == reward.Key; })) {
+      record.Fail("Key", "must name an epic research of " + std::string(EpicUpgradesData::kResourceName) +
+                             ", not " + std::to_string(reward.Key));
     }
     data.DailyRewards.push_back(reward);
   }
-  if (data.DailyRewards.empty()) AssetReader::FailFile(file.file(), "DailyRewards must hold at least one gift");
+  if (data.DailyRewards.empty())
+    AssetReader::FailFile(file.file(), "DailyRewards must hold at least one gift");
   return data;
 }
 

@@ -15,18 +15,24 @@
 namespace brickvale {
 namespace {
 
-double BaseIncome() { return GameManager::instance ? GameManager::instance->CalculateMoneyPerSec() : 0.0; }
-double BoostValue() { return BoostsManager::Instance ? BoostsManager::Instance->BoostValue() : 1.0; }
+double BaseIncome() {
+  return GameManager::instance ? GameManager::instance->CalculateMoneyPerSec() : 0.0;
+}
+double BoostValue() {
+  return BoostsManager::Instance ? BoostsManager::Instance->BoostValue() : 1.0;
+}
 
 void Offer(NotificationType type, std::shared_ptr<ICReward> reward) {
-  if (NotificationsManager::Instance) NotificationsManager::Instance->ShowNotification(type, std::move(reward), true);
+  if (NotificationsManager::Instance)
+    NotificationsManager::Instance->ShowNotification(type, std::move(reward), true);
 }
 
 }  // namespace
 
 void GiftsManager::Start() {
   PostponeRandomGift();
-  if (!CityManager::instance || !CityManager::instance->CurrentCity || CityManager::instance->CurrentCityID() == 0)
+  if (!CityManager::instance || !CityManager::instance->CurrentCity ||
+      CityManager::instance->CurrentCityID() == 0)
     return;
   if (BaseIncome() < 1.0) {
     PostponeRewardedAd();
@@ -37,7 +43,8 @@ void GiftsManager::Start() {
 
 double GiftsManager::PeopleToAdd() const {
   double people = 0.0;
-  if (PeopleManager::Instance) people += PeopleManager::Instance->RefillPerSec() * 60.0 * rewardedPeopleMinutes * 0.5;
+  if (PeopleManager::Instance)
+    people += PeopleManager::Instance->RefillPerSec() * 60.0 * rewardedPeopleMinutes * 0.5;
   if (HousesManager::Instance) {
     people += HousesManager::Instance->BirthsPerHousePerMinute() * HousesManager::Instance->HousesBuilt() *
               rewardedPeopleMinutes;
@@ -94,8 +101,8 @@ void GiftsManager::GiveRewardedAd() {
 
 void GiftsManager::PostponeRewardedAd() {
   CancelInvoke("GiveRewardedAd");
-  Invoke("GiveRewardedAd", platform::Random::Range(static_cast<float>(rewardedMinTime),
-                                                   static_cast<float>(rewardedMaxTime)),
+  Invoke("GiveRewardedAd",
+         platform::Random::Range(static_cast<float>(rewardedMinTime), static_cast<float>(rewardedMaxTime)),
          [this] { GiveRewardedAd(); });
 }
 

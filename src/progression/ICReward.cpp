@@ -54,7 +54,8 @@ bool ICReward::GiveReward(bool playSound, bool messageUi) {
       return true;
     case ICRewardType::Boost: {
       if (!MultipliersManager::Instance) return false;
-      MultiplierBoost* boost = MultipliersManager::Instance->AddMultipliersToOwned(RewardTools::ToInt(Value), 1);
+      MultiplierBoost* boost =
+          MultipliersManager::Instance->AddMultipliersToOwned(RewardTools::ToInt(Value), 1);
       if (!boost) {
         platform::Log::Line("[ICReward] No profit boost has ID " + RewardTools::WholeNumber(Value) +
                             ": reward skipped");
@@ -63,8 +64,9 @@ bool ICReward::GiveReward(bool playSound, bool messageUi) {
       std::string text = boost->MultiplierStringWhite();
       text.append("\n");
       text.append(TimeTools::FormatLong(boost->Duration()));
-      RewardTools::ShowMessage(MessageObject(std::move(text), RewardTools::MultiplierSprite(*boost),
-                                             RewardTools::Sound(&SfxManager::UINotificationPanelInAnimation)));
+      RewardTools::ShowMessage(
+          MessageObject(std::move(text), RewardTools::MultiplierSprite(*boost),
+                        RewardTools::Sound(&SfxManager::UINotificationPanelInAnimation)));
       return true;
     }
     case ICRewardType::PrestigePoints:
@@ -94,7 +96,8 @@ std::string ICReward::ToString() {
     case ICRewardType::Gold:
       return "<sprite=13>" + RewardTools::WholeNumber(Value);
     case ICRewardType::SpecialDelivery:
-      if (ParcelManager::Instance && ParcelManager::Instance->AnySlotEmpty()) return "<sprite=18> special delivery";
+      if (ParcelManager::Instance && ParcelManager::Instance->AnySlotEmpty())
+        return "<sprite=18> special delivery";
       return "<sprite=18> all slots full";
     case ICRewardType::Boost: {
       const MultiplierBoost* boost = BoostOf(Value);

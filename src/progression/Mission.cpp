@@ -13,11 +13,11 @@ namespace {
 
 // The names the data file uses, indexed by code.
 constexpr std::array<std::string_view, 20> kMissionTypes{
-    "CityEarnings", "MoneyInBank",     "Research",   "PurchasesPerSec", "PackagesCaught",
-    "EarningsPerSec", "People",        "GrowCity",   "StartNewCity",    "UseBoost",
+    "CityEarnings",    "MoneyInBank",  "Research",         "PurchasesPerSec",  "PackagesCaught",
+    "EarningsPerSec",  "People",       "GrowCity",         "StartNewCity",     "UseBoost",
     "TransportPerSec", "CompleteTier", "ResearchMoreEpic", "LifetimeEarnings", "CarTap",
-    "PeopleTap",      "OpenParcels",   "WatchTVAds", "UseMultipliers",  "Prestige"};
-constexpr std::array<std::string_view, 6> kRewardTypes{"Money", "Gold", "SpecialDelivery",
+    "PeopleTap",       "OpenParcels",  "WatchTVAds",       "UseMultipliers",   "Prestige"};
+constexpr std::array<std::string_view, 6> kRewardTypes{"Money", "Gold",           "SpecialDelivery",
                                                        "Boost", "PrestigePoints", "People"};
 
 template <size_t N>
@@ -48,7 +48,8 @@ Mission Mission::Read(AssetReader& record) {
 
   const std::string typeName = record.String("MissionType");
   const int type = IndexOf(kMissionTypes, typeName);
-  if (type < 0) record.Fail("MissionType", "must be one of " + Choices(kMissionTypes) + ", not \"" + typeName + "\"");
+  if (type < 0)
+    record.Fail("MissionType", "must be one of " + Choices(kMissionTypes) + ", not \"" + typeName + "\"");
   const auto missionType = static_cast<brickvale::MissionType>(type);
 
   // A goal of nothing would be met before it is shown, and the fraction would divide by zero.
@@ -61,7 +62,8 @@ Mission Mission::Read(AssetReader& record) {
 
   const std::string rewardName = record.String("RewardType");
   const int reward = IndexOf(kRewardTypes, rewardName);
-  if (reward < 0) record.Fail("RewardType", "must be one of " + Choices(kRewardTypes) + ", not \"" + rewardName + "\"");
+  if (reward < 0)
+    record.Fail("RewardType", "must be one of " + Choices(kRewardTypes) + ", not \"" + rewardName + "\"");
   const auto rewardType = static_cast<ICRewardType>(reward);
   const double value = record.NonNegative("RewardValue");
   const bool whole = rewardType == ICRewardType::Gold || rewardType == ICRewardType::Boost ||

@@ -84,7 +84,8 @@ MissionsManager::MissionsManager()
     : _missionData([this] {
         std::vector<MissionData> records;
         records.reserve(Missions.size());
-        for (const Mission& mission : Missions) records.push_back({mission.ID, mission.Completed, mission.StartValue});
+        for (const Mission& mission : Missions)
+          records.push_back({mission.ID, mission.Completed, mission.StartValue});
         return records;
       }) {
   _saved.Add("MissionData", "Permanent", _missionData);
@@ -163,8 +164,9 @@ double MissionsManager::MissionProgress(const Mission& mission) const {
       // would hold back every later one, prestige included.
       if (count == 0) {
         if (_emptyTiersLogged.insert(mission.ID).second) {
-          platform::Log::Line("[MissionsManager] mission " + std::to_string(mission.ID) + " asks to complete tier " +
-                              std::to_string(tier) + ", which has no researches: counted as complete");
+          platform::Log::Line("[MissionsManager] mission " + std::to_string(mission.ID) +
+                              " asks to complete tier " + std::to_string(tier) +
+                              ", which has no researches: counted as complete");
         }
         return 1.0;
       }
@@ -268,13 +270,15 @@ void MissionsManager::SetNewMission() {
   SetCurrentMission();
   Mission* current = CurrentMission();
   if (!current) return;
-  if (const std::optional<double> counter = StartCounter(current->MissionType)) current->StartValue = *counter;
+  if (const std::optional<double> counter = StartCounter(current->MissionType))
+    current->StartValue = *counter;
 }
 
 void MissionsManager::LoadMissions() {
   Missions.clear();
   try {
-    for (const Mission& record : AssetRegistry::Load<MissionsData>(MissionsData::kResourceName).missionsData) {
+    for (const Mission& record :
+         AssetRegistry::Load<MissionsData>(MissionsData::kResourceName).missionsData) {
       Missions.emplace_back(record.ID, record.MissionType, record.Target, record.Reward);
     }
   } catch (const AssetError& error) {

@@ -25,7 +25,8 @@ Result ClaimMission() {
   if (!missions) return "no city is loaded";
   const Mission* current = missions->CurrentMission();
   if (!current) return "every mission is done";
-  const std::string name = "mission " + std::to_string(current->ID) + " (" + MissionsManager::MissionDescription(*current) + ")";
+  const std::string name =
+      "mission " + std::to_string(current->ID) + " (" + MissionsManager::MissionDescription(*current) + ")";
   if (!missions->CompleteMission()) {
     return name + " is not done: its progress is " + Number(missions->CurrentMissionProgress());
   }
@@ -48,8 +49,8 @@ Slot SlotOf(const std::string& text) {
   auto index = platform::ScenarioCommands::ParseInteger(text);
   if (!index || *index < 0 || *index >= ParcelManager::kSlots ||
       static_cast<size_t>(*index) >= ParcelManager::Instance->Parcels.size()) {
-    slot.error = "SLOT must be a whole number from 0 to " + std::to_string(ParcelManager::kSlots - 1) + ", not \"" +
-                 text + "\"";
+    slot.error = "SLOT must be a whole number from 0 to " + std::to_string(ParcelManager::kSlots - 1) +
+                 ", not \"" + text + "\"";
     return slot;
   }
   slot.index = static_cast<int32_t>(*index);
@@ -62,7 +63,8 @@ Slot SlotOf(const std::string& text) {
 }
 
 std::string Named(const Slot& slot) {
-  return "the " + std::string(EnumNames(slot.parcel->ParcelType)[static_cast<size_t>(slot.parcel->ParcelType)]) +
+  return "the " +
+         std::string(EnumNames(slot.parcel->ParcelType)[static_cast<size_t>(slot.parcel->ParcelType)]) +
          " parcel in slot " + std::to_string(slot.index);
 }
 
@@ -71,7 +73,8 @@ Result Unlock(const std::string& text) {
   if (!slot.parcel) return slot.error;
   if (slot.parcel->IsUnlocked()) return Named(slot) + " is unlocked already";
   if (slot.parcel->IsUnlocking()) return Named(slot) + " is unlocking already";
-  if (!ParcelManager::Instance->CanStartUnlocking()) return "another parcel is unlocking; buy this one instead";
+  if (!ParcelManager::Instance->CanStartUnlocking())
+    return "another parcel is unlocking; buy this one instead";
   slot.parcel->StartUnlocking();
   return std::nullopt;
 }
@@ -135,7 +138,9 @@ void MissionsParcelsCommands::Register(platform::ScenarioCommands& commands) {
   SlotCommand(commands, "parcel-buy", Buy);
   SlotCommand(commands, "parcel-speedup", SpeedUp);
 
-  auto current = [] { return MissionsManager::instance ? MissionsManager::instance->CurrentMission() : nullptr; };
+  auto current = [] {
+    return MissionsManager::instance ? MissionsManager::instance->CurrentMission() : nullptr;
+  };
   commands.RegisterValue("MissionID", [current] {
     const Mission* mission = current();
     return mission ? std::to_string(mission->ID) : std::string("none");
@@ -158,7 +163,8 @@ void MissionsParcelsCommands::Register(platform::ScenarioCommands& commands) {
     return std::to_string(completed);
   });
   commands.RegisterValue("OpenedParcels", [] {
-    return ParcelManager::Instance ? std::to_string(ParcelManager::Instance->OpenedParcels) : std::string("none");
+    return ParcelManager::Instance ? std::to_string(ParcelManager::Instance->OpenedParcels)
+                                   : std::string("none");
   });
   commands.RegisterValue("Parcels", Parcels);
 }

@@ -41,8 +41,8 @@ Parcel::Parcel(const ParcelSave& save)
 platform::TimeSpan Parcel::UnlockTime() const {
   // In whole ticks before any minutes are counted: in doubles a 70 % reduction of two hours is
   // 36.00000000000001 minutes, which would cost a gold more than 36 minutes do.
-  const double ticks = HoursToUnlock(ParcelType) * static_cast<double>(platform::TimeSpan::kTicksPerHour) *
-                       UnlockTimeFactor();
+  const double ticks =
+      HoursToUnlock(ParcelType) * static_cast<double>(platform::TimeSpan::kTicksPerHour) * UnlockTimeFactor();
   return platform::TimeSpan(std::llround(std::min(ticks, 1e18)));
 }
 

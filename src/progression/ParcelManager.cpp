@@ -23,8 +23,8 @@
 #include "progression/UpgradesManager.h"
 #include "services/ads/IAdvertisementService.h"
 #include "ui/GUIManager.h"
-#include "ui/NotificableObject.h"
 #include "ui/MessageObject.h"
+#include "ui/NotificableObject.h"
 
 namespace brickvale {
 
@@ -37,7 +37,9 @@ struct SaveCodec<ParcelManager::SavedSlots> {
   using Plain = SaveCodec<std::vector<ParcelSave>>;
 
   static std::string TypeName() { return Plain::TypeName(); }
-  static platform::NrbfValue ToNrbf(const ParcelManager::SavedSlots& saved) { return Plain::ToNrbf(saved.slots); }
+  static platform::NrbfValue ToNrbf(const ParcelManager::SavedSlots& saved) {
+    return Plain::ToNrbf(saved.slots);
+  }
   static std::optional<ParcelManager::SavedSlots> FromNrbf(const platform::NrbfValue& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::List) return std::nullopt;
     ParcelManager::SavedSlots saved;
@@ -65,10 +67,11 @@ struct SaveCodec<ParcelManager::SavedSlots> {
     const auto reduces = Field<int32_t>(record, "Reduces");
     if (!type || !start || !status || !reduces) return std::nullopt;
     ParcelSave slot;
-    slot.ParcelType = IsDefined(static_cast<ParcelType>(*type)) ? static_cast<ParcelType>(*type) : ParcelType::Empty;
+    slot.ParcelType =
+        IsDefined(static_cast<ParcelType>(*type)) ? static_cast<ParcelType>(*type) : ParcelType::Empty;
     slot.StartUnlockingTime = *start;
-    slot.ParcelStatus =
-        IsDefined(static_cast<ParcelStatus>(*status)) ? static_cast<ParcelStatus>(*status) : ParcelStatus::Locked;
+    slot.ParcelStatus = IsDefined(static_cast<ParcelStatus>(*status)) ? static_cast<ParcelStatus>(*status)
+                                                                      : ParcelStatus::Locked;
     slot.Reduces = *reduces;
     return slot;
   }
@@ -140,7 +143,8 @@ bool ParcelManager::GiveParcel() {
 }
 
 bool ParcelManager::CanStartUnlocking() const {
-  return std::none_of(Parcels.begin(), Parcels.end(), [](const Parcel& parcel) { return parcel.IsUnlocking(); });
+  return std::none_of(Parcels.begin(), Parcels.end(),
+                      [](const Parcel& parcel) { return parcel.IsUnlocking(); });
 }
 
 bool ParcelManager::OpenParcel(Parcel& parcel) {
@@ -152,8 +156,8 @@ bool ParcelManager::OpenParcel(Parcel& parcel) {
   std::vector<MessageObject> messages;
   if (reward.Money > 0.0 && GameManager::instance) {
     GameManager::instance->AddMoney(reward.Money);
-    messages.emplace_back(NumbersTools::MoneyShort(reward.Money), RewardTools::Picture(&Sprites::Money, "Money"),
-                          PanelSound());
+    messages.emplace_back(NumbersTools::MoneyShort(reward.Money),
+                          RewardTools::Picture(&Sprites::Money, "Money"), PanelSound());
   }
   if (reward.Gold > 0 && GoldManager::instance) {
     GoldManager::instance->GiveGold(reward.Gold, ItemType::ParcelReward, TypeName(type));
@@ -213,11 +217,13 @@ bool ParcelManager::CanReduce(const Parcel& parcel) const {
 }
 
 bool ParcelManager::ReduceWithAdvertisement(int32_t slot) {
-  if (slot < 0 || static_cast<size_t>(slot) >= Parcels.size() || !CanReduce(Parcels[static_cast<size_t>(slot)])) {
+  if (slot < 0 || static_cast<size_t>(slot) >= Parcels.size() ||
+      !CanReduce(Parcels[static_cast<size_t>(slot)])) {
     return false;
   }
   // The callback may come after the scene changed: it finds the slot again through the live manager.
-  return IAdvertisementService::Current()->showRewardvideoAd(0, [slot](int, const std::string& reward, float) {
+  return IAdvertisementService::Current()->showRewardvideoAd(0, [slot](int, const std::string& reward,
+                                                                       float) {
     ParcelManager* manager = ParcelManager::Instance;
     if (!manager) return;
     if (reward.empty()) {
@@ -241,16 +247,15 @@ std::string ParcelManager::ImageByParcel(Parcel& parcel) const {
   using Picture = std::pair<std::string Sprites::*, const char*>;
   if (parcel.ParcelType == ParcelType::Empty) return RewardTools::Picture(&Sprites::Clock, "Clock");
   // By type, then by status: locked, unlocking, unlocked.
-  static const Picture kPictures[3][3] = {
-      {{&Sprites::ParcelLockedCommon, "ParcelLockedCommon"},
-       {&Sprites::ParcelUnlockingCommon, "ParcelUnlockingCommon"},
-       {&Sprites::ParcelUnlockedCommon, "ParcelUnlockedCommon"}},
-      {{&Sprites::ParcelLockedRare, "ParcelLockedRare"},
-       {&Sprites::ParcelUnlockingRare, "ParcelUnlockingRare"},
-       {&Sprites::ParcelUnlockedRare, "ParcelUnlockedRare"}},
-      {{&Sprites::ParcelLockedEpic, "ParcelLockedEpic"},
-       {&Sprites::ParcelUnlockingEpic, "ParcelUnlockingEpic"},
-       {&Sprites::ParcelUnlockedEpic, "ParcelUnlockedEpic"}}};
+  static const Picture kPictures[3][3] = {{{&Sprites::ParcelLockedCommon, "ParcelLockedCommon"},
+                                           {&Sprites::ParcelUnlockingCommon, "ParcelUnlockingCommon"},
+                                           {&Sprites::ParcelUnlockedCommon, "ParcelUnlockedCommon"}},
+                                          {{&Sprites::ParcelLockedRare, "ParcelLockedRare"},
+                                           {&Sprites::ParcelUnlockingRare, "ParcelUnlockingRare"},
+                                           {&Sprites::ParcelUnlockedRare, "ParcelUnlockedRare"}},
+                                          {{&Sprites::ParcelLockedEpic, "ParcelLockedEpic"},
+                                           {&Sprites::ParcelUnlockingEpic, "ParcelUnlockingEpic"},
+                                           {&Sprites::ParcelUnlockedEpic, "ParcelUnlockedEpic"}}};
   const auto type = static_cast<size_t>(parcel.ParcelType) - 1;
   const auto status = static_cast<size_t>(parcel.ParcelStatus());
   const Picture& picture = kPictures[type][status];
@@ -292,7 +297,8 @@ void ParcelManager::OnSaveLoaded() {
 void ParcelManager::NotifyBadge() const {
   const GUIManager* gui = GUIManager::Instance;
   platform::GameObject* button = gui ? gui->ParcelsButton.Get() : nullptr;
-  if (NotificableObject* badge = button ? button->GetComponent<NotificableObject>() : nullptr) badge->Notify(std::string());
+  if (NotificableObject* badge = button ? button->GetComponent<NotificableObject>() : nullptr)
+    badge->Notify(std::string());
 }
 
 }  // namespace brickvale

@@ -18,7 +18,9 @@ double ResearchFactor(MyDouble UpgradesManager::*variable) {
   return UpgradesManager::instance ? (UpgradesManager::instance->*variable).Value : 1.0;
 }
 
-bool FiniteNonNegative(double value) { return std::isfinite(value) && value >= 0.0; }
+bool FiniteNonNegative(double value) {
+  return std::isfinite(value) && value >= 0.0;
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ double PrestidgeManager::CalculatePrestidgeCollect() const {
 }
 
 double PrestidgeManager::PrestigePointsToCollectWithBonus() const {
-  return std::floor(CalculatePrestidgeCollect() * ResearchFactor(&UpgradesManager::E_MorePrestigeWhenPrestige));
+  return std::floor(CalculatePrestidgeCollect() *
+                    ResearchFactor(&UpgradesManager::E_MorePrestigeWhenPrestige));
 }
 
 bool PrestidgeManager::PrestigeAvailable() const {

@@ -27,7 +27,9 @@ using Result = std::optional<std::string>;
 // Frames the reload after a prestige may take before the first city runs again.
 constexpr int kMaxLoadFrames = 600;
 
-std::string Number(double value) { return platform::ScenarioCommands::FormatNumber(value); }
+std::string Number(double value) {
+  return platform::ScenarioCommands::FormatNumber(value);
+}
 
 bool CityRunning() {
   return GameManager::instance && CityManager::instance && CityManager::instance->CurrentCity;
@@ -38,10 +40,13 @@ Result Prestige(platform::ScenarioContext& context) {
   PrestidgeManager& prestige = *PrestidgeManager::instance;
   // As the prestige panel's button, which reacts only while a prestige is available.
   if (!prestige.PrestigeAvailable()) {
-    const bool missionDone = MissionsManager::instance && MissionsManager::instance->PrestigeMissionCompleted();
-    if (!missionDone) return std::string("prestige is unavailable: no mission rewarding prestige points is completed");
-    return "prestige is unavailable: the earnings of this run, " + Number(GameManager::instance->PrestigeEarnings) +
-           ", give " + Number(prestige.CalculatePrestidgeCollect()) + " points";
+    const bool missionDone =
+        MissionsManager::instance && MissionsManager::instance->PrestigeMissionCompleted();
+    if (!missionDone)
+      return std::string("prestige is unavailable: no mission rewarding prestige points is completed");
+    return "prestige is unavailable: the earnings of this run, " +
+           Number(GameManager::instance->PrestigeEarnings) + ", give " +
+           Number(prestige.CalculatePrestidgeCollect()) + " points";
   }
   bool loaded = false;
   platform::Subscription onLoaded = CityManager::CityLoaded.Subscribe([&] { loaded = true; });
@@ -73,7 +78,8 @@ bool IsGift(const Notification& notification) {
 
 // Accepts the oldest gift the notification column shows, as its panel does.
 Result GiftCollect() {
-  if (!CityRunning() || !GiftsManager::instance || !NotificationsManager::Instance) return "no city is loaded";
+  if (!CityRunning() || !GiftsManager::instance || !NotificationsManager::Instance)
+    return "no city is loaded";
   NotificationsManager& notifications = *NotificationsManager::Instance;
   const Notification* found = nullptr;
   for (const Notification& live : notifications.Notifications()) {
@@ -88,7 +94,8 @@ Result GiftCollect() {
       held += pending.Type == NotificationType::RandomGift || pending.Type == NotificationType::RewardedAd;
     }
     std::string error("no gift is waiting among the notifications");
-    if (held > 0) error.append(" (" + std::to_string(held) + " on hold until the first mission is completed)");
+    if (held > 0)
+      error.append(" (" + std::to_string(held) + " on hold until the first mission is completed)");
     return error;
   }
   const Notification gift = *found;
@@ -114,13 +121,15 @@ Result GiftNow(bool rewarded) {
 }
 
 Result AdResult(const Args& args) {
-  if (args[0] != "finished" && args[0] != "failed") return "expected finished or failed, not \"" + args[0] + "\"";
+  if (args[0] != "finished" && args[0] != "failed")
+    return "expected finished or failed, not \"" + args[0] + "\"";
   ScriptedAdvertisementService::Installed().SetRewardedFinished(args[0] == "finished");
   return std::nullopt;
 }
 
 void Value(platform::ScenarioCommands& commands, std::string name, std::function<std::string()> read) {
-  commands.RegisterValue(std::move(name), [read = std::move(read)] { return CityRunning() ? read() : "none"; });
+  commands.RegisterValue(std::move(name),
+                         [read = std::move(read)] { return CityRunning() ? read() : "none"; });
 }
 
 }  // namespace
@@ -141,7 +150,8 @@ void RewardsCommands::Register(platform::ScenarioCommands& commands) {
                     [](const Args& args, platform::ScenarioContext&) { return AdResult(args); });
 
   auto prestige = [] { return PrestidgeManager::instance; };
-  Value(commands, "PrestigePoints", [prestige] { return prestige() ? Number(prestige()->PrestigePoints) : "none"; });
+  Value(commands, "PrestigePoints",
+        [prestige] { return prestige() ? Number(prestige()->PrestigePoints) : "none"; });
   Value(commands, "Prestiges", [prestige] { return prestige() ? Number(prestige()->Prestiges) : "none"; });
   Value(commands, "PrestigePointsToCollect",
         [prestige] { return prestige() ? Number(prestige()->PrestigePointsToCollectWithBonus()) : "none"; });
@@ -151,10 +161,12 @@ void RewardsCommands::Register(platform::ScenarioCommands& commands) {
     return DailyRewardManager::Instance ? Number(DailyRewardManager::Instance->RewardsCollected) : "none";
   });
   Value(commands, "DailyRewardReady", [] {
-    return DailyRewardManager::Instance ? Number(DailyRewardManager::Instance->IsRewardReady() ? 1 : 0) : "none";
+    return DailyRewardManager::Instance ? Number(DailyRewardManager::Instance->IsRewardReady() ? 1 : 0)
+                                        : "none";
   });
   Value(commands, "CurrentOfferId", [] {
-    return SpecialOffersManager::Instance ? SpecialOffersManager::Instance->CurrentOfferId : std::string("none");
+    return SpecialOffersManager::Instance ? SpecialOffersManager::Instance->CurrentOfferId
+                                          : std::string("none");
   });
 }
 

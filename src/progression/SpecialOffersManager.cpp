@@ -29,7 +29,9 @@ void SpecialOffersManager::SetCurrentOffer() {
   OnCurrentOfferChanged.Raise();
 }
 
-void SpecialOffersManager::Start() { StartCoroutine(OfferCheck()); }
+void SpecialOffersManager::Start() {
+  StartCoroutine(OfferCheck());
+}
 
 bool SpecialOffersManager::FirstPhaseOver() {
   const CityManager* cities = CityManager::instance;

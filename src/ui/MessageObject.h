@@ -16,7 +16,8 @@ struct MessageObject {
 
   MessageObject() = default;
   explicit MessageObject(std::string message) : Message(std::move(message)) {}
-  MessageObject(std::string message, std::string image) : Message(std::move(message)), Image(std::move(image)) {}
+  MessageObject(std::string message, std::string image)
+      : Message(std::move(message)), Image(std::move(image)) {}
   MessageObject(std::string message, std::string image, const SfxManager::SfxSound* sfxSound)
       : Message(std::move(message)), Image(std::move(image)), SfxSound(sfxSound) {}
 };

@@ -78,8 +78,7 @@ bool NotificationsManager::Add(NotificationType notificationType, NotificationOb
 }
 
 void NotificationsManager::Refuse(NotificationType notificationType,
-                                  const NotificationObject& notificationObject,
-                                  std::string_view reason) {
+                                  const NotificationObject& notificationObject, std::string_view reason) {
   std::string line = "[NotificationsManager] Not shown: ";
   line += TypeName(notificationType);
   const std::string payload = Describe(notificationObject);

@@ -128,7 +128,9 @@ void Quote::InstaHideQuote() {
   bubble->SetActive(false);
 }
 
-void Quote::LateUpdate() { Place(); }
+void Quote::LateUpdate() {
+  Place();
+}
 
 void Quote::Place() {
   platform::GameObject* bubble = Bubble();
@@ -138,7 +140,9 @@ void Quote::Place() {
   bubble->transform().SetPosition({screen.x, screen.y + kScreenLift, 0.0f});
 }
 
-void Quote::OnDisable() { InstaHideQuote(); }
+void Quote::OnDisable() {
+  InstaHideQuote();
+}
 
 void Quote::OnDestroy() {
   if (platform::GameObject* bubble = Bubble()) platform::Object::Destroy(*bubble);

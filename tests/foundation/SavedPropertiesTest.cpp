@@ -90,7 +90,8 @@ TEST(SavedProperties, StoredValuesThatDoNotFitLeaveTheFieldAsItWas) {
   platform::NrbfMember plot{"BuildingId", NrbfValue::FromInt32(1), false};
   NrbfValue goodHouse = Record("HouseSave", {key, built, people, plot});
   auto houses = [](std::vector<NrbfValue> items) {
-    return NrbfValue::FromList(platform::NrbfList{{platform::NrbfElementType::Kind::Class, "HouseSave", ""}, std::move(items)});
+    return NrbfValue::FromList(
+        platform::NrbfList{{platform::NrbfElementType::Kind::Class, "HouseSave", ""}, std::move(items)});
   };
   struct Case {
     const char* property;
@@ -107,7 +108,8 @@ TEST(SavedProperties, StoredValuesThatDoNotFitLeaveTheFieldAsItWas) {
       {"HousesSave", houses({goodHouse, NrbfValue()})},
       {"HousesSave", houses({Record("HouseSave", {key, built, plot})})},
       {"HousesSave", houses({Record("KeyIntPair", {key, {"Value", NrbfValue::FromInt32(1), false}})})},
-      {"HousesSave", houses({Record("HouseSave", {key, built, {"People", NrbfValue::FromDouble(nan), false}, plot})})},
+      {"HousesSave",
+       houses({Record("HouseSave", {key, built, {"People", NrbfValue::FromDouble(nan), false}, plot})})},
       {"ParcelSave",
        NrbfValue::FromList({{platform::NrbfElementType::Kind::Class, "ParcelSave", ""},
                             {Record("ParcelSave", {{"ParcelType", NrbfValue::FromInt32(9), false},
@@ -126,7 +128,8 @@ TEST(SavedProperties, StoredValuesThatDoNotFitLeaveTheFieldAsItWas) {
 
 TEST(SavedProperties, RecordsAreKnownByClassNameWhateverQualifiesIt) {
   Saved saved;
-  platform::NrbfMember end{"EndTime", NrbfValue::FromDateTime(*platform::DateTime::FromDateAndTime(2030, 1, 1)), false};
+  platform::NrbfMember end{"EndTime",
+                           NrbfValue::FromDateTime(*platform::DateTime::FromDateAndTime(2030, 1, 1)), false};
   EXPECT_TRUE(saved.Get("AdBoostSave").set(Record("Game.Save+AdMultiplierSave", {end})));
   EXPECT_EQ(saved.doubler.EndTime, *platform::DateTime::FromDateAndTime(2030, 1, 1));
   EXPECT_FALSE(saved.Get("AdBoostSave").set(Record("NotAdMultiplierSave", {end})));

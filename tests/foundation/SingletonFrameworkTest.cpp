@@ -118,9 +118,8 @@ TEST_F(Framework, TemplateServiceComesFromItsTemplateOrNotAtAll) {
     EXPECT_TRUE(capture.Contains("TemplateService"));
     EXPECT_EQ(TemplateService::Singleton(), nullptr);
   }
-  platform::Templates::Register("TemplateService", [](platform::GameObject& root) {
-    root.AddComponent<TemplateService>();
-  });
+  platform::Templates::Register("TemplateService",
+                                [](platform::GameObject& root) { root.AddComponent<TemplateService>(); });
   TemplateService* made = TemplateService::SingletonAndCreate(false, true);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->gameObject().name(), "TemplateService(Clone)");

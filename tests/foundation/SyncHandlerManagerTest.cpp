@@ -20,7 +20,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // Runs `work` on a thread of its own and waits for it: a service callback arriving off the main thread.
-void FromWorker(const std::function<void()>& work) { std::thread(work).join(); }
+void FromWorker(const std::function<void()>& work) {
+  std::thread(work).join();
+}
 
 class SyncHandlerManagerTest : public ::testing::Test {
  protected:
@@ -49,12 +51,14 @@ struct OrderCase {
   std::vector<std::string> expectedOrder;
 };
 
-class SyncHandlerManagerOrder : public SyncHandlerManagerTest, public ::testing::WithParamInterface<OrderCase> {};
+class SyncHandlerManagerOrder : public SyncHandlerManagerTest,
+                                public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SyncHandlerManagerOrder, EachPassRunsOneCallOrRemovesTheOneThatRan) {
   const OrderCase& c = GetParam();
   FromWorker([&] {
-    for (const auto& [name, priority] : c.queued) EXPECT_TRUE(manager.SyncCallHandler(Recording(name, priority)));
+    for (const auto& [name, priority] : c.queued)
+      EXPECT_TRUE(manager.SyncCallHandler(Recording(name, priority)));
   });
   EXPECT_TRUE(ran.empty()) << "nothing runs off the main thread";
   const auto n = static_cast<std::int32_t>(c.queued.size());
@@ -122,7 +126,8 @@ struct ReentryCase {
   std::int32_t innerPriority;
 };
 
-class SyncHandlerManagerReentry : public SyncHandlerManagerTest, public ::testing::WithParamInterface<ReentryCase> {};
+class SyncHandlerManagerReentry : public SyncHandlerManagerTest,
+                                  public ::testing::WithParamInterface<ReentryCase> {};
 
 TEST_P(SyncHandlerManagerReentry, CallbackThatDispatchesOnTheMainThreadRunsOnceAndSoDoesItsCall) {
   const ReentryCase& c = GetParam();
@@ -146,7 +151,9 @@ TEST_P(SyncHandlerManagerReentry, CallbackThatDispatchesOnTheMainThreadRunsOnceA
     --depth;
   });
 
-  FromWorker([&] { manager.SyncCallHandler(std::make_shared<SyncHandler>(outer, SyncEventArgs(), c.outerPriority)); });
+  FromWorker([&] {
+    manager.SyncCallHandler(std::make_shared<SyncHandler>(outer, SyncEventArgs(), c.outerPriority));
+  });
   for (int pass = 0; pass < 6; ++pass) manager.onUpdate();
   EXPECT_EQ(outerRuns, 1);
   EXPECT_EQ(innerRuns, 1);

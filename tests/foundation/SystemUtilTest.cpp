@@ -25,8 +25,10 @@ class FakeNative : public platform::NativeSystemUtility {
 TEST(SystemUtilInfoLine, PadsTheVersionCodeToFourDigits) {
   EXPECT_EQ(SystemUtil::InfoLine("com.brickvale.game", "1.0", 7, 28),
             "[SystemUtil] Android (Info):(com.brickvale.game) version : 1.0, bundle : 0007, SDK : 28");
-  EXPECT_EQ(SystemUtil::InfoLine("p", "v", 123456, 0), "[SystemUtil] Android (Info):(p) version : v, bundle : 123456, SDK : 0");
-  EXPECT_EQ(SystemUtil::InfoLine("p", "v", -7, 0), "[SystemUtil] Android (Info):(p) version : v, bundle : -0007, SDK : 0");
+  EXPECT_EQ(SystemUtil::InfoLine("p", "v", 123456, 0),
+            "[SystemUtil] Android (Info):(p) version : v, bundle : 123456, SDK : 0");
+  EXPECT_EQ(SystemUtil::InfoLine("p", "v", -7, 0),
+            "[SystemUtil] Android (Info):(p) version : v, bundle : -0007, SDK : 0");
 }
 
 class SystemUtilService : public testing_support::EngineFixture {

@@ -13,7 +13,9 @@ namespace {
 using platform::NrbfReader;
 using platform::NrbfWriter;
 
-bool Contains(const std::string& text, const char* fragment) { return text.find(fragment) != std::string::npos; }
+bool Contains(const std::string& text, const char* fragment) {
+  return text.find(fragment) != std::string::npos;
+}
 
 }  // namespace
 

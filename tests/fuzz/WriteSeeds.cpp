@@ -27,18 +27,19 @@ NrbfValue EveryKindOfValue() {
   using Kind = platform::NrbfElementType::Kind;
   const NrbfValue pair = S::Record("KeyIntPair", {{"Key", S::Int(1)}, {"Value", S::Int(2)}});
   return S::Record(
-      "Holder",
-      {{"Flag", S::Flag(true)},
-       {"Count", S::Int(-7)},
-       {"Amount", S::Real(1.5e300)},
-       {"Name", S::Text("Z\xC3\xBCrich")},
-       {"When", S::Date(60)},
-       {"Pair", pair},
-       {"Boxed", S::Date(120), true},
-       {"Nothing", NrbfValue()},
-       {"Strings", NrbfValue::FromList({{Kind::String, "", ""}, {S::Text("a"), NrbfValue(), NrbfValue(), S::Text("a")}})},
-       {"Objects", NrbfValue::FromList({{Kind::Object, "", ""}, {S::Int(1), S::Text("b"), pair, NrbfValue()}})},
-       {"Doubles", NrbfValue::FromList({{Kind::Double, "", ""}, {S::Real(0.25), S::Real(-2.0)}})}});
+      "Holder", {{"Flag", S::Flag(true)},
+                 {"Count", S::Int(-7)},
+                 {"Amount", S::Real(1.5e300)},
+                 {"Name", S::Text("Z\xC3\xBCrich")},
+                 {"When", S::Date(60)},
+                 {"Pair", pair},
+                 {"Boxed", S::Date(120), true},
+                 {"Nothing", NrbfValue()},
+                 {"Strings", NrbfValue::FromList({{Kind::String, "", ""},
+                                                  {S::Text("a"), NrbfValue(), NrbfValue(), S::Text("a")}})},
+                 {"Objects", NrbfValue::FromList(
+                                 {{Kind::Object, "", ""}, {S::Int(1), S::Text("b"), pair, NrbfValue()}})},
+                 {"Doubles", NrbfValue::FromList({{Kind::Double, "", ""}, {S::Real(0.25), S::Real(-2.0)}})}});
 }
 
 }  // namespace
@@ -67,10 +68,12 @@ int main(int argc, char** argv) {
     }
     const std::string bytes(written.bytes.begin(), written.bytes.end());
     ok &= WriteFile(corpus / "nrbf" / (std::string(name) + ".nrbf"), bytes);
-    ok &= WriteFile(corpus / "base64" / (std::string(name) + ".txt"), platform::Base64::Encode(written.bytes));
+    ok &=
+        WriteFile(corpus / "base64" / (std::string(name) + ".txt"), platform::Base64::Encode(written.bytes));
   }
   for (const char* text : {"", "Zg==", "Zm8=", "Zm9vYmFy"}) {
-    ok &= WriteFile(corpus / "base64" / ("short-" + std::to_string(std::string_view(text).size()) + ".txt"), text);
+    ok &= WriteFile(corpus / "base64" / ("short-" + std::to_string(std::string_view(text).size()) + ".txt"),
+                    text);
   }
   return ok ? 0 : 1;
 }

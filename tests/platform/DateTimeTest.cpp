@@ -46,10 +46,10 @@ TEST(DateTime, RejectsDatesThatDoNotExist) {
   struct Case {
     int year, month, day, hour, minute, second;
   };
-  const Case cases[] = {{0, 1, 1, 0, 0, 0},      {10000, 1, 1, 0, 0, 0}, {2023, 2, 29, 0, 0, 0},
-                        {1900, 2, 29, 0, 0, 0},  {2024, 4, 31, 0, 0, 0}, {2024, 13, 1, 0, 0, 0},
-                        {2024, 0, 1, 0, 0, 0},   {2024, 1, 0, 0, 0, 0},  {2024, 1, 1, 24, 0, 0},
-                        {2024, 1, 1, 0, 60, 0},  {2024, 1, 1, 0, 0, 60}, {2024, 1, 1, -1, 0, 0}};
+  const Case cases[] = {{0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0}, {2023, 2, 29, 0, 0, 0},
+                        {1900, 2, 29, 0, 0, 0}, {2024, 4, 31, 0, 0, 0}, {2024, 13, 1, 0, 0, 0},
+                        {2024, 0, 1, 0, 0, 0},  {2024, 1, 0, 0, 0, 0},  {2024, 1, 1, 24, 0, 0},
+                        {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, 60}, {2024, 1, 1, -1, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(DateTime::FromDateAndTime(c.year, c.month, c.day, c.hour, c.minute, c.second), std::nullopt)
         << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
@@ -78,7 +78,8 @@ TEST(DateTime, ParsesFractionsAndRejectsEverythingElse) {
                             "2025-06-14T24:00:00Z",
                             "2025-06-14T08:15:42.12a4567Z",
                             " 2025-06-14T08:15:42Z"};
-  for (const char* text : rejected) EXPECT_EQ(DateTime::ParseIso8601(text), std::nullopt) << '"' << text << '"';
+  for (const char* text : rejected)
+    EXPECT_EQ(DateTime::ParseIso8601(text), std::nullopt) << '"' << text << '"';
 }
 
 TEST(DateTime, ArithmeticSaturatesAtTheEndsOfTheRange) {
@@ -119,7 +120,8 @@ TEST(DateTime, BinaryFormCarriesTheUtcKindAndIgnoresItOnRead) {
   constexpr uint64_t kUtc = uint64_t{1} << 62;
   EXPECT_EQ(date.ToBinary(), static_cast<uint64_t>(date.Ticks()) | kUtc);
   for (uint64_t kind : {uint64_t{0}, uint64_t{1}, uint64_t{2}, uint64_t{3}}) {
-    EXPECT_EQ(DateTime::FromBinary(static_cast<uint64_t>(date.Ticks()) | kind << 62), date) << "kind " << kind;
+    EXPECT_EQ(DateTime::FromBinary(static_cast<uint64_t>(date.Ticks()) | kind << 62), date)
+        << "kind " << kind;
   }
   EXPECT_EQ(DateTime::FromBinary(DateTime::MaxValue().ToBinary()), DateTime::MaxValue());
   EXPECT_EQ(DateTime::FromBinary(static_cast<uint64_t>(DateTime::kMaxTicks + 1) | kUtc), std::nullopt);

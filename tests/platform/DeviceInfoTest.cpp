@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -28,17 +27,20 @@ TEST_P(DeviceInfoPrettyName, ReadsTheShellQuotedValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeviceInfoPrettyName,
     ::testing::Values(
-        PrettyNameCase{"DoubleQuoted", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n",
+        PrettyNameCase{"DoubleQuoted",
+                       "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n",
                        "Debian GNU/Linux 12 (bookworm)"},
         PrettyNameCase{"SingleQuotedIsLiteral", "PRETTY_NAME='Arch \\Linux'", "Arch \\Linux"},
         PrettyNameCase{"Bare", "PRETTY_NAME=Alpine\\ Linux  ", "Alpine Linux"},
         PrettyNameCase{"Escapes", R"(PRETTY_NAME="Say \"hi\" \$5 \` \\ \n")", "Say \"hi\" $5 ` \\ \\n"},
-        PrettyNameCase{"IndentedWithCrLf", "ID=fedora\r\n  PRETTY_NAME=\"Fedora Linux 40\"\r\n", "Fedora Linux 40"},
+        PrettyNameCase{"IndentedWithCrLf", "ID=fedora\r\n  PRETTY_NAME=\"Fedora Linux 40\"\r\n",
+                       "Fedora Linux 40"},
         PrettyNameCase{"LastAssignmentWins", "PRETTY_NAME=\"Old\"\nPRETTY_NAME=\"New\"", "New"},
-        PrettyNameCase{"MalformedLaterOneKeepsTheEarlier", "PRETTY_NAME=\"Good\"\nPRETTY_NAME=\"unclosed", "Good"},
+        PrettyNameCase{"MalformedLaterOneKeepsTheEarlier", "PRETTY_NAME=\"Good\"\nPRETTY_NAME=\"unclosed",
+                       "Good"},
         PrettyNameCase{"Absent", "NAME=Debian\n# PRETTY_NAME=\"commented out\"\n", std::nullopt},
-        PrettyNameCase{"OtherKeysThatLookAlike", "XPRETTY_NAME=\"no\"\nPRETTY_NAME_X=\"no\"\nPRETTY_NAME \"no\"",
-                       std::nullopt},
+        PrettyNameCase{"OtherKeysThatLookAlike",
+                       "XPRETTY_NAME=\"no\"\nPRETTY_NAME_X=\"no\"\nPRETTY_NAME \"no\"", std::nullopt},
         PrettyNameCase{"EmptyValue", "PRETTY_NAME=\"\"", std::nullopt},
         PrettyNameCase{"UnclosedQuote", "PRETTY_NAME=\"Debian", std::nullopt},
         PrettyNameCase{"TrailingBackslashInsideQuotes", "PRETTY_NAME=\"Debian\\\"", std::nullopt},
@@ -55,13 +57,14 @@ class DeviceInfoModel : public ::testing::Test {
     return _path;
   }
 
-  std::filesystem::path _path = std::filesystem::path(::testing::TempDir()) /
-                                ("brickvale-os-release-" + std::to_string(::getpid()));
+  std::filesystem::path _path =
+      std::filesystem::path(::testing::TempDir()) / ("brickvale-os-release-" + std::to_string(::getpid()));
 };
 
 TEST_F(DeviceInfoModel, IsThePrettyNameWhenTheFileHasOne) {
-  EXPECT_EQ(DeviceInfo::ModelFrom(WriteOsRelease("ID=debian\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n")),
-            "Debian GNU/Linux 12 (bookworm)");
+  EXPECT_EQ(
+      DeviceInfo::ModelFrom(WriteOsRelease("ID=debian\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n")),
+      "Debian GNU/Linux 12 (bookworm)");
 }
 
 TEST_F(DeviceInfoModel, FallsBackToTheKernelNameAndRelease) {

@@ -38,7 +38,8 @@ class SqliteBackend final : public Backend {
   KeyValueStore& Store() override { return *_store; }
   void Restart() override {
     _store.reset();
-    SqliteKeyValueStore::OpenResult opened = SqliteKeyValueStore::Open(_dir / std::string(SqliteKeyValueStore::kFileName));
+    SqliteKeyValueStore::OpenResult opened =
+        SqliteKeyValueStore::Open(_dir / std::string(SqliteKeyValueStore::kFileName));
     ASSERT_TRUE(opened.error.empty()) << opened.error;
     _store = std::move(opened.store);
   }

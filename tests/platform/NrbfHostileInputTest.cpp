@@ -12,15 +12,16 @@
 namespace platform {
 namespace {
 
-constexpr uint8_t kClassWithId = 1, kSystemClassWithMembers = 2, kClassWithMembersAndTypes = 5, kBinaryArray = 7,
-                  kMemberPrimitiveTyped = 8, kObjectNull = 10, kObjectNullMultiple256 = 13, kObjectNullMultiple = 14,
-                  kArraySinglePrimitive = 15, kArraySingleObject = 16;
+constexpr uint8_t kClassWithId = 1, kSystemClassWithMembers = 2, kClassWithMembersAndTypes = 5,
+                  kBinaryArray = 7, kMemberPrimitiveTyped = 8, kObjectNull = 10, kObjectNullMultiple256 = 13,
+                  kObjectNullMultiple = 14, kArraySinglePrimitive = 15, kArraySingleObject = 16;
 constexpr uint8_t kPrimitive = 0, kString = 1, kObject = 2, kSystemClass = 3, kClass = 4;
 constexpr uint8_t kBoolean = 1, kInt32 = 8, kInt64 = 9, kDateTime = 13;
 
 // A class record of one member declared `type` (with `info` after it when the type needs it),
 // whose value the caller appends.
-NrbfBytes& OneMemberClass(NrbfBytes& b, int32_t id, const char* name, uint8_t type, const std::function<void()>& info) {
+NrbfBytes& OneMemberClass(NrbfBytes& b, int32_t id, const char* name, uint8_t type,
+                          const std::function<void()>& info) {
   b.U8(kClassWithMembersAndTypes).I32(id).Str(name).I32(1).Str("Member").U8(type);
   if (info) info();
   return b.I32(2);
@@ -36,20 +37,31 @@ struct HostileCase {
   std::function<Hostile()> make;
 };
 
-std::string At(size_t offset) { return " at byte " + std::to_string(offset); }
+std::string At(size_t offset) {
+  return " at byte " + std::to_string(offset);
+}
 
 std::vector<HostileCase> HostileCases() {
   return {
-      {"Empty", [] { return Hostile{{}, "truncated header: 1 bytes needed, 0 left at byte 0"}; }},
+      {"Empty",
+       [] {
+         return Hostile{{}, "truncated header: 1 bytes needed, 0 left at byte 0"};
+       }},
       {"NotAHeader",
-       [] { return Hostile{NrbfBytes().U8(5).I32(1).bytes, "not an NRBF message: it starts with record type 5"}; }},
+       [] {
+         return Hostile{NrbfBytes().U8(5).I32(1).bytes, "not an NRBF message: it starts with record type 5"};
+       }},
       {"WrongVersion",
-       [] { return Hostile{NrbfBytes().U8(0).I32(1).I32(-1).I32(2).I32(0).End().bytes, "format version 2.0" + At(9)}; }},
+       [] {
+         return Hostile{NrbfBytes().U8(0).I32(1).I32(-1).I32(2).I32(0).End().bytes,
+                        "format version 2.0" + At(9)};
+       }},
       {"StringPastTheEnd",
        [] {
          NrbfBytes b;
          b.Header().U8(6).I32(1).U8s({0xE8, 0x07}).U8s({'a', 'b', 'c'});
-         return Hostile{b.bytes, "string of 1000 bytes runs past the end of the data (3 bytes left)" + At(22)};
+         return Hostile{b.bytes,
+                        "string of 1000 bytes runs past the end of the data (3 bytes left)" + At(22)};
        }},
       {"StringLengthBeyond31Bits",
        [] {
@@ -57,8 +69,14 @@ std::vector<HostileCase> HostileCases() {
          b.Header().U8(6).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
          return Hostile{b.bytes, "the length of string does not fit 31 bits" + At(22)};
        }},
-      {"UnknownRecordType", [] { return Hostile{NrbfBytes().Header().U8(99).bytes, "unknown record type 99" + At(17)}; }},
-      {"MethodCallRecord", [] { return Hostile{NrbfBytes().Header().U8(21).bytes, "unknown record type 21" + At(17)}; }},
+      {"UnknownRecordType",
+       [] {
+         return Hostile{NrbfBytes().Header().U8(99).bytes, "unknown record type 99" + At(17)};
+       }},
+      {"MethodCallRecord",
+       [] {
+         return Hostile{NrbfBytes().Header().U8(21).bytes, "unknown record type 21" + At(17)};
+       }},
       {"ClassWithoutMemberTypes",
        [] {
          return Hostile{NrbfBytes().Header().U8(kSystemClassWithMembers).I32(1).Str("X").I32(0).End().bytes,
@@ -69,7 +87,8 @@ std::vector<HostileCase> HostileCases() {
          NrbfBytes b;
          b.Header().Library(2, "L");
          OneMemberClass(b, 1, "A", kPrimitive, [&] { b.U8(kInt32); }).I32(5);
-         return Hostile{b.bytes, "truncated message: MessageEnd is missing: 1 bytes needed, 0 left" + At(b.Size())};
+         return Hostile{b.bytes,
+                        "truncated message: MessageEnd is missing: 1 bytes needed, 0 left" + At(b.Size())};
        }},
       {"DataAfterMessageEnd",
        [] {
@@ -86,13 +105,15 @@ std::vector<HostileCase> HostileCases() {
          b.Header().Library(2, "L").U8(kClassWithMembersAndTypes).I32(1).Str("A");
          const size_t at = b.Size();
          b.I32(0x7FFFFFFF).Str("x");
-         return Hostile{b.bytes, "member count 2147483647 is more than the" + std::string(" 2 bytes left can hold") + At(at)};
+         return Hostile{b.bytes, "member count 2147483647 is more than the" +
+                                     std::string(" 2 bytes left can hold") + At(at)};
        }},
       {"HugePrimitiveArray",
        [] {
          NrbfBytes b;
          b.Header().U8(kArraySinglePrimitive).I32(1).I32(0x7FFFFFFF).U8(kInt32).I32(1).End();
-         return Hostile{b.bytes, "an array of 2147483647 Int32 values needs 8589934588 bytes, 5 left" + At(17)};
+         return Hostile{b.bytes,
+                        "an array of 2147483647 Int32 values needs 8589934588 bytes, 5 left" + At(17)};
        }},
       {"NegativeArrayLength",
        [] {
@@ -102,9 +123,18 @@ std::vector<HostileCase> HostileCases() {
       {"HugeRunOfNulls",
        [] {
          NrbfBytes b;
-         b.Header().U8(kArraySingleObject).I32(1).I32(0x7FFFFFFF).U8(kObjectNullMultiple).I32(0x7FFFFFFF).End();
-         return Hostile{b.bytes, "the data expands to more values than 32 bytes justify (shared references or null runs repeat too "
-                                 "often)" + At(17)};
+         b.Header()
+             .U8(kArraySingleObject)
+             .I32(1)
+             .I32(0x7FFFFFFF)
+             .U8(kObjectNullMultiple)
+             .I32(0x7FFFFFFF)
+             .End();
+         return Hostile{b.bytes,
+                        "the data expands to more values than 32 bytes justify (shared references or null "
+                        "runs repeat too "
+                        "often)" +
+                            At(17)};
        }},
       {"RunOfNullsPastTheArray",
        [] {
@@ -119,7 +149,8 @@ std::vector<HostileCase> HostileCases() {
          OneMemberClass(b, 1, "A", kObject, nullptr);
          const size_t at = b.Size();
          b.U8(kObjectNullMultiple256).U8(2).End();
-         return Hostile{b.bytes, "ObjectNullMultiple256 record (type 13) is not accepted for a class member" + At(at)};
+         return Hostile{b.bytes,
+                        "ObjectNullMultiple256 record (type 13) is not accepted for a class member" + At(at)};
        }},
       {"ListLargerThanItsArray",
        [] {
@@ -193,9 +224,17 @@ std::vector<HostileCase> HostileCases() {
          // Each object refers to the next one twice: 31 small records would expand to 2^31 values.
          NrbfBytes b;
          b.Header().Library(2, "L");
-         b.U8(kClassWithMembersAndTypes).I32(1).Str("Pair").I32(2).Str("A").Str("B").U8s({kObject, kObject}).I32(2);
+         b.U8(kClassWithMembersAndTypes)
+             .I32(1)
+             .Str("Pair")
+             .I32(2)
+             .Str("A")
+             .Str("B")
+             .U8s({kObject, kObject})
+             .I32(2);
          b.Reference(2).Reference(2);
-         for (int id = 2; id <= 31; ++id) b.U8(kClassWithId).I32(id).I32(1).Reference(id + 1).Reference(id + 1);
+         for (int id = 2; id <= 31; ++id)
+           b.U8(kClassWithId).I32(id).I32(1).Reference(id + 1).Reference(id + 1);
          b.U8(kClassWithId).I32(32).I32(1).U8(kObjectNull).U8(kObjectNull).End();
          return Hostile{b.bytes, "the data expands to more values than"};
        }},
@@ -218,7 +257,14 @@ std::vector<HostileCase> HostileCases() {
       {"UnsupportedPrimitive",
        [] {
          NrbfBytes b;
-         b.Header().Library(2, "L").U8(kClassWithMembersAndTypes).I32(1).Str("A").I32(1).Str("M").U8(kPrimitive);
+         b.Header()
+             .Library(2, "L")
+             .U8(kClassWithMembersAndTypes)
+             .I32(1)
+             .Str("A")
+             .I32(1)
+             .Str("M")
+             .U8(kPrimitive);
          const size_t at = b.Size();
          b.U8(kInt64).I32(2).U64(1).End();
          return Hostile{b.bytes, "primitive type Int64 is not accepted" + At(at)};
@@ -307,7 +353,10 @@ std::vector<HostileCase> HostileCases() {
          return Hostile{b.bytes, "empty class name" + At(22)};
        }},
       {"RootNeverDefined",
-       [] { return Hostile{NrbfBytes().Header(3).String(1, "a").End().bytes, "the root object id 3 is never defined"}; }},
+       [] {
+         return Hostile{NrbfBytes().Header(3).String(1, "a").End().bytes,
+                        "the root object id 3 is never defined"};
+       }},
       {"RootIsAString",
        [] {
          return Hostile{NrbfBytes().Header(1).String(1, "a").End().bytes,

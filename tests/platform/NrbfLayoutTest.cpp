@@ -66,9 +66,9 @@ TEST(NrbfLayout, ClockRecordWithDateTimesAndADouble) {
 }
 
 TEST(NrbfLayout, ListOfSaveObjectsWithTypedPrimitivesAndASharedString) {
-  const NrbfValue list = NrbfValue::FromList(S::ListOf(
-      "SaveManager+SaveObject", {S::SaveObject("Gold", S::Int(1250), "Permanent"),
-                                 S::SaveObject("X2Boost", S::Flag(true), "Permanent")}));
+  const NrbfValue list = NrbfValue::FromList(
+      S::ListOf("SaveManager+SaveObject", {S::SaveObject("Gold", S::Int(1250), "Permanent"),
+                                           S::SaveObject("X2Boost", S::Flag(true), "Permanent")}));
   NrbfBytes b;
   b.Header(1);
   b.Library(2, "Brickvale");
@@ -92,12 +92,14 @@ TEST(NrbfLayout, ListOfSaveObjectsWithTypedPrimitivesAndASharedString) {
 }
 
 TEST(NrbfLayout, ListOfInt32NeedsNoLibrary) {
-  const NrbfValue list = NrbfValue::FromList(NrbfList{{NrbfElementType::Kind::Int32, "", ""}, {S::Int(7), S::Int(-1)}});
+  const NrbfValue list =
+      NrbfValue::FromList(NrbfList{{NrbfElementType::Kind::Int32, "", ""}, {S::Int(7), S::Int(-1)}});
   NrbfBytes b;
   b.Header(1);
   b.U8(kSystemClassWithMembersAndTypes).I32(1);
-  b.Str("System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
-        "PublicKeyToken=b77a5c561934e089]]");
+  b.Str(
+      "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+      "PublicKeyToken=b77a5c561934e089]]");
   b.I32(3).Str("_items").Str("_size").Str("_version");
   b.U8s({kPrimitiveArray, kPrimitive, kPrimitive}).U8s({kInt32, kInt32, kInt32});
   b.Reference(2).I32(2).I32(0);
@@ -148,7 +150,13 @@ TEST(NrbfLayout, ReadsInlineValueTypesWithNegativeIds) {
   b.Library(2, "Game");
   b.U8(kClassWithMembersAndTypes).I32(1).Str("ParcelSave").I32(2).Str("ParcelType").Str("Reduces");
   b.U8s({kClass, kPrimitive}).Str("ParcelType").I32(2).U8(kInt32).I32(2);
-  b.U8(kClassWithMembersAndTypes).I32(-3).Str("ParcelType").I32(1).Str("value__").U8s({kPrimitive, kInt32}).I32(2);
+  b.U8(kClassWithMembersAndTypes)
+      .I32(-3)
+      .Str("ParcelType")
+      .I32(1)
+      .Str("value__")
+      .U8s({kPrimitive, kInt32})
+      .I32(2);
   b.I32(2);  // value__
   b.I32(5);  // Reduces
   b.End();

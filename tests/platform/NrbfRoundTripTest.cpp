@@ -61,15 +61,17 @@ std::vector<ValueCase> EveryKindOfValue() {
       {"DateTimeMax", NrbfValue::FromDateTime(DateTime::MaxValue())},
       {"DateTime", NrbfValue::FromDateTime(DateTime::ParseIso8601("2025-06-14T08:15:42.1234567Z").value())},
       {"ClassRecord", pair},
-      {"NestedClassRecord", S::Record("Outer", {{"Inner", pair}, {"Boxed", S::Int(3), true}, {"None", NrbfValue()}})},
+      {"NestedClassRecord",
+       S::Record("Outer", {{"Inner", pair}, {"Boxed", S::Int(3), true}, {"None", NrbfValue()}})},
       {"BoolList", ListOf(Kind::Boolean, {S::Flag(true), S::Flag(false)})},
       {"Int32List", ListOf(Kind::Int32, {S::Int(7), S::Int(-1), S::Int(0)})},
       {"DoubleList", ListOf(Kind::Double, {S::Real(0.5), S::Real(-1e-300)})},
       {"DateTimeList", ListOf(Kind::DateTime, {S::Date(0), S::Date(-86400)})},
-      {"StringListWithNulls", ListOf(Kind::String, {S::Text("a"), NrbfValue(), NrbfValue(), S::Text("a"), NrbfValue()})},
+      {"StringListWithNulls",
+       ListOf(Kind::String, {S::Text("a"), NrbfValue(), NrbfValue(), S::Text("a"), NrbfValue()})},
       {"ObjectListOfEverything",
-       ListOf(Kind::Object, {S::Int(1), S::Flag(true), S::Real(2.5), S::Date(5), S::Text("t"), NrbfValue(), pair,
-                             ListOf(Kind::Int32, {S::Int(9)})})},
+       ListOf(Kind::Object, {S::Int(1), S::Flag(true), S::Real(2.5), S::Date(5), S::Text("t"), NrbfValue(),
+                             pair, ListOf(Kind::Int32, {S::Int(9)})})},
       {"ClassListWithNulls", NrbfValue::FromList(S::ListOf("KeyIntPair", {pair, NrbfValue(), pair}))},
       {"LongRunOfNulls", ListOf(Kind::String, std::vector<NrbfValue>(300))},
       {"EmptyInt32List", ListOf(Kind::Int32, {})},
@@ -137,8 +139,8 @@ TEST(NrbfRoundTrip, PlainArraysReadAsLists) {
   b.U8(5).I32(1).Str("Arrays").I32(3).Str("Ints").Str("Names").Str("Pairs");
   b.U8s({7, 6, 4}).U8(8).Str("KeyIntPair[]").I32(2).I32(2);
   b.Reference(3).Reference(4).Reference(5);
-  b.U8(15).I32(3).I32(2).U8(8).I32(4).I32(5);                           // ArraySinglePrimitive of Int32
-  b.U8(17).I32(4).I32(3).String(6, "a").U8(10).Reference(6);           // ArraySingleString
+  b.U8(15).I32(3).I32(2).U8(8).I32(4).I32(5);                         // ArraySinglePrimitive of Int32
+  b.U8(17).I32(4).I32(3).String(6, "a").U8(10).Reference(6);          // ArraySingleString
   b.U8(7).I32(5).U8(0).I32(1).I32(1).U8(4).Str("KeyIntPair").I32(2);  // BinaryArray of a class
   b.U8(5).I32(7).Str("KeyIntPair").I32(2).Str("Key").Str("Value").U8s({0, 0, 8, 8}).I32(2).I32(1).I32(2);
   b.End();
@@ -164,7 +166,8 @@ TEST(NrbfRoundTrip, WriterRefusesValuesTheFormatCannotCarry) {
       {"StringRoot", S::Text("x"), "the root must be a class record or a list, not a string"},
       {"EmptyClassName", S::Record("", {}), "empty class name"},
       {"NestedEmptyClassName", S::Record("Outer", {{"Inner", S::Record("", {})}}), "empty class name"},
-      {"MismatchedPrimitive", ListOf(Kind::Int32, {S::Int(1), S::Real(2.0)}), "item 1 of a list of int32 is a double"},
+      {"MismatchedPrimitive", ListOf(Kind::Int32, {S::Int(1), S::Real(2.0)}),
+       "item 1 of a list of int32 is a double"},
       {"NullInPrimitiveList", ListOf(Kind::Boolean, {NrbfValue()}), "item 0 of a list of bool is a null"},
       {"ListInClassList", NrbfValue::FromList(S::ListOf("HouseSave", {ListOf(Kind::Int32, {})})),
        "item 0 of a list of HouseSave is a list"},

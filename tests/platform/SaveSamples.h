@@ -38,7 +38,8 @@ class SaveSamples {
   static NrbfValue Flag(bool value) { return NrbfValue::FromBool(value); }
   static NrbfValue Text(std::string value) { return NrbfValue::FromString(std::move(value)); }
   static NrbfValue Date(int64_t secondsAfter2024) {
-    return NrbfValue::FromDateTime(DateTime::FromUnixSeconds(1'704'067'200.0 + static_cast<double>(secondsAfter2024)));
+    return NrbfValue::FromDateTime(
+        DateTime::FromUnixSeconds(1'704'067'200.0 + static_cast<double>(secondsAfter2024)));
   }
 
   // One SaveObject: the name, the value declared as object, the reset tag.
@@ -76,8 +77,9 @@ class SaveSamples {
     }
     NrbfList missions = ListOf("MissionData");
     for (int i = 0; i < sizes.missions; ++i) {
-      missions.items.push_back(Record(
-          "MissionData", {{"Key", Int(i)}, {"Completed", Flag(i % 2 == 0)}, {"StartValue", Real(1e6 * i + 0.5)}}));
+      missions.items.push_back(
+          Record("MissionData",
+                 {{"Key", Int(i)}, {"Completed", Flag(i % 2 == 0)}, {"StartValue", Real(1e6 * i + 0.5)}}));
     }
     NrbfList parcels = ListOf("ParcelSave");
     for (int i = 0; i < sizes.parcels; ++i) {
@@ -109,8 +111,10 @@ class SaveSamples {
     records.push_back(SaveObject("HousesSave", NrbfValue::FromList(std::move(houses)), "City"));
     records.push_back(SaveObject("MissionData", NrbfValue::FromList(std::move(missions)), "Permanent"));
     records.push_back(SaveObject("OwnedMultipliers", KeyIntPairs(5, 0), "Permanent"));
-    records.push_back(SaveObject("ActiveMultipliersSave", NrbfValue::FromList(std::move(multipliers)), "Permanent"));
-    records.push_back(SaveObject("AdBoostSave", Record("AdMultiplierSave", {{"EndTime", Date(1800)}}), "Permanent"));
+    records.push_back(
+        SaveObject("ActiveMultipliersSave", NrbfValue::FromList(std::move(multipliers)), "Permanent"));
+    records.push_back(
+        SaveObject("AdBoostSave", Record("AdMultiplierSave", {{"EndTime", Date(1800)}}), "Permanent"));
     records.push_back(SaveObject("MultipliersUsed", Int(9), "Permanent"));
     records.push_back(SaveObject("TVAdsWatched", Int(31), "Permanent"));
     records.push_back(SaveObject("OpenedParcels", Int(12), "Permanent"));
@@ -133,8 +137,9 @@ class SaveSamples {
 
   // The clock record: the game clock's time, the wall-clock time and the uptime in seconds.
   static NrbfValue SaveTimes() {
-    return Record("ZorvTime+SaveTimes",
-                  {{"SaveZorvTime", Date(1000)}, {"SaveRealTime", Date(1003)}, {"SaveUptime", Real(86'400.25)}});
+    return Record(
+        "ZorvTime+SaveTimes",
+        {{"SaveZorvTime", Date(1000)}, {"SaveRealTime", Date(1003)}, {"SaveUptime", Real(86'400.25)}});
   }
 };
 

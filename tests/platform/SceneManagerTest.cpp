@@ -60,9 +60,8 @@ TEST_F(Scenes, LoadsRunInOrderBehindAHeldOne) {
 
 TEST_F(Scenes, SingleLoadReplacesEverythingButKeptObjects) {
   std::vector<int> loaded;
-  Subscription onLoaded = scenes.sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
-    loaded.push_back(scene.buildIndex());
-  });
+  Subscription onLoaded = scenes.sceneLoaded.Subscribe(
+      [&](Scene& scene, LoadSceneMode) { loaded.push_back(scene.buildIndex()); });
   scenes.LoadScene(0);
   Step();
   GameObject& kept = GameObject::Create("kept");

@@ -27,7 +27,9 @@ std::string Blob(int state) {
   return blob;
 }
 
-std::string Slot(int slot) { return "slot" + std::to_string(slot); }
+std::string Slot(int slot) {
+  return "slot" + std::to_string(slot);
+}
 
 // State n: "index" = n, a large text and a float derived from n, and one of kSlots keys. Moving
 // from n-1 to n rewrites three keys, adds one and deletes another, so a Save applied in part
@@ -42,11 +44,13 @@ void WriteState(KeyValueStore& store, int state) {
 
 // Empty when the store holds state `index` whole.
 std::string Inconsistency(const KeyValueStore& store, int index) {
-  if (store.GetString("blob") != Blob(index)) return "the blob is not the one of state " + std::to_string(index);
+  if (store.GetString("blob") != Blob(index))
+    return "the blob is not the one of state " + std::to_string(index);
   if (store.GetFloat("half") != static_cast<float>(index) / 2) return "the float is not the one of the state";
   for (int slot = 0; slot < kSlots; ++slot) {
     const bool expected = slot == index % kSlots;
-    if (store.HasKey(Slot(slot)) != expected) return Slot(slot) + (expected ? " is missing" : " is left over");
+    if (store.HasKey(Slot(slot)) != expected)
+      return Slot(slot) + (expected ? " is missing" : " is left over");
     if (expected && store.GetInt(Slot(slot)) != index) return Slot(slot) + " holds another state";
   }
   return {};
@@ -101,7 +105,8 @@ TEST(SqliteKeyValueStoreCrash, AKilledWriterLeavesOneWholeSavedState) {
       for (; reportedSaves < saves; ++reportedSaves) {
         ASSERT_TRUE(AwaitProgress(pipeFds[0])) << "the writer stopped saving";
       }
-      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
     kill(child, SIGKILL);
     int status = 0;

@@ -36,7 +36,8 @@ class RawDatabase {
 
   void Execute(const std::string& sql) {
     char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << error;
+    EXPECT_EQ(sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << sql << ": " << error;
     sqlite3_free(error);
   }
 
@@ -91,7 +92,8 @@ TEST_F(SqliteKeyValueStoreTest, AFailedSaveWritesNothingAndKeepsTheChangesForThe
     other.Execute("BEGIN IMMEDIATE");  // holds the write lock
     LogCapture log;
     EXPECT_FALSE(store->Save());
-    EXPECT_TRUE(log.Contains("[KeyValueStore] could not save \"" + _file.string() + "\": database is locked"));
+    EXPECT_TRUE(
+        log.Contains("[KeyValueStore] could not save \"" + _file.string() + "\": database is locked"));
     other.Execute("ROLLBACK");
     EXPECT_EQ(other.Count("SELECT COUNT(*) FROM entries"), 1);
     EXPECT_EQ(other.Count("SELECT COUNT(*) FROM entries WHERE key = 'kept'"), 1);
@@ -111,7 +113,8 @@ TEST_F(SqliteKeyValueStoreTest, EditedRowsThatHoldNoValueOfTheirTypeAreSkipped) 
     RawDatabase editor(_file);
     editor.Execute(
         "INSERT INTO entries (key, type, value) VALUES "
-        "('good', 0, 5), ('text as int', 0, 'five'), ('too big', 0, 1099511627776), ('blob text', 2, x'00ff'), "
+        "('good', 0, 5), ('text as int', 0, 'five'), ('too big', 0, 1099511627776), ('blob text', 2, "
+        "x'00ff'), "
         "('float text', 1, 'x'), ('unknown type', 7, 1), ('real as float', 1, 2.5), ('int as float', 1, 3)");
   }
   LogCapture log;
@@ -174,7 +177,8 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedDatabaseIsMovedAsideAndAFreshOneStarted)
     std::unique_ptr<SqliteKeyValueStore> store = Open();
     ASSERT_NE(store, nullptr);
     const std::filesystem::path aside = _file.string() + ".damaged";
-    EXPECT_TRUE(log.Contains("[KeyValueStore] \"" + _file.string() + "\" is damaged (")) << log.Lines().size();
+    EXPECT_TRUE(log.Contains("[KeyValueStore] \"" + _file.string() + "\" is damaged ("))
+        << log.Lines().size();
     EXPECT_TRUE(log.Contains(c.reason));
     EXPECT_TRUE(log.Contains("moved it to \"" + aside.string() + "\" and started a fresh store"));
     EXPECT_TRUE(ReadFile(aside) == damaged) << "the damaged file was changed";
@@ -215,7 +219,8 @@ TEST_F(SqliteKeyValueStoreTest, AnUnopenablePathIsAnErrorNamingTheFile) {
     LogCapture log;
     const SqliteKeyValueStore::OpenResult opened = SqliteKeyValueStore::Open(c.file);
     EXPECT_EQ(opened.store, nullptr);
-    EXPECT_NE(opened.error.find("cannot open the key-value store \"" + c.file.string() + "\": "), std::string::npos)
+    EXPECT_NE(opened.error.find("cannot open the key-value store \"" + c.file.string() + "\": "),
+              std::string::npos)
         << opened.error;
     EXPECT_NE(opened.error.find(c.reason), std::string::npos) << opened.error;
     EXPECT_FALSE(log.Contains("damaged"));

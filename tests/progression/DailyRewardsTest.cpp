@@ -39,21 +39,25 @@ class DailyRewards : public CityFixture {
   static MultiplierBoost& Boost(int32_t id) { return *MultipliersManager::Instance->BoostById(id); }
   static std::vector<ICRewardStatus> Statuses() {
     std::vector<ICRewardStatus> statuses;
-    for (const DailyReward& reward : Daily().DailyRewards()) statuses.push_back(Daily().StatusByReward(reward));
+    for (const DailyReward& reward : Daily().DailyRewards())
+      statuses.push_back(Daily().StatusByReward(reward));
     return statuses;
   }
   // One long frame: the game clock moves with the engine's real time.
   void Wait(double seconds) { Step(seconds); }
 };
 
-TEST_F(DailyRewards, TheShippedSequenceRunsAtLeastTwoWeeks) { EXPECT_GE(Days(), 14); }
+TEST_F(DailyRewards, TheShippedSequenceRunsAtLeastTwoWeeks) {
+  EXPECT_GE(Days(), 14);
+}
 
 TEST_F(DailyRewards, OnANewGameTheFirstGiftIsReadyAtOnce) {
   EXPECT_TRUE(Daily().IsRewardReady());
   EXPECT_LT(Daily().TimeToNextReward(), TimeSpan(-365 * 1000, 0, 0, 0));
   const std::vector<ICRewardStatus> statuses = Statuses();
   EXPECT_EQ(statuses[0], ICRewardStatus::Available);
-  for (size_t day = 1; day < statuses.size(); ++day) EXPECT_EQ(statuses[day], ICRewardStatus::Afterward) << day;
+  for (size_t day = 1; day < statuses.size(); ++day)
+    EXPECT_EQ(statuses[day], ICRewardStatus::Afterward) << day;
 }
 
 TEST_F(DailyRewards, TheNextGiftIsReadyExactlyADayAfterACollection) {
@@ -157,9 +161,18 @@ TEST_F(DailyRewards, CellTextsAndPictures) {
       {"CustomEpic", {GiftType::CustomEpic, true, 1, 14}, "<sprite=25>1", "EpicResearch"},
       {"OneBoost", {GiftType::Boost, false, 1, 6}, clock, "MultiplierBlue"},
       {"TwoBoosts", {GiftType::Boost, false, 2, 6}, "2 <sprite=14> " + clock, "MultiplierBlue"},
-      {"X4Boost", {GiftType::Boost, false, 1, 7}, TimeTools::FormatShort(Boost(7).Duration(), true), "MultiplierRed"},
-      {"X10Boost", {GiftType::Boost, false, 1, 8}, TimeTools::FormatShort(Boost(8).Duration(), true), "MultiplierYellow"},
-      {"X50Boost", {GiftType::Boost, false, 1, 9}, TimeTools::FormatShort(Boost(9).Duration(), true), "MultiplierPink"},
+      {"X4Boost",
+       {GiftType::Boost, false, 1, 7},
+       TimeTools::FormatShort(Boost(7).Duration(), true),
+       "MultiplierRed"},
+      {"X10Boost",
+       {GiftType::Boost, false, 1, 8},
+       TimeTools::FormatShort(Boost(8).Duration(), true),
+       "MultiplierYellow"},
+      {"X50Boost",
+       {GiftType::Boost, false, 1, 9},
+       TimeTools::FormatShort(Boost(9).Duration(), true),
+       "MultiplierPink"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

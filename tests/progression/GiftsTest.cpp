@@ -30,8 +30,9 @@ class Gifts : public CityFixture {
     MakeIncome();
     ASSERT_DOUBLE_EQ(Game().MoneyPerSec(), M);
     MissionsManager::instance->Missions.front().Completed = true;
-    _added = NotificationsManager::OnNotificationAdded.Subscribe(
-        [this](const Notification& notification) { ++added[static_cast<int>(notification.NotificationType)]; });
+    _added = NotificationsManager::OnNotificationAdded.Subscribe([this](const Notification& notification) {
+      ++added[static_cast<int>(notification.NotificationType)];
+    });
   }
   void TearDown() override {
     _added.Reset();

@@ -58,41 +58,44 @@ TEST_F(Missions, EveryKindReadsItsCounterAndIsClaimableAtOne) {
   };
   auto fixed = [](double value) { return [value] { return value; }; };
   const Case cases[] = {
-      {"CityEarnings", Goal(1, MissionType::CityEarnings, 1000), [] { Game().CityEarnings = 250; }, fixed(0.25)},
+      {"CityEarnings", Goal(1, MissionType::CityEarnings, 1000), [] { Game().CityEarnings = 250; },
+       fixed(0.25)},
       {"MoneyInBank", Goal(1, MissionType::MoneyInBank, 1000), [] { Game().Money = 1000; }, fixed(1)},
-      {"Research", Goal(1, MissionType::Research, 20, 3), [] { Upgrades().LifetimeCommonUpgrades = 13; }, fixed(0.5)},
-      {"PurchasesPerSec", Goal(1, MissionType::PurchasesPerSec, 40), [] { Houses().Houses[0].PeopleCount = 10; },
-       [] { return People().TotalPurchasesPerSec() / 40; }},
+      {"Research", Goal(1, MissionType::Research, 20, 3), [] { Upgrades().LifetimeCommonUpgrades = 13; },
+       fixed(0.5)},
+      {"PurchasesPerSec", Goal(1, MissionType::PurchasesPerSec, 40),
+       [] { Houses().Houses[0].PeopleCount = 10; }, [] { return People().TotalPurchasesPerSec() / 40; }},
       {"EarningsPerSec", Goal(1, MissionType::EarningsPerSec, 0.5),
        [] {
          Houses().Houses[0].PeopleCount = 10;
          MultipliersManager::Instance->AddAdBonus();
        },
        [] {
-         return BoostsManager::Instance->BoostValue() * Game().MoneyPerSec() * Businesses().CurrentBonusPerRunning() /
-                0.5;
+         return BoostsManager::Instance->BoostValue() * Game().MoneyPerSec() *
+                Businesses().CurrentBonusPerRunning() / 0.5;
        }},
       {"People", Goal(1, MissionType::People, 40), [] { Houses().Houses[0].PeopleCount = 10; }, fixed(0.25)},
-      {"GrowCity", Goal(1, MissionType::GrowCity, 40, 10), [] { People().LifetimePeoplePromotion = 30; }, fixed(0.5)},
+      {"GrowCity", Goal(1, MissionType::GrowCity, 40, 10), [] { People().LifetimePeoplePromotion = 30; },
+       fixed(0.5)},
       {"StartNewCityInItsCity", Goal(1, MissionType::StartNewCity, 1, 0.005), [] {}, fixed(0)},
       {"StartNewCityElsewhere", Goal(1, MissionType::StartNewCity, 1, 1), [] {}, fixed(1)},
-      {"UseBoost", Goal(1, MissionType::UseBoost, 2, 1), [] { BoostsManager::Instance->LifetimeBoostUsed = 3; },
-       fixed(1)},
+      {"UseBoost", Goal(1, MissionType::UseBoost, 2, 1),
+       [] { BoostsManager::Instance->LifetimeBoostUsed = 3; }, fixed(1)},
       {"TransportPerSec", Goal(1, MissionType::TransportPerSec, 10), [] {},
        [] { return Vehicles().VehiclesCapacity() / 10; }},
       {"CompleteTier", Goal(1, MissionType::CompleteTier, 1), [] { CompleteResearches(1, 3); }, fixed(0.5)},
       {"ResearchMoreEpic", Goal(1, MissionType::ResearchMoreEpic, 4, 1),
        [] { Upgrades().EpicUpgrades[0].SetLevel(3); }, fixed(0.5)},
-      {"LifetimeEarnings", Goal(1, MissionType::LifetimeEarnings, 1000), [] { Game().LifetimeEarnigns = 3000; },
-       fixed(3)},
+      {"LifetimeEarnings", Goal(1, MissionType::LifetimeEarnings, 1000),
+       [] { Game().LifetimeEarnigns = 3000; }, fixed(3)},
       {"CarTap", Goal(1, MissionType::CarTap, 20, 37), [] { Vehicles().CarTaps = 38; }, fixed(0.05)},
       {"PeopleTap", Goal(1, MissionType::PeopleTap, 10), [] { People().PeopleTaps = 10; }, fixed(1)},
-      {"OpenParcels", Goal(1, MissionType::OpenParcels, 4, 1), [] { ParcelManager::Instance->OpenedParcels = 2; },
-       fixed(0.25)},
-      {"WatchTVAds", Goal(1, MissionType::WatchTVAds, 3), [] { MultipliersManager::Instance->TVAdsWatched = 3; },
-       fixed(1)},
-      {"UseMultipliers", Goal(1, MissionType::UseMultipliers, 4), [] { MultipliersManager::Instance->MultipliersUsed = 1; },
-       fixed(0.25)},
+      {"OpenParcels", Goal(1, MissionType::OpenParcels, 4, 1),
+       [] { ParcelManager::Instance->OpenedParcels = 2; }, fixed(0.25)},
+      {"WatchTVAds", Goal(1, MissionType::WatchTVAds, 3),
+       [] { MultipliersManager::Instance->TVAdsWatched = 3; }, fixed(1)},
+      {"UseMultipliers", Goal(1, MissionType::UseMultipliers, 4),
+       [] { MultipliersManager::Instance->MultipliersUsed = 1; }, fixed(0.25)},
       {"PrestigedTwice", Goal(1, MissionType::Prestige, 1), [] { PrestidgeManager::instance->Prestiges = 2; },
        fixed(2)},
   };
@@ -103,7 +106,8 @@ TEST_F(Missions, EveryKindReadsItsCounterAndIsClaimableAtOne) {
     Play({c.mission, Goal(2, MissionType::LifetimeEarnings, 1e30)});
     const double progress = Manager().CurrentMissionProgress();
     EXPECT_NEAR(progress, c.expected(), 1e-12);
-    EXPECT_TRUE(progress > 0.0 || std::string(c.name) == "StartNewCityInItsCity") << "a figure of 0 proves little";
+    EXPECT_TRUE(progress > 0.0 || std::string(c.name) == "StartNewCityInItsCity")
+        << "a figure of 0 proves little";
     const int32_t gold = Gold().Gold;
     EXPECT_EQ(Manager().CompleteMission(), progress >= 1.0);
     EXPECT_EQ(Gold().Gold, gold + (progress >= 1.0 ? 1 : 0));
@@ -126,13 +130,19 @@ TEST_F(Missions, TheNextMissionCountsFromItsCounterWhenItBecomesCurrent) {
     MissionType type;
     double start;
   };
-  const Case cases[] = {{MissionType::Research, 5},     {MissionType::GrowCity, 6},
-                        {MissionType::UseBoost, 7},     {MissionType::ResearchMoreEpic, 8},
-                        {MissionType::CarTap, 9},       {MissionType::PeopleTap, 10},
-                        {MissionType::OpenParcels, 11}, {MissionType::WatchTVAds, 12},
-                        {MissionType::UseMultipliers, 13}, {MissionType::StartNewCity, 0},
+  const Case cases[] = {{MissionType::Research, 5},
+                        {MissionType::GrowCity, 6},
+                        {MissionType::UseBoost, 7},
+                        {MissionType::ResearchMoreEpic, 8},
+                        {MissionType::CarTap, 9},
+                        {MissionType::PeopleTap, 10},
+                        {MissionType::OpenParcels, 11},
+                        {MissionType::WatchTVAds, 12},
+                        {MissionType::UseMultipliers, 13},
+                        {MissionType::StartNewCity, 0},
                         // Totals keep the start they had.
-                        {MissionType::CityEarnings, 42}, {MissionType::Prestige, 42},
+                        {MissionType::CityEarnings, 42},
+                        {MissionType::Prestige, 42},
                         {MissionType::CompleteTier, 42}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Mission::TypeName(c.type));
@@ -160,7 +170,8 @@ TEST_F(Missions, TapsAfterAClaimCountFromTheClaim) {
 
 TEST_F(Missions, ClaimingBelowOneChangesNothing) {
   int raised = 0;
-  platform::Subscription onCompleted = MissionsManager::OnMissionCompleted.Subscribe([&](const Mission&) { ++raised; });
+  platform::Subscription onCompleted =
+      MissionsManager::OnMissionCompleted.Subscribe([&](const Mission&) { ++raised; });
   Game().Money = 990;
   Play({Goal(1, MissionType::MoneyInBank, 1000)});
   EXPECT_FALSE(Manager().CompleteMission());
@@ -171,8 +182,8 @@ TEST_F(Missions, ClaimingBelowOneChangesNothing) {
 
 TEST_F(Missions, TheClaimIsAnnouncedWithTheMissionAndTheLastLeavesNoneCurrent) {
   std::vector<int32_t> claimed;
-  platform::Subscription onCompleted =
-      MissionsManager::OnMissionCompleted.Subscribe([&](const Mission& mission) { claimed.push_back(mission.ID); });
+  platform::Subscription onCompleted = MissionsManager::OnMissionCompleted.Subscribe(
+      [&](const Mission& mission) { claimed.push_back(mission.ID); });
   PrestidgeManager::instance->Prestiges = 1;
   // Out of ID order in the list: the lowest ID is current first.
   Play({Goal(7, MissionType::Prestige, 1), Goal(3, MissionType::Prestige, 1)});
@@ -194,7 +205,9 @@ TEST_F(Missions, ATierWithoutResearchesCountsAsCompleteAndIsReportedOnce) {
   EXPECT_EQ(Manager().CurrentMissionProgress(), 1.0);
   const auto lines = log.Lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("tier 99, which has no researches") != std::string::npos; }),
+                          [](const std::string& line) {
+                            return line.find("tier 99, which has no researches") != std::string::npos;
+                          }),
             1);
   EXPECT_TRUE(Manager().CompleteMission());
   EXPECT_EQ(Manager().CurrentMissionProgress(), 0.0) << "a real tier still has to be researched";
@@ -268,19 +281,21 @@ TEST_F(Missions, MissionStateSurvivesARestartAndEditedRecordsAreTamed) {
   const int32_t third = Manager().Missions[2].ID;
   platform::NrbfList records{SaveCodec<MissionData>::ElementType(), {}};
   for (const MissionData& record : std::vector<MissionData>{{first, true, 0},
-                                                             {9999, true, 0},  // names no mission
-                                                             {second, true, 5},
-                                                             {third, false, -40}}) {
+                                                            {9999, true, 0},  // names no mission
+                                                            {second, true, 5},
+                                                            {third, false, -40}}) {
     records.items.push_back(SaveCodec<MissionData>::ToNrbf(record));
   }
-  SaveManager::Instance->Save({{"MissionData", platform::NrbfValue::FromList(std::move(records)), "Permanent"}});
+  SaveManager::Instance->Save(
+      {{"MissionData", platform::NrbfValue::FromList(std::move(records)), "Permanent"}});
   engine.Scenes().UnloadEverything();
   engine.Scenes().LoadScene(GameScenes::kStartUpScene);
   StepUntilCityRuns();
   EXPECT_TRUE(Manager().Missions[0].Completed);
   EXPECT_TRUE(Manager().Missions[1].Completed);
   ASSERT_EQ(Manager().CurrentMission()->ID, third);
-  EXPECT_EQ(Manager().CurrentMission()->StartValue, 0.0) << "a negative start would count what never happened";
+  EXPECT_EQ(Manager().CurrentMission()->StartValue, 0.0)
+      << "a negative start would count what never happened";
 
   // A start that is no number would hold the mission, and all after it, at 0 % for ever.
   for (double start : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
@@ -337,32 +352,45 @@ class MissionsDataFile : public ::testing::Test {
 };
 
 TEST_F(MissionsDataFile, ARecordThatCannotBePlayedIsRefusedNamingRecordAndField) {
-  const std::string good = R"({"ID": 0, "MissionType": "CarTap", "Target": 10, "RewardType": "Gold", "RewardValue": 5})";
+  const std::string good =
+      R"({"ID": 0, "MissionType": "CarTap", "Target": 10, "RewardType": "Gold", "RewardValue": 5})";
   struct Case {
     const char* name;
     std::string records;
     const char* expected;
   };
   const Case cases[] = {
-      {"Good", good + R"(, {"ID": 1, "MissionType": "CompleteTier", "Target": 2, "RewardType": "Boost", "RewardValue": 6})",
+      {"Good",
+       good +
+           R"(, {"ID": 1, "MissionType": "CompleteTier", "Target": 2, "RewardType": "Boost", "RewardValue": 6})",
        "(loaded)"},
-      {"UnknownType", R"({"ID": 4, "MissionType": "Fly", "Target": 1, "RewardType": "Gold", "RewardValue": 1})",
+      {"UnknownType",
+       R"({"ID": 4, "MissionType": "Fly", "Target": 1, "RewardType": "Gold", "RewardValue": 1})",
        "MissionsData.json: missionsData[0] (ID 4): field \"MissionType\" must be one of CityEarnings"},
-      {"ZeroTarget", R"({"ID": 4, "MissionType": "CarTap", "Target": 0, "RewardType": "Gold", "RewardValue": 1})",
+      {"ZeroTarget",
+       R"({"ID": 4, "MissionType": "CarTap", "Target": 0, "RewardType": "Gold", "RewardValue": 1})",
        "MissionsData.json: missionsData[0] (ID 4): field \"Target\" must be more than 0"},
       {"MissingReward", R"({"ID": 4, "MissionType": "CarTap", "Target": 3})",
        "MissionsData.json: missionsData[0] (ID 4): field \"RewardType\" is missing"},
-      {"UnknownReward", R"({"ID": 4, "MissionType": "CarTap", "Target": 3, "RewardType": "Cake", "RewardValue": 1})",
-       "field \"RewardType\" must be one of Money, Gold, SpecialDelivery, Boost, PrestigePoints, People, not \"Cake\""},
-      {"HalfAGold", R"({"ID": 4, "MissionType": "CarTap", "Target": 3, "RewardType": "Gold", "RewardValue": 1.5})",
+      {"UnknownReward",
+       R"({"ID": 4, "MissionType": "CarTap", "Target": 3, "RewardType": "Cake", "RewardValue": 1})",
+       "field \"RewardType\" must be one of Money, Gold, SpecialDelivery, Boost, PrestigePoints, People, not "
+       "\"Cake\""},
+      {"HalfAGold",
+       R"({"ID": 4, "MissionType": "CarTap", "Target": 3, "RewardType": "Gold", "RewardValue": 1.5})",
        "field \"RewardValue\" must be a whole number for a Gold reward"},
-      {"IdsOutOfOrder", good + R"(, {"ID": 0, "MissionType": "UseBoost", "Target": 1, "RewardType": "Gold", "RewardValue": 1})",
+      {"IdsOutOfOrder",
+       good +
+           R"(, {"ID": 0, "MissionType": "UseBoost", "Target": 1, "RewardType": "Gold", "RewardValue": 1})",
        "missionsData[1] (ID 0): field \"ID\" must be greater than the ID before it (0)"},
-      {"EmptyTier", R"({"ID": 4, "MissionType": "CompleteTier", "Target": 9, "RewardType": "Gold", "RewardValue": 1})",
+      {"EmptyTier",
+       R"({"ID": 4, "MissionType": "CompleteTier", "Target": 9, "RewardType": "Gold", "RewardValue": 1})",
        "(ID 4): field \"Target\" names tier 9, which holds no research of U UpgradesData"},
-      {"HalfATier", R"({"ID": 4, "MissionType": "CompleteTier", "Target": 1.5, "RewardType": "Gold", "RewardValue": 1})",
+      {"HalfATier",
+       R"({"ID": 4, "MissionType": "CompleteTier", "Target": 1.5, "RewardType": "Gold", "RewardValue": 1})",
        "field \"Target\" must be a whole tier number for CompleteTier"},
-      {"UnknownBoost", R"({"ID": 4, "MissionType": "CarTap", "Target": 3, "RewardType": "Boost", "RewardValue": 77})",
+      {"UnknownBoost",
+       R"({"ID": 4, "MissionType": "CarTap", "Target": 3, "RewardType": "Boost", "RewardValue": 77})",
        "(ID 4): field \"RewardValue\" names boost 77, which MultipliersData does not hold"},
   };
   for (const Case& c : cases) {
@@ -378,8 +406,9 @@ TEST(MissionsShipped, TheListLeadsToPrestigeAndBeyond) {
     return mission.Reward.RewardType == ICRewardType::PrestigePoints;
   });
   ASSERT_NE(prestigePoints, missions.end()) << "no mission opens prestige";
-  auto prestige = std::find_if(prestigePoints, missions.end(),
-                               [](const Mission& mission) { return mission.MissionType == MissionType::Prestige; });
+  auto prestige = std::find_if(prestigePoints, missions.end(), [](const Mission& mission) {
+    return mission.MissionType == MissionType::Prestige;
+  });
   ASSERT_NE(prestige, missions.end()) << "no mission asks for the prestige it opened";
   EXPECT_GE(missions.end() - prestige, 5) << "the list goes on after the first prestige";
   EXPECT_TRUE(std::none_of(missions.begin(), missions.end(), [](const Mission& mission) {

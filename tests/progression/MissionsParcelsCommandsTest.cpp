@@ -44,10 +44,12 @@ TEST_F(MissionAndParcelCommands, ParcelsGoThroughTheSlotRules) {
   Slot(0).SetParcel(ParcelType::Common);
   Slot(2).SetParcel(ParcelType::Rare);
   Gold().Gold = 240;
-  EXPECT_EQ(Run("parcel-unlock 0\nparcel-speedup 0\nprint Parcels\nparcel-buy 2\nparcel-open 2\nprint OpenedParcels\n"),
+  EXPECT_EQ(Run("parcel-unlock 0\nparcel-speedup 0\nprint Parcels\nparcel-buy 2\nparcel-open 2\nprint "
+                "OpenedParcels\n"),
             "");
-  EXPECT_EQ(printed, (std::vector<std::string>{"Parcels Common:Unlocking:6300:105 Empty Rare:Locked:0:240 Empty",
-                                               "OpenedParcels 1"}));
+  EXPECT_EQ(printed,
+            (std::vector<std::string>{"Parcels Common:Unlocking:6300:105 Empty Rare:Locked:0:240 Empty",
+                                      "OpenedParcels 1"}));
   EXPECT_EQ(Slot(2).ParcelType, ParcelType::Empty);
   // Bought for all 240, then opened for 10 to 19 of its own.
   EXPECT_GE(Gold().Gold, 10);
@@ -68,7 +70,8 @@ TEST_F(MissionAndParcelCommands, RefusalsNameTheLineAndTheReason) {
       {"parcel-unlock 3", "test.scenario:1: slot 3 is empty"},
       {"parcel-open 0", "the Common parcel in slot 0 is not unlocked"},
       {"parcel-speedup 0", "the Common parcel in slot 0 is not unlocking"},
-      {"parcel-unlock 0\nparcel-unlock 1", "test.scenario:2: another parcel is unlocking; buy this one instead"},
+      {"parcel-unlock 0\nparcel-unlock 1",
+       "test.scenario:2: another parcel is unlocking; buy this one instead"},
       {"parcel-buy 1", "the Epic parcel in slot 1 costs 480 gold, and there are 0"},
       {"parcel-speedup 0", "no rewarded video is ready"},
       {"claim-mission", "test.scenario:1: mission"},
@@ -85,8 +88,9 @@ TEST_F(MissionAndParcelCommands, ClaimingAMissionMovesToTheNext) {
   missions.Missions = {Mission(4, MissionType::MoneyInBank, 5, ICReward(ICRewardType::Gold, 3)),
                        Mission(5, MissionType::Prestige, 1, ICReward(ICRewardType::Gold, 1))};
   missions.SetCurrentMission();
-  EXPECT_NE(Run("claim-mission").find("mission 4 (Money in bank: 5.00<sprite=3>) is not done: its progress is 0"),
-            std::string::npos);
+  EXPECT_NE(
+      Run("claim-mission").find("mission 4 (Money in bank: 5.00<sprite=3>) is not done: its progress is 0"),
+      std::string::npos);
   Game().Money = 5;
   EXPECT_EQ(Run("print MissionID\nclaim-mission\nprint MissionID\nprint MissionType\nprint Mission\nprint "
                 "MissionsCompleted\n"),

@@ -37,7 +37,8 @@ class Parcels : public CityFixture {
     CityFixture::SetUp();
     StartGame();
     // The card lives on the interface; where the interface has none yet, a bare card stands in.
-    if (!MessageUI::Instance) engine.Scenes().GetActiveScene().CreateObject("MessageUI").AddComponent<MessageUI>();
+    if (!MessageUI::Instance)
+      engine.Scenes().GetActiveScene().CreateObject("MessageUI").AddComponent<MessageUI>();
     _onMessages = MessageUI::OnMessagesShown.Subscribe([this](const std::vector<MessageObject>& messages) {
       for (const MessageObject& message : messages) shown.push_back(message.Message);
     });
@@ -74,7 +75,8 @@ class Parcels : public CityFixture {
     return platform::NrbfValue::FromClass(std::move(record));
   }
   static SaveManager::SaveObject SavedSlots(std::vector<platform::NrbfValue> slots) {
-    return {"ParcelSave", platform::NrbfValue::FromList({SaveCodec<ParcelSave>::ElementType(), std::move(slots)}),
+    return {"ParcelSave",
+            platform::NrbfValue::FromList({SaveCodec<ParcelSave>::ElementType(), std::move(slots)}),
             "Permanent"};
   }
 
@@ -88,7 +90,7 @@ TEST_F(Parcels, UnlockTimesAndGoldPrices) {
   struct Case {
     const char* name;
     ParcelType type;
-    double factor;   // E_ParcelsUnlockTimeDecreased
+    double factor;       // E_ParcelsUnlockTimeDecreased
     double leftMinutes;  // < 0: locked
     double unlockMinutes;
     int32_t price;
@@ -146,7 +148,8 @@ TEST_F(Parcels, OnlyOneUnlocksAtATimeAndAnotherCanBeBoughtOutright) {
   EXPECT_FALSE(Manager().InstantOpenParcel(second)) << "nothing left to pay for";
   EXPECT_EQ(Manager().ActOnSlot(second), ParcelManager::SlotAction::Opened);
   EXPECT_EQ(second.ParcelType, ParcelType::Empty);
-  EXPECT_EQ(Manager().ActOnSlot(second), ParcelManager::SlotAction::Nothing) << "an opened slot is not opened again";
+  EXPECT_EQ(Manager().ActOnSlot(second), ParcelManager::SlotAction::Nothing)
+      << "an opened slot is not opened again";
   EXPECT_FALSE(Manager().OpenParcel(second));
   EXPECT_EQ(Manager().OpenedParcels, 1);
 
@@ -218,7 +221,9 @@ TEST_F(Parcels, AVideoThatClosesBeforeTheSlotsHaveLoadedShortensNothing) {
 
 TEST_F(Parcels, RaritiesAreDrawnSevenToThreeToOne) {
   for (int r = 0; r <= 10; ++r) {
-    EXPECT_EQ(ParcelManager::TypeOfDraw(r), r < 7 ? ParcelType::Common : r < 10 ? ParcelType::Rare : ParcelType::Epic)
+    EXPECT_EQ(ParcelManager::TypeOfDraw(r), r < 7    ? ParcelType::Common
+                                            : r < 10 ? ParcelType::Rare
+                                                     : ParcelType::Epic)
         << r;
   }
   platform::Random::InitState(2024);
@@ -261,8 +266,8 @@ TEST_F(Parcels, BoostsAreDrawnByTheirRunningWeights) {
     double v;
     int32_t id;
   };
-  const Case cases[] = {{false, 0.0, 0},  {false, 0.5, 0},  {false, 0.65, 6}, {false, 0.95, 8}, {false, 1.0, 8},
-                        {true, 0.3, 6},   {true, 0.45, 7},  {true, 0.61, 8},  {true, 0.9, 9},   {true, 1.5, 0}};
+  const Case cases[] = {{false, 0.0, 0}, {false, 0.5, 0}, {false, 0.65, 6}, {false, 0.95, 8}, {false, 1.0, 8},
+                        {true, 0.3, 6},  {true, 0.45, 7}, {true, 0.61, 8},  {true, 0.9, 9},   {true, 1.5, 0}};
   for (const Case& c : cases) {
     const int32_t id = c.epic ? ParcelReward::DrawBoost(ParcelReward::EpicBoosts, c.v)
                               : ParcelReward::DrawBoost(ParcelReward::RareBoosts, c.v);
@@ -313,7 +318,8 @@ TEST_F(Parcels, OpeningAnEpicWithEveryEpicResearchDoneStillPays) {
   for (Upgrade& upgrade : Upgrades().EpicUpgrades) upgrade.SetLevel(upgrade.MaxLevel);
   const double money = Game().Money;
   int32_t owned = 0;
-  for (const MultiplierBoost& boost : MultipliersManager::Instance->MultiplierBoosts) owned += boost.AmountOwned;
+  for (const MultiplierBoost& boost : MultipliersManager::Instance->MultiplierBoosts)
+    owned += boost.AmountOwned;
   platform::LogCapture log;
   Parcel& parcel = Slot(3);
   parcel.SetParcel(ParcelType::Epic);
@@ -329,7 +335,8 @@ TEST_F(Parcels, OpeningAnEpicWithEveryEpicResearchDoneStillPays) {
   EXPECT_EQ(shown[1], "<sprite=13>" + std::to_string(Gold().Gold));
   EXPECT_NE(shown.back().find(" profit boost for "), std::string::npos) << shown.back();
   int32_t ownedAfter = 0;
-  for (const MultiplierBoost& boost : MultipliersManager::Instance->MultiplierBoosts) ownedAfter += boost.AmountOwned;
+  for (const MultiplierBoost& boost : MultipliersManager::Instance->MultiplierBoosts)
+    ownedAfter += boost.AmountOwned;
   EXPECT_EQ(ownedAfter, owned + 2);
   EXPECT_EQ(parcel.ParcelType, ParcelType::Empty);
   EXPECT_EQ(Manager().OpenedParcels, 1);
@@ -367,7 +374,8 @@ TEST_F(Parcels, EpicGrantsAreAnnouncedOnePerLevelGiven) {
   EXPECT_TRUE(granted == 2 || granted == 3) << granted;
   int described = 0;
   for (const Upgrade& upgrade : Upgrades().EpicUpgrades) {
-    if (upgrade.Level > 0) described += static_cast<int>(std::count(shown.begin(), shown.end(), upgrade.Description));
+    if (upgrade.Level > 0)
+      described += static_cast<int>(std::count(shown.begin(), shown.end(), upgrade.Description));
   }
   EXPECT_EQ(described, granted);
 }
@@ -396,7 +404,8 @@ TEST_F(Parcels, SavedSlotsAreTakenWithCare) {
   EXPECT_EQ(Slot(3).ParcelStatus(), ParcelStatus::Unlocked);
   EXPECT_EQ(Manager().OpenedParcels, 0);
 
-  RestartWith({SavedSlots({SavedSlot(2, earliest, 0, 0), SavedSlot(1, earliest, 0, 0), SavedSlot(3, earliest, 0, 0)})});
+  RestartWith({SavedSlots(
+      {SavedSlot(2, earliest, 0, 0), SavedSlot(1, earliest, 0, 0), SavedSlot(3, earliest, 0, 0)})});
   ASSERT_EQ(Manager().Parcels.size(), 4u);
   EXPECT_EQ(Slot(2).ParcelType, ParcelType::Epic);
   EXPECT_EQ(Slot(3).ParcelType, ParcelType::Empty);

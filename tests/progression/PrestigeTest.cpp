@@ -43,8 +43,8 @@ TEST_F(Prestiges, PointsFollowTheDiminishingCurveOfTheRunsEarnings) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const Case cases[] = {{0, 0},    {590000, 0},  {999999, 0}, {1e6, 1},  {1e9, 2},   {1e12, 7},
-                        {1e15, 22}, {1e18, 63}, {-5e12, 0},  {nan, 0}, {inf, 0}};
+  const Case cases[] = {{0, 0},     {590000, 0}, {999999, 0}, {1e6, 1}, {1e9, 2}, {1e12, 7},
+                        {1e15, 22}, {1e18, 63},  {-5e12, 0},  {nan, 0}, {inf, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.earnings);
     Game().PrestigeEarnings = c.earnings;

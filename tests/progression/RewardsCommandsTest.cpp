@@ -49,7 +49,8 @@ class RewardsCommandsRun : public CityFixture {
 
 TEST_F(RewardsCommandsRun, PrestigeRestartsTheRunInTheFirstCityBeforeTheNextLine) {
   std::string error = Run("prestige\n");
-  EXPECT_NE(error.find("prestige is unavailable: no mission rewarding prestige points is completed"), std::string::npos)
+  EXPECT_NE(error.find("prestige is unavailable: no mission rewarding prestige points is completed"),
+            std::string::npos)
       << error;
   CompletePrestigeMission();
   Game().AddMoney(590000);
@@ -58,20 +59,24 @@ TEST_F(RewardsCommandsRun, PrestigeRestartsTheRunInTheFirstCityBeforeTheNextLine
   Game().AddMoney(1e9);
   Cities().PrestigeAble = true;
   ASSERT_EQ(Run("next-city\nprint PrestigeAvailable\nprint PrestigePointsToCollect\nprestige\n"
-                "print CurrentCityID\nprint PrestigePoints\nprint Prestiges\nprint Money\nprint PrestigeAvailable\n"),
+                "print CurrentCityID\nprint PrestigePoints\nprint Prestiges\nprint Money\nprint "
+                "PrestigeAvailable\n"),
             "");
-  EXPECT_EQ(printed, (std::vector<std::string>{"PrestigeAvailable 1", "PrestigePointsToCollect 2", "CurrentCityID 0",
-                                                "PrestigePoints 2", "Prestiges 1", "Money 0", "PrestigeAvailable 0"}));
+  EXPECT_EQ(printed,
+            (std::vector<std::string>{"PrestigeAvailable 1", "PrestigePointsToCollect 2", "CurrentCityID 0",
+                                      "PrestigePoints 2", "Prestiges 1", "Money 0", "PrestigeAvailable 0"}));
 }
 
 TEST_F(RewardsCommandsRun, DailyCollectTakesTheReadyGiftAndSaysWhenTheNextIsDue) {
   const int32_t gold = Gold().Gold;
-  ASSERT_EQ(Run("print DailyRewardReady\ndaily-collect\nprint RewardsCollected\nprint DailyRewardReady\n"), "");
+  ASSERT_EQ(Run("print DailyRewardReady\ndaily-collect\nprint RewardsCollected\nprint DailyRewardReady\n"),
+            "");
   EXPECT_EQ(printed,
             (std::vector<std::string>{"DailyRewardReady 1", "RewardsCollected 1", "DailyRewardReady 0"}));
   EXPECT_EQ(Gold().Gold, gold + 5);
   EXPECT_NE(Run("daily-collect\n").find("the next daily gift is ready in 864"), std::string::npos);
-  DailyRewardManager::Instance->RewardsCollected = static_cast<int32_t>(DailyRewardManager::Instance->DailyRewards().size());
+  DailyRewardManager::Instance->RewardsCollected =
+      static_cast<int32_t>(DailyRewardManager::Instance->DailyRewards().size());
   EXPECT_NE(Run("daily-collect\n").find("every daily gift has been collected"), std::string::npos);
 }
 
@@ -81,8 +86,10 @@ TEST_F(RewardsCommandsRun, GiftCollectAcceptsTheWaitingOfferAsThePanelDoes) {
   Houses().Houses[0].PeopleCount = 300;
   // Before the first mission is done the column holds gifts back.
   std::string error = Run("gift-random\ngift-collect\n");
-  EXPECT_NE(error.find("no gift is waiting among the notifications (1 on hold until the first mission is completed)"),
-            std::string::npos)
+  EXPECT_NE(
+      error.find(
+          "no gift is waiting among the notifications (1 on hold until the first mission is completed)"),
+      std::string::npos)
       << error;
   Notifications().CloseNotificationByType(NotificationType::RandomGift);
   MissionsManager::instance->Missions.front().Completed = true;

@@ -87,7 +87,8 @@ TEST_F(Rewards, MoneyAndCitizensAreAnnouncedOnlyWhenAsked) {
 
 TEST_F(Rewards, GoldIsCreditedAndAnnouncedToTheAnimation) {
   std::vector<double> animated;
-  platform::Subscription listener = ICReward::OnGiveGoldReward.Subscribe([&](double amount) { animated.push_back(amount); });
+  platform::Subscription listener =
+      ICReward::OnGiveGoldReward.Subscribe([&](double amount) { animated.push_back(amount); });
   const int32_t gold = Gold().Gold;
   const int openSounds = Holding(Sfx().UIGoldRewardOpen);
   ICReward reward(ICRewardType::Gold, 6);
@@ -134,8 +135,10 @@ TEST_F(Rewards, AmountsThatAreNoNumberOfZeroOrMoreGiveNothing) {
   const int32_t gold = Gold().Gold;
   MessagesSeen seen;
   platform::LogCapture log;
-  for (ICRewardType type : {ICRewardType::Money, ICRewardType::Gold, ICRewardType::People, ICRewardType::PrestigePoints}) {
-    for (double value : {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (ICRewardType type :
+       {ICRewardType::Money, ICRewardType::Gold, ICRewardType::People, ICRewardType::PrestigePoints}) {
+    for (double value :
+         {-5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
       ICReward reward(type, value);
       EXPECT_FALSE(reward.GiveReward(true, true));
     }
@@ -158,7 +161,8 @@ TEST_F(Rewards, ASpecialDeliveryFillsASlotAndIsLostWhenAllAreFull) {
   ICReward delivery(ICRewardType::SpecialDelivery, 0);
   auto filled = [] {
     int count = 0;
-    for (const Parcel& parcel : ParcelManager::Instance->Parcels) count += parcel.ParcelType != ParcelType::Empty;
+    for (const Parcel& parcel : ParcelManager::Instance->Parcels)
+      count += parcel.ParcelType != ParcelType::Empty;
     return count;
   };
   const int before = filled();

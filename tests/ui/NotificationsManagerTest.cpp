@@ -77,9 +77,10 @@ TEST_F(NotificationRules, HouseCapacityIsNeverHeldNorAdded) {
   EXPECT_TRUE(Show(NotificationType::HouseCapacity, "Houses full."));
   EXPECT_TRUE(Show(NotificationType::HouseCapacity, "Houses full."));
   const std::vector<std::string> lines = log.Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("Houses full.") != std::string::npos; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find("Houses full.") != std::string::npos; }),
+      1);
   CompleteFirstMission();
   EXPECT_FALSE(Show(NotificationType::HouseCapacity));
   StepSeconds(2);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,11 +99,12 @@ TEST(CityMapTest, GeneratedMapsKeepTheirInvariants) {
   struct Case {
     int32_t houses, businesses, vehicles;
   };
-  for (Case counts : {Case{0, 0, 0}, Case{1, 0, 0}, Case{0, 0, 1}, Case{6, 6, 6}, Case{5, 2, 9}, Case{13, 13, 13},
-                      Case{40, 3, 17}}) {
+  for (Case counts : {Case{0, 0, 0}, Case{1, 0, 0}, Case{0, 0, 1}, Case{6, 6, 6}, Case{5, 2, 9},
+                      Case{13, 13, 13}, Case{40, 3, 17}}) {
     SCOPED_TRACE(std::to_string(counts.houses) + "/" + std::to_string(counts.businesses) + "/" +
                  std::to_string(counts.vehicles));
-    CityMap generated = CityMapGenerator::Generate(Request(counts.houses, counts.businesses, counts.vehicles));
+    CityMap generated =
+        CityMapGenerator::Generate(Request(counts.houses, counts.businesses, counts.vehicles));
     // Through the loader's checks: connected roads, known exit crossroads, plots on the map.
     CityMap map = CityMap::Read("generated.json", generated.ToJson());
     std::vector<int32_t> houseIds, businessIds, slotIds;
@@ -164,7 +164,8 @@ TEST(CityMapTest, LoaderNamesTheFaultyRecordAndField) {
     const char* message;
   };
   const Case cases[] = {
-      {"format", [](Json& d) { d["format"] = 2; }, "City 0.json: the file: field \"format\" must be 1, not 2"},
+      {"format", [](Json& d) { d["format"] = 2; },
+       "City 0.json: the file: field \"format\" must be 1, not 2"},
       {"missing houses", [](Json& d) { d.erase("houses"); }, "the file: field \"houses\" is missing"},
       {"plot id 0", [](Json& d) { d["houses"][1]["buildingId"] = 0; },
        "the file.houses[1]: field \"buildingId\" must be 1 or more, not 0"},
@@ -197,15 +198,18 @@ TEST(CityMapTest, LoaderNamesTheFaultyRecordAndField) {
        "the file.parkings[0]: field \"slots\" must hold at least one slot"},
       {"camera", [](Json& d) { d["camera"]["maxZ"] = d["camera"]["minZ"]; },
        "the file.camera: field \"maxZ\" must be greater than minZ"},
-      {"walkable", [](Json& d) { d["walkables"][0]["points"].erase(0), d["walkables"][0]["points"].erase(0); },
+      {"walkable",
+       [](Json& d) { d["walkables"][0]["points"].erase(0), d["walkables"][0]["points"].erase(0); },
        "the file.walkables[0]: field \"points\" must hold at least 3 points"},
       {"area id", [](Json& d) { d["grounds"][0]["areaId"] = -1; },
        "the file.grounds[0]: field \"areaId\" must be 0 or more"},
       {"no ground", [](Json& d) { d["grounds"] = Json::array(); },
        "the file: field \"grounds\" must hold at least one area"},
-      {"seed", [](Json& d) { d["seed"] = -4; }, "the file: field \"seed\" must be a whole number of 0 or more"},
+      {"seed", [](Json& d) { d["seed"] = -4; },
+       "the file: field \"seed\" must be a whole number of 0 or more"},
       {"bank", [](Json& d) { d["bank"] = 3; }, "the file: field \"bank\" must be an object"},
-      {"houses not a list", [](Json& d) { d["houses"] = Json::object(); }, "field \"houses\" must be an array"},
+      {"houses not a list", [](Json& d) { d["houses"] = Json::object(); },
+       "field \"houses\" must be an array"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -216,7 +220,8 @@ TEST(CityMapTest, LoaderNamesTheFaultyRecordAndField) {
 }
 
 TEST(CityMapTest, LoadReportsUnreadableFiles) {
-  const auto dir = std::filesystem::temp_directory_path() / ("brickvale_citymap_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("brickvale_citymap_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Broken.json") << "{\"format\": 1,";
   auto errorOf = [](const std::filesystem::path& file) -> std::string {

@@ -61,7 +61,9 @@ const std::vector<ModelCase>& Cases() {
   return cases;
 }
 
-TEST(CityModels, EveryModelIsCoveredHere) { EXPECT_EQ(static_cast<int>(Cases().size()), CityModels::kCount); }
+TEST(CityModels, EveryModelIsCoveredHere) {
+  EXPECT_EQ(static_cast<int>(Cases().size()), CityModels::kCount);
+}
 
 TEST(CityModels, EachStandsOnTheGroundAtTheOriginAndFitsItsPlace) {
   for (const ModelCase& c : Cases()) {

@@ -2,6 +2,8 @@
 
 namespace platform::headless {
 
-void NullRenderer::Submit(const RenderQueue& /*queue*/, const Camera& /*camera*/) { ++_frames; }
+void NullRenderer::Submit(const RenderQueue& /*queue*/, const Camera& /*camera*/) {
+  ++_frames;
+}
 
 }  // namespace platform::headless

@@ -15,18 +15,20 @@ constexpr long long kMaxFrames = 10'000'000;
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Engine& engine, VirtualClock& clock, ScenarioCommands& commands, PrintLine print)
+ScenarioRunner::ScenarioRunner(Engine& engine, VirtualClock& clock, ScenarioCommands& commands,
+                               PrintLine print)
     : _engine(engine), _clock(clock), _commands(commands), _print(std::move(print)) {
   using Args = ScenarioCommands::Args;
-  _commands.Register("advance", "advance SECONDS", 1, 1,
-                     [](const Args& args, ScenarioContext& context) -> std::optional<std::string> {
-                       auto seconds = ScenarioCommands::ParseNumber(args[0]);
-                       if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > kMaxAdvanceSeconds) {
-                         return "SECONDS must be a number from 0 to 2592000, not \"" + args[0] + "\"";
-                       }
-                       context.AdvanceSeconds(*seconds);
-                       return std::nullopt;
-                     });
+  _commands.Register(
+      "advance", "advance SECONDS", 1, 1,
+      [](const Args& args, ScenarioContext& context) -> std::optional<std::string> {
+        auto seconds = ScenarioCommands::ParseNumber(args[0]);
+        if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > kMaxAdvanceSeconds) {
+          return "SECONDS must be a number from 0 to 2592000, not \"" + args[0] + "\"";
+        }
+        context.AdvanceSeconds(*seconds);
+        return std::nullopt;
+      });
   _commands.Register("frames", "frames N", 1, 1,
                      [](const Args& args, ScenarioContext& context) -> std::optional<std::string> {
                        auto frames = ScenarioCommands::ParseInteger(args[0]);
@@ -53,7 +55,8 @@ ScenarioRunner::ScenarioRunner(Engine& engine, VirtualClock& clock, ScenarioComm
                        auto value = _commands.ValueOf(args[0]);
                        if (!value) {
                          std::string known;
-                         for (const auto& name : _commands.ValueNames()) known += (known.empty() ? "" : ", ") + name;
+                         for (const auto& name : _commands.ValueNames())
+                           known += (known.empty() ? "" : ", ") + name;
                          return "unknown value \"" + args[0] + "\" (known: " + known + ")";
                        }
                        context.Print(args[0] + " " + *value);
@@ -108,10 +111,16 @@ void ScenarioRunner::StepFrames(int frames) {
   }
 }
 
-void ScenarioRunner::Pause() { _engine.SetPaused(true); }
+void ScenarioRunner::Pause() {
+  _engine.SetPaused(true);
+}
 
-void ScenarioRunner::Resume() { _engine.SetPaused(false); }
+void ScenarioRunner::Resume() {
+  _engine.SetPaused(false);
+}
 
-void ScenarioRunner::Quit() { _engine.Quit(); }
+void ScenarioRunner::Quit() {
+  _engine.Quit();
+}
 
 }  // namespace platform::headless

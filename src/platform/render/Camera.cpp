@@ -23,7 +23,9 @@ Camera* Camera::main() {
   return cameras.empty() ? nullptr : cameras.back().Get();
 }
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable() {
+  Enabled().emplace_back(this);
+}
 
 void Camera::OnDisable() {
   std::erase(Enabled(), Handle<Camera>(this));
@@ -53,8 +55,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 local = inverse * (world - t.Position());
   float u = local.x / (orthographicSize * aspect());
   float v = local.y / orthographicSize;
-  return {(u + 1.0f) * 0.5f * static_cast<float>(Screen::width()), (v + 1.0f) * 0.5f * static_cast<float>(Screen::height()),
-          local.z};
+  return {(u + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
+          (v + 1.0f) * 0.5f * static_cast<float>(Screen::height()), local.z};
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -64,7 +66,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::projectionMatrix() const {
   float halfWidth = orthographicSize * aspect();
-  return Matrix4x4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+  return Matrix4x4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip,
+                                 farClip);
 }
 
 }  // namespace platform

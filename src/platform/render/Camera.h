@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Color.h"
+#include "platform/Component.h"
 #include "platform/Ray.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"

@@ -13,7 +13,9 @@ struct Image {
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {}
-  uint8_t* Pixel(int x, int y) { return pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4; }
+  uint8_t* Pixel(int x, int y) {
+    return pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
+  }
   const uint8_t* Pixel(int x, int y) const {
     return pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
   }

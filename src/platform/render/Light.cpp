@@ -20,10 +20,16 @@ Light* Light::main() {
   return lights.empty() ? nullptr : lights.back().Get();
 }
 
-Vector3 Light::direction() const { return transform().Forward(); }
+Vector3 Light::direction() const {
+  return transform().Forward();
+}
 
-void Light::OnEnable() { Enabled().emplace_back(this); }
+void Light::OnEnable() {
+  Enabled().emplace_back(this);
+}
 
-void Light::OnDisable() { std::erase(Enabled(), Handle<Light>(this)); }
+void Light::OnDisable() {
+  std::erase(Enabled(), Handle<Light>(this));
+}
 
 }  // namespace platform

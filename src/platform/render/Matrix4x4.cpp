@@ -50,7 +50,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
   return r;
 }
 
-Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
+Matrix4x4 Matrix4x4::Orthographic(float left, float right, float bottom, float top, float nearPlane,
+                                  float farPlane) {
   Matrix4x4 r;
   r(0, 0) = 2.0f / (right - left);
   r(1, 1) = 2.0f / (top - bottom);

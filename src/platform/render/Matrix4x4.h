@@ -21,7 +21,8 @@ struct Matrix4x4 {
   // Maps the box [left, right] x [bottom, top] x [near, far] of a view space whose z points away from
   // the viewer onto the clip cube [-1, 1]^3, near plane to -1. No axis is mirrored, so the view
   // space keeps the world's handedness.
-  static Matrix4x4 Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane);
+  static Matrix4x4 Orthographic(float left, float right, float bottom, float top, float nearPlane,
+                                float farPlane);
 
   constexpr float operator()(int row, int column) const { return m[column * 4 + row]; }
   constexpr float& operator()(int row, int column) { return m[column * 4 + row]; }

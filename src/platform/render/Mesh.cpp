@@ -13,7 +13,8 @@ Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint3
     : _name(std::move(name)), _vertices(std::move(vertices)), _shadow(std::move(shadow)), _id(s_nextId++) {
   _indices.reserve(indices.size());
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    bool inside = indices[i] < _vertices.size() && indices[i + 1] < _vertices.size() && indices[i + 2] < _vertices.size();
+    bool inside = indices[i] < _vertices.size() && indices[i + 1] < _vertices.size() &&
+                  indices[i + 2] < _vertices.size();
     if (!inside) continue;
     _indices.insert(_indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 Vector3 Normalized(Vector3 v) {
   float length = v.Magnitude();
@@ -27,7 +29,8 @@ std::vector<Vector3> Ring(Vector3 center, float radius, int sides, float startAn
   std::vector<Vector3> ring;
   ring.reserve(static_cast<size_t>(sides));
   for (int i = 0; i < sides; ++i) {
-    float angle = startAngle + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+    float angle =
+        startAngle + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
     ring.push_back(center + Vector3{std::sin(angle) * radius, 0.0f, std::cos(angle) * radius});
   }
   return ring;
@@ -35,7 +38,9 @@ std::vector<Vector3> Ring(Vector3 center, float radius, int sides, float startAn
 
 }  // namespace
 
-MeshBuilder::MeshBuilder() { _transforms.push_back(Matrix4x4::Identity()); }
+MeshBuilder::MeshBuilder() {
+  _transforms.push_back(Matrix4x4::Identity());
+}
 
 void MeshBuilder::SetColor(Color color, bool tinted) {
   _r = ToByte(color.r);
@@ -44,7 +49,9 @@ void MeshBuilder::SetColor(Color color, bool tinted) {
   _tint = tinted ? 255 : 0;
 }
 
-void MeshBuilder::PushTransform(const Matrix4x4& local) { _transforms.push_back(_transforms.back() * local); }
+void MeshBuilder::PushTransform(const Matrix4x4& local) {
+  _transforms.push_back(_transforms.back() * local);
+}
 
 void MeshBuilder::PopTransform() {
   assert(_transforms.size() > 1 && "PopTransform without a matching PushTransform");
@@ -68,7 +75,8 @@ void MeshBuilder::Emit(std::vector<Vector3> corners, Vector3 outside) {
   auto append = [&](std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
     const auto first = static_cast<uint32_t>(vertices.size());
     for (Vector3 p : corners) vertices.push_back(MeshVertex{p, normal, _r, _g, _b, _tint});
-    for (uint32_t i = 1; i + 1 < corners.size(); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+    for (uint32_t i = 1; i + 1 < corners.size(); ++i)
+      indices.insert(indices.end(), {first, first + i, first + i + 1});
   };
   append(_vertices, _indices);
   if (_detail) {
@@ -109,7 +117,9 @@ void MeshBuilder::Loft(const std::vector<Vector3>& bottom, const std::vector<Vec
   if ((top[0] - top[n > 1 ? 1 : 0]).SqrMagnitude() >= 1e-12f) Face(top, centroid);
 }
 
-void MeshBuilder::Box(Vector3 c, Vector3 size) { TaperedBox({c.x, c.y - size.y * 0.5f, c.z}, size, size.x, size.z); }
+void MeshBuilder::Box(Vector3 c, Vector3 size) {
+  TaperedBox({c.x, c.y - size.y * 0.5f, c.z}, size, size.x, size.z);
+}
 
 void MeshBuilder::TaperedBox(Vector3 base, Vector3 bottomSize, float topWidth, float topDepth) {
   float bx = bottomSize.x * 0.5f, bz = bottomSize.z * 0.5f;

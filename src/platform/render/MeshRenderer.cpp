@@ -17,13 +17,16 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 
 Material& MeshRenderer::material() {
   if (!_ownsMaterial) {
-    _sharedMaterial = _sharedMaterial ? std::make_shared<Material>(*_sharedMaterial) : std::make_shared<Material>();
+    _sharedMaterial =
+        _sharedMaterial ? std::make_shared<Material>(*_sharedMaterial) : std::make_shared<Material>();
     _ownsMaterial = true;
   }
   return *_sharedMaterial;
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledList(); }
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() {
+  return EnabledList();
+}
 
 void MeshRenderer::OnEnable() {
   auto& list = EnabledList();

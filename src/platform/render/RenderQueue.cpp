@@ -19,7 +19,9 @@ Vector3 Normalized(Vector3 v) {
   return length > 1e-6f ? v / length : Vector3{0, -1, 0};
 }
 
-Color Scaled(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
+Color Scaled(Color c, float s) {
+  return {c.r * s, c.g * s, c.b * s, c.a};
+}
 
 float ColumnLength(const Matrix4x4& m, int column) {
   return Vector3{m(0, column), m(1, column), m(2, column)}.Magnitude();
@@ -40,21 +42,24 @@ Matrix4x4 LookAlong(Vector3 forward) {
 }
 
 // A sphere against the view box of an orthographic view (in view space).
-bool InViewBox(const Matrix4x4& view, Vector3 center, float radius, float halfWidth, float halfHeight, float nearPlane,
-               float farPlane) {
+bool InViewBox(const Matrix4x4& view, Vector3 center, float radius, float halfWidth, float halfHeight,
+               float nearPlane, float farPlane) {
   Vector3 p = view.MultiplyPoint(center);
-  return std::abs(p.x) <= halfWidth + radius && std::abs(p.y) <= halfHeight + radius && p.z >= nearPlane - radius &&
-         p.z <= farPlane + radius;
+  return std::abs(p.x) <= halfWidth + radius && std::abs(p.y) <= halfHeight + radius &&
+         p.z >= nearPlane - radius && p.z <= farPlane + radius;
 }
 
 }  // namespace
 
-uint64_t RenderQueue::BatchKey(const MeshRenderer& renderer) { return renderer.mesh ? renderer.mesh->id() : 0; }
+uint64_t RenderQueue::BatchKey(const MeshRenderer& renderer) {
+  return renderer.mesh ? renderer.mesh->id() : 0;
+}
 
 RenderInstance RenderQueue::MakeInstance(const Matrix4x4& m, const Material* material) {
   RenderInstance instance;
   for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 4; ++column) instance.modelRows[static_cast<size_t>(row * 4 + column)] = m(row, column);
+    for (int column = 0; column < 4; ++column)
+      instance.modelRows[static_cast<size_t>(row * 4 + column)] = m(row, column);
   }
   if (material) {
     Color color = material->color();
@@ -93,10 +98,12 @@ void RenderQueue::FitShadowBox(const Camera& camera) {
   // caster's height. A ray that never comes down (a camera looking up) is cut at a fixed length.
   const Transform& t = camera.transform();
   Quaternion rotation = t.Rotation();
-  Vector3 right = rotation * Vector3{1, 0, 0}, up = rotation * Vector3{0, 1, 0}, forward = rotation * Vector3{0, 0, 1};
+  Vector3 right = rotation * Vector3{1, 0, 0}, up = rotation * Vector3{0, 1, 0},
+          forward = rotation * Vector3{0, 0, 1};
   float halfHeight = camera.orthographicSize, halfWidth = halfHeight * camera.aspect();
   _lightView = LookAlong(_lighting.direction);
-  Vector3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vector3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+             std::numeric_limits<float>::max()};
   Vector3 hi = -lo;
   for (float u : {-1.0f, 1.0f}) {
     for (float v : {-1.0f, 1.0f}) {

@@ -9,8 +9,12 @@ namespace {
 bool s_shadows = true;
 }
 
-bool Renderer::shadowsEnabled() { return s_shadows; }
-void Renderer::SetShadowsEnabled(bool enabled) { s_shadows = enabled; }
+bool Renderer::shadowsEnabled() {
+  return s_shadows;
+}
+void Renderer::SetShadowsEnabled(bool enabled) {
+  s_shadows = enabled;
+}
 
 void Renderer::Render(const Camera& camera) {
   _queue.Build(camera, Light::main(), s_shadows);

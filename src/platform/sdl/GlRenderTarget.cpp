@@ -24,7 +24,8 @@ GLuint Renderbuffer(GLenum format, int width, int height, int samples) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderTarget> GlRenderTarget::Create(int width, int height, int samples, std::string& error) {
+std::unique_ptr<GlRenderTarget> GlRenderTarget::Create(int width, int height, int samples,
+                                                       std::string& error) {
   GLint maxSize = 0, maxSamples = 0;
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -49,7 +50,8 @@ std::unique_ptr<GlRenderTarget> GlRenderTarget::Create(int width, int height, in
     glGenFramebuffers(1, &target->_resolveFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target->_resolveFramebuffer);
     target->_renderbuffers[2] = Renderbuffer(GL_RGBA8, width, height, 1);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target->_renderbuffers[2]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              target->_renderbuffers[2]);
     complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -68,7 +70,9 @@ GlRenderTarget::~GlRenderTarget() {
   if (_resolveFramebuffer) glDeleteFramebuffers(1, &_resolveFramebuffer);
 }
 
-void GlRenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer); }
+void GlRenderTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer);
+}
 
 Image GlRenderTarget::Read() const {
   GLuint source = _drawFramebuffer;

@@ -30,7 +30,7 @@ class GlRenderTarget {
   int _width = 0;
   int _height = 0;
   int _samples = 0;
-  unsigned _drawFramebuffer = 0;   // where drawing goes: multisampled when _samples > 1
+  unsigned _drawFramebuffer = 0;     // where drawing goes: multisampled when _samples > 1
   unsigned _resolveFramebuffer = 0;  // single-sampled copy to read from, when multisampled
   unsigned _renderbuffers[3] = {0, 0, 0};
 };

@@ -79,7 +79,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
   return renderer;
 }
 
-bool GlRenderer::Build(Program& program, const std::string& vertex, const std::string& fragment, std::string& error) {
+bool GlRenderer::Build(Program& program, const std::string& vertex, const std::string& fragment,
+                       std::string& error) {
   program.id = Link(vertex, fragment, error);
   if (!program.id) return false;
   auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
@@ -97,7 +98,8 @@ bool GlRenderer::Build(Program& program, const std::string& vertex, const std::s
 bool GlRenderer::Init(std::string& error) {
   const auto dialect = GlShaders::Dialect::DesktopCore33;
   if (!Build(_lit, GlShaders::LitVertex(dialect, false), GlShaders::LitFragment(dialect, false), error) ||
-      !Build(_litShadowed, GlShaders::LitVertex(dialect, true), GlShaders::LitFragment(dialect, true), error)) {
+      !Build(_litShadowed, GlShaders::LitVertex(dialect, true), GlShaders::LitFragment(dialect, true),
+             error)) {
     error = "the city shader does not build: " + error;
     return false;
   }
@@ -107,7 +109,8 @@ bool GlRenderer::Init(std::string& error) {
   }
 
   std::string interfaceError;
-  _interfaceProgram = Link(GlShaders::InterfaceVertex(dialect), GlShaders::InterfaceFragment(dialect), interfaceError);
+  _interfaceProgram =
+      Link(GlShaders::InterfaceVertex(dialect), GlShaders::InterfaceFragment(dialect), interfaceError);
   if (!_interfaceProgram) {
     error = "the interface shader does not build: " + interfaceError;
     return false;
@@ -121,11 +124,14 @@ bool GlRenderer::Init(std::string& error) {
   glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertexBuffer);
   const auto uiStride = static_cast<GLsizei>(sizeof(ui::UiVertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<const void*>(offsetof(ui::UiVertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride,
+                        reinterpret_cast<const void*>(offsetof(ui::UiVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<const void*>(offsetof(ui::UiVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride,
+                        reinterpret_cast<const void*>(offsetof(ui::UiVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, uiStride, reinterpret_cast<const void*>(offsetof(ui::UiVertex, r)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, uiStride,
+                        reinterpret_cast<const void*>(offsetof(ui::UiVertex, r)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _interfaceIndexBuffer);  // remembered by the vertex array
   glBindVertexArray(0);
   glGenTextures(1, &_atlasTexture);
@@ -159,8 +165,8 @@ bool GlRenderer::Init(std::string& error) {
     error = "the shadow map framebuffer is incomplete";
     return false;
   }
-  Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
-            reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+            ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
 }
 
@@ -198,11 +204,14 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
                mesh.vertices().data(), GL_STATIC_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
   for (GLuint i = 0; i < kInstanceAttributes; ++i) {
     glEnableVertexAttribArray(kFirstInstanceAttribute + i);
     glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
@@ -252,8 +261,8 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   const auto& instances = queue.instances();
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   // A fresh store each frame: the driver need not wait for the last frame's draws to finish.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(RenderInstance)), instances.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(RenderInstance)),
+               instances.data(), GL_STREAM_DRAW);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -322,7 +331,8 @@ void GlRenderer::SubmitInterface(const ui::UiDrawList& list) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, Screen::width(), Screen::height());
   glUseProgram(_interfaceProgram);
-  glUniform2f(_interfaceScreenSize, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  glUniform2f(_interfaceScreenSize, static_cast<float>(Screen::width()),
+              static_cast<float>(Screen::height()));
   glUniform1i(_interfaceAtlas, 0);
   glBindVertexArray(_interfaceVertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertexBuffer);

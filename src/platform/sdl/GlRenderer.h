@@ -47,7 +47,8 @@ class GlRenderer final : public Renderer {
 
   GlRenderer() = default;
   bool Init(std::string& error);
-  static bool Build(Program& program, const std::string& vertex, const std::string& fragment, std::string& error);
+  static bool Build(Program& program, const std::string& vertex, const std::string& fragment,
+                    std::string& error);
   static void Release(GpuMesh& mesh);
   GpuMesh& Upload(const Mesh& mesh);
   void DrawBatches(const std::vector<DrawBatch>& batches);

@@ -143,10 +143,20 @@ void main() { fragColor = texture(uAtlas, vUv) * vColor; }
 std::string GlShaders::LitVertex(Dialect dialect, bool shadows) {
   return Prelude(dialect, shadows) + kInstanceInputs + kLitVertex;
 }
-std::string GlShaders::LitFragment(Dialect dialect, bool shadows) { return Prelude(dialect, shadows) + kLitFragment; }
-std::string GlShaders::ShadowVertex(Dialect dialect) { return Prelude(dialect) + kInstanceInputs + kShadowVertex; }
-std::string GlShaders::ShadowFragment(Dialect dialect) { return Prelude(dialect) + kShadowFragment; }
-std::string GlShaders::InterfaceVertex(Dialect dialect) { return Prelude(dialect) + kInterfaceVertex; }
-std::string GlShaders::InterfaceFragment(Dialect dialect) { return Prelude(dialect) + kInterfaceFragment; }
+std::string GlShaders::LitFragment(Dialect dialect, bool shadows) {
+  return Prelude(dialect, shadows) + kLitFragment;
+}
+std::string GlShaders::ShadowVertex(Dialect dialect) {
+  return Prelude(dialect) + kInstanceInputs + kShadowVertex;
+}
+std::string GlShaders::ShadowFragment(Dialect dialect) {
+  return Prelude(dialect) + kShadowFragment;
+}
+std::string GlShaders::InterfaceVertex(Dialect dialect) {
+  return Prelude(dialect) + kInterfaceVertex;
+}
+std::string GlShaders::InterfaceFragment(Dialect dialect) {
+  return Prelude(dialect) + kInterfaceFragment;
+}
 
 }  // namespace platform::sdl

@@ -12,7 +12,8 @@
 
 namespace platform::sdl {
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, int samples, std::string& error) {
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, int samples,
+                                                             std::string& error) {
   std::unique_ptr<OffscreenRenderer> offscreen(new OffscreenRenderer());
   SdlWindow::Options options;
   options.offscreen = true;
@@ -44,9 +45,13 @@ void OffscreenRenderer::SubmitFrame(const Camera& camera) {
   _renderer->Render(camera);
 }
 
-void OffscreenRenderer::Finish() { glFinish(); }
+void OffscreenRenderer::Finish() {
+  glFinish();
+}
 
-Image OffscreenRenderer::Read() const { return _target->Read(); }
+Image OffscreenRenderer::Read() const {
+  return _target->Read();
+}
 
 bool OffscreenRenderer::WritePng(const std::string& path, std::string& error) const {
   return PngWriter::Write(_target->Read(), path, error);

@@ -124,6 +124,8 @@ bool SdlWindow::PumpEvents() {
   return open;
 }
 
-void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(_window); }
+void SdlWindow::SwapBuffers() {
+  SDL_GL_SwapWindow(_window);
+}
 
 }  // namespace platform::sdl

@@ -27,7 +27,8 @@ void WindowFrameLoop::Run(const std::function<bool()>& stop) {
     if (const Camera* camera = Camera::main()) _renderer.Render(*camera);
     _window.SwapBuffers();
     if (!_window.vsync() && Time::targetFrameRate() > 0) {
-      next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Time::targetFrameRate()));
+      next += std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / Time::targetFrameRate()));
       Clock::time_point now = Clock::now();
       if (next > now) {
         std::this_thread::sleep_until(next);

@@ -34,7 +34,9 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
 }
 
-uint8_t ScaleAlpha(uint8_t a, float alpha) { return static_cast<uint8_t>(std::lround(a * alpha)); }
+uint8_t ScaleAlpha(uint8_t a, float alpha) {
+  return static_cast<uint8_t>(std::lround(a * alpha));
+}
 
 }  // namespace
 
@@ -49,11 +51,17 @@ float CanvasScaler::ScaleFactor(Vector2 screenSize) const {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-void Canvas::SetScaler(const CanvasScaler& scaler) { _scaler = scaler; }
+void Canvas::SetScaler(const CanvasScaler& scaler) {
+  _scaler = scaler;
+}
 
-Vector2 Canvas::size() const { return _root ? _root->size() : Vector2{}; }
+Vector2 Canvas::size() const {
+  return _root ? _root->size() : Vector2{};
+}
 
-UiAtlas& Canvas::atlas() const { return _atlas ? *_atlas : UiAtlas::Default(); }
+UiAtlas& Canvas::atlas() const {
+  return _atlas ? *_atlas : UiAtlas::Default();
+}
 
 void Canvas::SetAtlas(UiAtlas& atlas) {
   _atlas = &atlas;
@@ -76,7 +84,9 @@ void Canvas::OnDisable() {
   EventSystem::Shared().CanvasDisabled();
 }
 
-void Canvas::OnDestroy() { _root = nullptr; }
+void Canvas::OnDestroy() {
+  _root = nullptr;
+}
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
   std::vector<Canvas*> canvases = Registry();
@@ -246,6 +256,8 @@ Graphic* Canvas::RaycastAll(Vector2 screenPoint) {
   return nullptr;
 }
 
-bool Canvas::IsPointerOverInterface(Vector2 screenPoint) { return RaycastAll(screenPoint) != nullptr; }
+bool Canvas::IsPointerOverInterface(Vector2 screenPoint) {
+  return RaycastAll(screenPoint) != nullptr;
+}
 
 }  // namespace platform::ui

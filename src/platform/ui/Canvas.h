@@ -79,10 +79,10 @@ class Canvas final : public Component {
   // One graphic as the last update found it.
   struct Item {
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;         // the product of the CanvasGroups above
+    float alpha = 1.0f;          // the product of the CanvasGroups above
     bool blocksRaycasts = true;  // no CanvasGroup above lets taps through
     bool clipped = false;
-    Rect clipRect;              // screen pixels, the intersection of the masks above
+    Rect clipRect;  // screen pixels, the intersection of the masks above
   };
 
   // Visits an object placed in `parent` (already refreshed) and its subtree.

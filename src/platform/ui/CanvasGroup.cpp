@@ -7,10 +7,18 @@
 
 namespace platform::ui {
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = alpha > 0.0f ? std::min(alpha, 1.0f) : 0.0f; }
-void CanvasGroup::SetInteractable(bool interactable) { _interactable = interactable; }
-void CanvasGroup::SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
-void CanvasGroup::SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+void CanvasGroup::SetAlpha(float alpha) {
+  _alpha = alpha > 0.0f ? std::min(alpha, 1.0f) : 0.0f;
+}
+void CanvasGroup::SetInteractable(bool interactable) {
+  _interactable = interactable;
+}
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+  _blocksRaycasts = blocks;
+}
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+  _ignoreParentGroups = ignore;
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   for (const GameObject* at = &object; at; at = at->Parent()) {
@@ -30,7 +38,8 @@ void CanvasGroup::Awake() {
 }
 
 void CanvasGroup::OnDestroy() {
-  if (RectTransform* rect = GetComponent<RectTransform>(); rect && rect->_group == this) rect->_group = nullptr;
+  if (RectTransform* rect = GetComponent<RectTransform>(); rect && rect->_group == this)
+    rect->_group = nullptr;
 }
 
 }  // namespace platform::ui

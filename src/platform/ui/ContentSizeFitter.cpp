@@ -18,7 +18,8 @@ void ContentSizeFitter::Awake() {
 }
 
 void ContentSizeFitter::OnDestroy() {
-  if (RectTransform* rect = GetComponent<RectTransform>(); rect && rect->_fitter == this) rect->_fitter = nullptr;
+  if (RectTransform* rect = GetComponent<RectTransform>(); rect && rect->_fitter == this)
+    rect->_fitter = nullptr;
 }
 
 void ContentSizeFitter::Apply() {
@@ -26,7 +27,8 @@ void ContentSizeFitter::Apply() {
   for (int axis = 0; axis < 2; ++axis) {
     const Fit fit = axis == 0 ? _horizontal : _vertical;
     if (fit == Fit::Unconstrained) continue;
-    const float size = fit == Fit::MinSize ? LayoutElement::MinSize(rect, axis) : LayoutElement::PreferredSize(rect, axis);
+    const float size =
+        fit == Fit::MinSize ? LayoutElement::MinSize(rect, axis) : LayoutElement::PreferredSize(rect, axis);
     rect.SetSizeWithCurrentAnchors(axis == 0, size);
   }
 }

@@ -43,7 +43,7 @@ class EventSystem {
     Handle<GameObject> press;  // the object whose handler took the press
     Handle<GameObject> drag;   // the object whose handler may take, or has taken, the drag
     bool dragging = false;
-    bool over = true;          // over the pressed object, as of the last move
+    bool over = true;                            // over the pressed object, as of the last move
     float dragThreshold = kDragThresholdPixels;  // screen pixels, scaled with the canvas
   };
 

@@ -10,7 +10,9 @@
 
 namespace platform::ui {
 namespace {
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
 void Graphic::SetColor(Color color) {
@@ -33,11 +35,17 @@ RectTransform& Graphic::rectTransform() const {
   return *_rectTransform;
 }
 
-Canvas* Graphic::canvas() const { return _rectTransform ? _rectTransform->canvas() : nullptr; }
+Canvas* Graphic::canvas() const {
+  return _rectTransform ? _rectTransform->canvas() : nullptr;
+}
 
-void Graphic::SetVerticesDirty() { _dirty = true; }
+void Graphic::SetVerticesDirty() {
+  _dirty = true;
+}
 
-bool Graphic::RaycastLocal(Vector2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
+bool Graphic::RaycastLocal(Vector2 localPoint) const {
+  return rectTransform().rect().Contains(localPoint);
+}
 
 void Graphic::Awake() {
   rectTransform();
@@ -51,7 +59,9 @@ void Graphic::Awake() {
   _rectTransform->_graphic = this;
 }
 
-void Graphic::OnEnable() { _dirty = true; }
+void Graphic::OnEnable() {
+  _dirty = true;
+}
 
 void Graphic::OnDestroy() {
   if (_rectTransform && _rectTransform->_graphic == this) _rectTransform->_graphic = nullptr;

@@ -7,7 +7,9 @@
 
 namespace platform::ui {
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+int CeilDiv(int a, int b) {
+  return b > 0 ? (a + b - 1) / b : 0;
+}
 
 // How many cells of `cell` with `spacing` between them fit in `space`, at least one. Cells that take
 // no room all fit on one line, and a float count is bounded before it becomes an int.
@@ -57,7 +59,10 @@ float GridLayoutGroup::MinSize(int axis) const {
   const Padding p = padding();
   int columns = 0, rows = 0;
   if (axis == 0) {
-    if (_constraint == Constraint::Flexible) columns = n > 0 ? 1 : 0; else Grid(n, columns, rows);
+    if (_constraint == Constraint::Flexible)
+      columns = n > 0 ? 1 : 0;
+    else
+      Grid(n, columns, rows);
     return p.left + p.right + _cellSize.x * columns + _spacing.x * std::max(0, columns - 1);
   }
   Grid(n, columns, rows);
@@ -84,14 +89,16 @@ void GridLayoutGroup::Arrange() {
   const Rect own = rectTransform().rect();
   const Padding p = padding();
   const Vector2 inner{own.width - p.left - p.right, own.height - p.top - p.bottom};
-  const Vector2 block{_cellSize.x * columns + _spacing.x * (columns - 1), _cellSize.y * rows + _spacing.y * (rows - 1)};
+  const Vector2 block{_cellSize.x * columns + _spacing.x * (columns - 1),
+                      _cellSize.y * rows + _spacing.y * (rows - 1)};
   const Vector2 start{p.left + std::max(0.0f, inner.x - block.x) * AlignmentAlong(0),
                       p.top + std::max(0.0f, inner.y - block.y) * AlignmentAlong(1)};
   for (int i = 0; i < n; ++i) {
     const int column = _startAxis == Axis::Horizontal ? i % columns : i / rows;
     const int row = _startAxis == Axis::Horizontal ? i / columns : i % rows;
     PlaceChild(*children[static_cast<size_t>(i)],
-               {start.x + column * (_cellSize.x + _spacing.x), start.y + row * (_cellSize.y + _spacing.y)}, _cellSize);
+               {start.x + column * (_cellSize.x + _spacing.x), start.y + row * (_cellSize.y + _spacing.y)},
+               _cellSize);
   }
 }
 

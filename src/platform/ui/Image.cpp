@@ -19,7 +19,8 @@ struct Piece {
 Vector2 UvAt(const Piece& piece, Vector2 p) {
   const float tx = piece.max.x > piece.min.x ? (p.x - piece.min.x) / (piece.max.x - piece.min.x) : 0.0f;
   const float ty = piece.max.y > piece.min.y ? (p.y - piece.min.y) / (piece.max.y - piece.min.y) : 0.0f;
-  return {piece.uvMin.x + (piece.uvMax.x - piece.uvMin.x) * tx, piece.uvMin.y + (piece.uvMax.y - piece.uvMin.y) * ty};
+  return {piece.uvMin.x + (piece.uvMax.x - piece.uvMin.x) * tx,
+          piece.uvMin.y + (piece.uvMax.y - piece.uvMin.y) * ty};
 }
 
 // The part of a piece inside [low, high]; nullopt when nothing is left.
@@ -60,7 +61,9 @@ void Slice(const Rect& r, const AtlasSprite& sprite, float pixelsPerUnit, std::v
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-      pieces.push_back({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+      pieces.push_back({{xs[column], ys[row]},
+                        {xs[column + 1], ys[row + 1]},
+                        {us[column], vs[row]},
                         {us[column + 1], vs[row + 1]}});
     }
   }
@@ -95,7 +98,8 @@ void AddRadial(UiMesh& mesh, const Piece& piece, Image::FillOrigin origin, bool 
   std::vector<std::pair<float, Vector2>> points;
   for (Vector2 corner : {Vector2{half.x, half.y}, Vector2{-half.x, half.y}, Vector2{-half.x, -half.y},
                          Vector2{half.x, -half.y}}) {
-    float angle = std::atan2(start.x * corner.y - start.y * corner.x, start.x * corner.x + start.y * corner.y);
+    float angle =
+        std::atan2(start.x * corner.y - start.y * corner.x, start.x * corner.x + start.y * corner.y);
     if (clockwise) angle = -angle;
     if (angle < 0.0f) angle += kTurn;
     if (angle < sweep) points.push_back({angle, corner});
@@ -253,10 +257,16 @@ void Image::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
       Vector2 low{r.XMin(), r.YMin()}, high{r.XMax(), r.YMax()};
       if (_fillMethod == FillMethod::Horizontal) {
         const float width = r.width * _fillAmount;
-        if (_fillOrigin == FillOrigin::Right) low.x = r.XMax() - width; else high.x = r.XMin() + width;
+        if (_fillOrigin == FillOrigin::Right)
+          low.x = r.XMax() - width;
+        else
+          high.x = r.XMin() + width;
       } else {
         const float height = r.height * _fillAmount;
-        if (_fillOrigin == FillOrigin::Top) low.y = r.YMax() - height; else high.y = r.YMin() + height;
+        if (_fillOrigin == FillOrigin::Top)
+          low.y = r.YMax() - height;
+        else
+          high.y = r.YMin() + height;
       }
       std::vector<Piece> cut;
       for (const Piece& piece : pieces) {
@@ -265,7 +275,8 @@ void Image::PopulateMesh(UiMesh& mesh, const MeshContext& context) {
       pieces = std::move(cut);
     }
   }
-  for (const Piece& piece : pieces) mesh.AddQuad(piece.min, piece.max, piece.uvMin, piece.uvMax, context.color);
+  for (const Piece& piece : pieces)
+    mesh.AddQuad(piece.min, piece.max, piece.uvMin, piece.uvMax, context.color);
 }
 
 }  // namespace platform::ui

@@ -14,7 +14,9 @@ const LayoutElement* ElementOf(const LayoutElement* element) {
   return element && element->isActiveAndEnabled() ? element : nullptr;
 }
 
-float Pick(float width, float height, int axis) { return axis == 0 ? width : height; }
+float Pick(float width, float height, int axis) {
+  return axis == 0 ? width : height;
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ float LayoutElement::MinSize(const RectTransform& rect, int axis) {
     const float value = Pick(e->_minWidth, e->_minHeight, axis);
     if (value >= 0.0f) return value;
   }
-  if (const LayoutGroup* group = rect._layoutGroup; group && group->isActiveAndEnabled()) return group->MinSize(axis);
+  if (const LayoutGroup* group = rect._layoutGroup; group && group->isActiveAndEnabled())
+    return group->MinSize(axis);
   return 0.0f;
 }
 

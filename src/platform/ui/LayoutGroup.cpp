@@ -6,7 +6,9 @@
 
 namespace platform::ui {
 
-float LayoutGroup::FlexibleSize(int /*axis*/) const { return 0.0f; }
+float LayoutGroup::FlexibleSize(int /*axis*/) const {
+  return 0.0f;
+}
 
 void LayoutGroup::Awake() {
   RectTransform* rect = GetComponent<RectTransform>();
@@ -30,7 +32,9 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return children;
 }
 
-RectTransform& LayoutGroup::rectTransform() const { return *GetComponent<RectTransform>(); }
+RectTransform& LayoutGroup::rectTransform() const {
+  return *GetComponent<RectTransform>();
+}
 
 float LayoutGroup::AlignmentAlong(int axis) const {
   const int index = static_cast<int>(_alignment);

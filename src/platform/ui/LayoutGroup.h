@@ -19,9 +19,15 @@ struct Padding {
 
 // Where children that do not fill the group sit in it.
 enum class Alignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // Places the children of its object. The canvas runs every enabled group at each update, parent

@@ -8,9 +8,15 @@
 namespace platform::ui {
 namespace {
 
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float PaddingAlong(const Padding& p, int axis) { return axis == 0 ? p.left + p.right : p.top + p.bottom; }
-float PaddingStart(const Padding& p, int axis) { return axis == 0 ? p.left : p.top; }
+float AxisOf(Vector2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float PaddingAlong(const Padding& p, int axis) {
+  return axis == 0 ? p.left + p.right : p.top + p.bottom;
+}
+float PaddingStart(const Padding& p, int axis) {
+  return axis == 0 ? p.left : p.top;
+}
 
 }  // namespace
 
@@ -38,8 +44,12 @@ float LinearLayoutGroup::Along(int axis, bool preferred) const {
   return total + PaddingAlong(padding(), axis);
 }
 
-float LinearLayoutGroup::MinSize(int axis) const { return Along(axis, false); }
-float LinearLayoutGroup::PreferredSize(int axis) const { return Along(axis, true); }
+float LinearLayoutGroup::MinSize(int axis) const {
+  return Along(axis, false);
+}
+float LinearLayoutGroup::PreferredSize(int axis) const {
+  return Along(axis, true);
+}
 
 float LinearLayoutGroup::FlexibleSize(int axis) const {
   float total = 0.0f;
@@ -81,7 +91,8 @@ void LinearLayoutGroup::Arrange() {
   const float room = AxisOf(inner, _axis) - spacing;
   if (Controls(_axis)) {
     if (room < total) {
-      const float t = total > totalMin ? std::clamp((room - totalMin) / (total - totalMin), 0.0f, 1.0f) : 0.0f;
+      const float t =
+          total > totalMin ? std::clamp((room - totalMin) / (total - totalMin), 0.0f, 1.0f) : 0.0f;
       for (size_t i = 0; i < n; ++i) sizes[i] = mins[i] + (sizes[i] - mins[i]) * t;
     } else if (totalWeight > 0.0f) {
       for (size_t i = 0; i < n; ++i) sizes[i] += (room - total) * weights[i] / totalWeight;
@@ -89,7 +100,8 @@ void LinearLayoutGroup::Arrange() {
   }
   float used = spacing;
   for (float size : sizes) used += size;
-  float pen = PaddingStart(padding(), _axis) + std::max(0.0f, AxisOf(inner, _axis) - used) * AlignmentAlong(_axis);
+  float pen =
+      PaddingStart(padding(), _axis) + std::max(0.0f, AxisOf(inner, _axis) - used) * AlignmentAlong(_axis);
 
   for (size_t i = 0; i < n; ++i) {
     RectTransform& child = *children[i];

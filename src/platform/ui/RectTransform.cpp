@@ -9,8 +9,12 @@
 namespace platform::ui {
 namespace {
 
-Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
+  return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+Vector2 Mul(Vector2 a, Vector2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
 
 // The object's own placement, local canvas units into the parent's.
 Affine2 LocalMatrix(const Transform& transform, Vector2 localPosition) {
@@ -52,8 +56,12 @@ Vector2 RectTransform::anchoredPosition() const {
   return _anchoredPosition;
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchorMax); }
-void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(_anchorMin, anchor); }
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+  SetAnchors(anchor, _anchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+  SetAnchors(_anchorMin, anchor);
+}
 
 void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
   _anchoredPosition = anchoredPosition();
@@ -94,7 +102,9 @@ void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
   SetOffsets(insetMin, Vector2{0.0f, 0.0f} - insetMax);
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(_sizeDelta, _pivot); }
+Vector2 RectTransform::offsetMin() const {
+  return anchoredPosition() - Mul(_sizeDelta, _pivot);
+}
 
 Vector2 RectTransform::offsetMax() const {
   return anchoredPosition() + Mul(_sizeDelta, Vector2{1.0f - _pivot.x, 1.0f - _pivot.y});
@@ -143,13 +153,17 @@ Rect RectTransform::ScreenRect() const {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const { return _localToScreen.Inverse().Apply(screenPoint); }
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
+  return _localToScreen.Inverse().Apply(screenPoint);
+}
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
   return _rect.Contains(ScreenToLocal(screenPoint));
 }
 
-Canvas* RectTransform::canvas() const { return _canvas.Get(); }
+Canvas* RectTransform::canvas() const {
+  return _canvas.Get();
+}
 
 RectTransform* RectTransform::ParentRect() const {
   GameObject* parent = gameObject().Parent();

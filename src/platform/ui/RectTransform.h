@@ -106,8 +106,8 @@ class RectTransform final : public Component {
   Rect _rect{-50.0f, -50.0f, 100.0f, 100.0f};
   Affine2 _localToScreen;
   Rect _parentRect{0.0f, 0.0f, 0.0f, 0.0f};  // the parent's local rect this one was placed in
-  bool _placed = false;                     // _parentRect is known
-  Vector2 _writtenLocal;                    // the local position this object last wrote
+  bool _placed = false;                      // _parentRect is known
+  Vector2 _writtenLocal;                     // the local position this object last wrote
   Handle<Canvas> _canvas;  // a canvas can go while its objects stay (its component destroyed)
 
   // The interface components on this object, which register themselves.

@@ -16,8 +16,12 @@ constexpr float kRestDistance = 0.5f;
 constexpr float kFlingSpeed = 400.0f;
 constexpr float kSnapSeconds = 0.15f;
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float Get(Vector2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
 
 // Critically damped approach to a target: no overshoot, framerate-independent.
 float SmoothDamp(float current, float target, float& velocity, float smoothSeconds, float dt) {
@@ -40,7 +44,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothSecon
 // How far content pulled `overshoot` past an edge shows: less and less the farther it goes.
 float Rubber(float overshoot, float viewSize) {
   if (viewSize <= 0.0f) return 0.0f;
-  return (1.0f - 1.0f / (std::fabs(overshoot) * 0.55f / viewSize + 1.0f)) * viewSize * (overshoot < 0.0f ? -1.0f : 1.0f);
+  return (1.0f - 1.0f / (std::fabs(overshoot) * 0.55f / viewSize + 1.0f)) * viewSize *
+         (overshoot < 0.0f ? -1.0f : 1.0f);
 }
 
 }  // namespace
@@ -55,11 +60,17 @@ RectTransform* ScrollRect::viewport() const {
   return GetComponent<RectTransform>();
 }
 
-void ScrollRect::SetViewport(RectTransform* viewport) { _viewport = viewport; }
+void ScrollRect::SetViewport(RectTransform* viewport) {
+  _viewport = viewport;
+}
 
-void ScrollRect::SetElasticity(float seconds) { _elasticity = std::max(0.01f, seconds); }
+void ScrollRect::SetElasticity(float seconds) {
+  _elasticity = std::max(0.01f, seconds);
+}
 
-void ScrollRect::SetDecelerationRate(float rate) { _decelerationRate = std::clamp(rate, 0.0f, 1.0f); }
+void ScrollRect::SetDecelerationRate(float rate) {
+  _decelerationRate = std::clamp(rate, 0.0f, 1.0f);
+}
 
 void ScrollRect::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
@@ -70,9 +81,13 @@ void ScrollRect::OnDisable() {
   StopMovement();
 }
 
-void ScrollRect::LateUpdate() { Step(static_cast<float>(Time::unscaledDeltaTime())); }
+void ScrollRect::LateUpdate() {
+  Step(static_cast<float>(Time::unscaledDeltaTime()));
+}
 
-Vector2 ScrollRect::ContentPosition() const { return _content ? _content->anchoredPosition() : Vector2{}; }
+Vector2 ScrollRect::ContentPosition() const {
+  return _content ? _content->anchoredPosition() : Vector2{};
+}
 
 void ScrollRect::SetContentPosition(Vector2 position) {
   if (RectTransform* content = _content.Get()) content->SetAnchoredPosition(position);
@@ -195,7 +210,9 @@ void ScrollRect::Moved(Vector2 position) {
   onValueChanged.Raise(normalizedPosition());
 }
 
-void ScrollRect::OnInitializeDrag(const PointerEvent& /*event*/) { StopMovement(); }
+void ScrollRect::OnInitializeDrag(const PointerEvent& /*event*/) {
+  StopMovement();
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
   RectTransform* view = viewport();
@@ -251,7 +268,8 @@ void ScrollRect::Step(float dt) {
   }
   if (_snapping) {
     const int axis = PagingAxis();
-    At(position, axis) = SmoothDamp(Get(position, axis), Get(_snapTarget, axis), At(_springVelocity, axis), kSnapSeconds, dt);
+    At(position, axis) =
+        SmoothDamp(Get(position, axis), Get(_snapTarget, axis), At(_springVelocity, axis), kSnapSeconds, dt);
     if (std::fabs(Get(position, axis) - Get(_snapTarget, axis)) < kRestDistance) {
       position = _snapTarget;
       _snapping = false;

@@ -12,16 +12,16 @@ namespace platform::ui {
 // A view that a finger drags its content through. The content (a child of the viewport, usually
 // laid out by a layout group and sized by a ContentSizeFitter) moves inside the viewport (the scroll
 // view's own rectangle unless set; put a RectMask on it to clip). Content smaller than the viewport
-// rests at its left or top edge. Let go, it glides on with its speed and slows down; Elastic lets it be pulled past the
-// edges and springs back, Clamped stops at them. With page snapping the viewport's width (or height)
-// is a page and a let-go settles on the nearest page, or the next one in the direction of a fling.
+// rests at its left or top edge. Let go, it glides on with its speed and slows down; Elastic lets it be
+// pulled past the edges and springs back, Clamped stops at them. With page snapping the viewport's width (or
+// height) is a page and a let-go settles on the nearest page, or the next one in the direction of a fling.
 // Runs on unscaled time, so it scrolls while the game is paused.
 class ScrollRect final : public Component, public PointerHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   Event<Vector2> onValueChanged;  // the normalised position, after it moved
-  Event<int> onPageChanged;        // the page it settled on, with page snapping
+  Event<int> onPageChanged;       // the page it settled on, with page snapping
 
   RectTransform* content() const { return _content.Get(); }
   void SetContent(RectTransform* content);
@@ -99,11 +99,11 @@ class ScrollRect final : public Component, public PointerHandler {
   bool _dragging = false;
   Vector2 _dragStartPointer;  // local canvas units of the viewport
   Vector2 _dragStartContent;
-  Vector2 _lastPosition;   // the content position at the last step, for the drag's speed
+  Vector2 _lastPosition;  // the content position at the last step, for the drag's speed
   bool _snapping = false;
   Vector2 _snapTarget;
   int _snapPage = 0;
-  int _page = 0;          // the page last settled on
+  int _page = 0;  // the page last settled on
   Vector2 _springVelocity;
 };
 

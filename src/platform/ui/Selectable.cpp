@@ -22,7 +22,9 @@ Selectable::State Selectable::state() const {
   return _pressed && _fingerOver ? State::Pressed : State::Normal;
 }
 
-Graphic* Selectable::targetGraphic() const { return _target.Get(); }
+Graphic* Selectable::targetGraphic() const {
+  return _target.Get();
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
   if (Graphic* old = _target.Get(); old && old != graphic) old->SetTint({1.0f, 1.0f, 1.0f, 1.0f});
@@ -104,7 +106,9 @@ void Selectable::OnDisable() {
 }
 
 // Every frame: a CanvasGroup above may have changed whether this can be used.
-void Selectable::LateUpdate() { ApplyLook(); }
+void Selectable::LateUpdate() {
+  ApplyLook();
+}
 
 void Selectable::ApplyLook() {
   const State now = state();
@@ -114,13 +118,17 @@ void Selectable::ApplyLook() {
   _shown = now;
   _lookApplied = true;
   if (_transition == Transition::ColorTint) {
-    target->SetTint(now == State::Pressed ? _pressedColor : now == State::Disabled ? _disabledColor : _normalColor);
+    target->SetTint(now == State::Pressed    ? _pressedColor
+                    : now == State::Disabled ? _disabledColor
+                                             : _normalColor);
   }
   if (_transition == Transition::SpriteSwap) {
     auto* image = dynamic_cast<Image*>(target);
     if (!image) return;
     if (_normalSprite.empty()) _normalSprite = image->sprite();
-    const std::string& look = now == State::Pressed ? _pressedSprite : now == State::Disabled ? _disabledSprite : _normalSprite;
+    const std::string& look = now == State::Pressed    ? _pressedSprite
+                              : now == State::Disabled ? _disabledSprite
+                                                       : _normalSprite;
     image->SetSprite(look.empty() ? _normalSprite : look);
   }
 }

@@ -18,8 +18,8 @@ RectTransform& UiBuilder::CreateRect(GameObject& parent, std::string name) {
   return parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
 }
 
-Image& UiBuilder::CreateImage(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset, Vector2 size,
-                              Color color, std::string sprite) {
+Image& UiBuilder::CreateImage(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset,
+                              Vector2 size, Color color, std::string sprite) {
   RectTransform& rect = CreateRect(parent, std::move(name));
   rect.Place(anchor, offset, size);
   Image& image = rect.gameObject().AddComponent<Image>();
@@ -31,8 +31,8 @@ Image& UiBuilder::CreateImage(GameObject& parent, std::string name, Vector2 anch
   return image;
 }
 
-Button& UiBuilder::CreateButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset, Vector2 size,
-                                Color color, std::string sprite) {
+Button& UiBuilder::CreateButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset,
+                                Vector2 size, Color color, std::string sprite) {
   Image& image = CreateImage(parent, std::move(name), anchor, offset, size, color, std::move(sprite));
   Button& button = image.gameObject().AddComponent<Button>();
   button.SetTargetGraphic(&image);

@@ -29,11 +29,11 @@ class UiBuilder {
     return rect.gameObject().AddComponent<T>(std::forward<Args>(args)...);
   }
   // A plain-colour (or, with `sprite`, pictured) image, placed as RectTransform::Place does.
-  static Image& CreateImage(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset, Vector2 size,
-                            Color color, std::string sprite = {});
+  static Image& CreateImage(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset,
+                            Vector2 size, Color color, std::string sprite = {});
   // A button on an image (its target graphic), placed as RectTransform::Place does.
-  static Button& CreateButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset, Vector2 size,
-                              Color color, std::string sprite = {});
+  static Button& CreateButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset,
+                              Vector2 size, Color color, std::string sprite = {});
 };
 
 }  // namespace platform::ui

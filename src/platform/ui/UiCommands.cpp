@@ -7,10 +7,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform::ui {
 namespace {

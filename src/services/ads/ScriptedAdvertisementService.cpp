@@ -25,7 +25,8 @@ bool ScriptedAdvertisementService::showInterstitialAd(int index, InterstitialCom
 }
 
 ScriptedAdvertisementService& ScriptedAdvertisementService::Installed() {
-  if (auto* scripted = dynamic_cast<ScriptedAdvertisementService*>(IAdvertisementService::Current())) return *scripted;
+  if (auto* scripted = dynamic_cast<ScriptedAdvertisementService*>(IAdvertisementService::Current()))
+    return *scripted;
   auto service = std::make_unique<ScriptedAdvertisementService>();
   ScriptedAdvertisementService& installed = *service;
   IAdvertisementService::Install(std::move(service));

@@ -53,7 +53,8 @@ MeshRenderer& Place(GameObject& parent, const std::string& name, std::shared_ptr
 
 // The same plot keeps its look from run to run: the style and colour follow its id and the seed.
 size_t Pick(uint64_t seed, int32_t buildingId, size_t salt, size_t count) {
-  uint64_t mixed = (seed + 0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(buildingId + 1)) ^ (salt * 0xBF58476D1CE4E5B9ULL);
+  uint64_t mixed =
+      (seed + 0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(buildingId + 1)) ^ (salt * 0xBF58476D1CE4E5B9ULL);
   mixed ^= mixed >> 31;
   mixed *= 0x94D049BB133111EBULL;
   mixed ^= mixed >> 29;
@@ -66,8 +67,9 @@ platform::Color Variant(uint64_t seed, int32_t buildingId, size_t salt) {
 
 template <typename Records>
 bool BuiltOn(const Records& records, int32_t buildingId) {
-  return std::any_of(records.begin(), records.end(),
-                     [buildingId](const auto& record) { return record.Built && record.BuildingId == buildingId; });
+  return std::any_of(records.begin(), records.end(), [buildingId](const auto& record) {
+    return record.Built && record.BuildingId == buildingId;
+  });
 }
 
 }  // namespace
@@ -94,7 +96,9 @@ void CityView::ApplyShadowsSetting() {
 }
 
 // A save applied after the city woke changes the records without a bought event.
-void CityView::Update() { Refresh(); }
+void CityView::Update() {
+  Refresh();
+}
 
 void CityView::OnDestroy() {
   _subscriptions.clear();
@@ -120,9 +124,10 @@ void CityView::BuildStatic() {
       minX = std::min(minX, point.X), maxX = std::max(maxX, point.X);
       minZ = std::min(minZ, point.Z), maxZ = std::max(maxZ, point.Z);
     }
-    auto& ground = Place(city, "Ground",
-                         RoadModels::BuildGround(static_cast<float>(maxX - minX), static_cast<float>(maxZ - minZ)),
-                         At({(minX + maxX) * 0.5, (minZ + maxZ) * 0.5}));
+    auto& ground =
+        Place(city, "Ground",
+              RoadModels::BuildGround(static_cast<float>(maxX - minX), static_cast<float>(maxZ - minZ)),
+              At({(minX + maxX) * 0.5, (minZ + maxZ) * 0.5}));
     ground.castShadows = false;
     ground.gameObject().SetLayer(kGroundLayer);
     ground.gameObject().AddComponent<platform::PlaneCollider>();
@@ -156,7 +161,8 @@ void CityView::BuildStatic() {
       if (Pick(seed, static_cast<int32_t>(block), 1 + cornerIndex, 3) == 0) continue;
       CityMap::Point centre{(points[0].X + points[2].X) * 0.5, (points[0].Z + points[2].Z) * 0.5};
       CityMap::Point at{centre.X + (corner.X - centre.X) * 0.83, centre.Z + (corner.Z - centre.Z) * 0.83};
-      Place(nature, "Tree", CityModels::Get(Pick(seed, static_cast<int32_t>(block), 7, 2) ? Model::RoundTree : Model::Pine),
+      Place(nature, "Tree",
+            CityModels::Get(Pick(seed, static_cast<int32_t>(block), 7, 2) ? Model::RoundTree : Model::Pine),
             At(at), static_cast<double>(Pick(seed, static_cast<int32_t>(block), 9, 360)));
     }
   }
@@ -164,7 +170,8 @@ void CityView::BuildStatic() {
   Place(city, "Bank", CityModels::Get(Model::Bank), At(_map.Bank.Position), _map.Bank.Rotation);
   auto& flag = Place(city, "Flag", CityModels::Get(Model::Flag), At(_map.Flag.Position), _map.Flag.Rotation);
   flag.material().SetColor(Palette::kVariants[2]);
-  Place(city, "FlowerBed", CityModels::Get(Model::FlowerBed), At(_map.Bank.Position) + Vector3{3.6f, 0, 6.6f});
+  Place(city, "FlowerBed", CityModels::Get(Model::FlowerBed),
+        At(_map.Bank.Position) + Vector3{3.6f, 0, 6.6f});
 
   GameObject& name = city.CreateChild("CityName");
   name.transform().SetLocalPosition(At(_map.NameLabel.Position));
@@ -185,7 +192,8 @@ void CityView::BuildStatic() {
     tram.material().SetColor(Palette::kVariants[0]);
   }
 
-  constexpr Model kHouses[] = {Model::Cottage, Model::Townhouse, Model::Bungalow, Model::Villa, Model::Apartments};
+  constexpr Model kHouses[] = {Model::Cottage, Model::Townhouse, Model::Bungalow, Model::Villa,
+                               Model::Apartments};
   constexpr Model kStores[] = {Model::Cafe, Model::Grocery, Model::Boutique};
   constexpr Model kCars[] = {Model::Hatchback, Model::Sedan, Model::Van, Model::Pickup};
   auto plotView = [&](GameObject& parent, const CityMap::Plot& plot, Model model, size_t salt) {
@@ -209,13 +217,14 @@ void CityView::BuildStatic() {
   }
   GameObject& businesses = city.CreateChild("Businesses");
   for (const auto& plot : _map.Businesses) {
-    _businesses.push_back(plotView(businesses, plot, kStores[Pick(seed, plot.BuildingId, 4, std::size(kStores))], 5));
+    _businesses.push_back(
+        plotView(businesses, plot, kStores[Pick(seed, plot.BuildingId, 4, std::size(kStores))], 5));
   }
   // A car for sale waits on its slot in grey; bought, it takes its colour.
   GameObject& parkings = city.CreateChild("Parkings");
   for (const auto& parking : _map.Parkings) {
-    Place(parkings, "ParkingLot", CityModels::Get(Model::EmptyPlot), At(parking.Position), parking.Rotation).castShadows =
-        false;
+    Place(parkings, "ParkingLot", CityModels::Get(Model::EmptyPlot), At(parking.Position), parking.Rotation)
+        .castShadows = false;
     for (const auto& slot : parking.Slots) {
       auto& car = Place(parkings, "Car " + std::to_string(slot.BuildingId),
                         CityModels::Get(kCars[Pick(seed, slot.BuildingId, 6, std::size(kCars))]),
@@ -244,7 +253,8 @@ void CityView::BuildCameraRig() {
   ZorvCam::Settings settings;
   settings.groundLayer = 1u << kGroundLayer;
   settings.cameraRect = {static_cast<float>(rect.MinX), static_cast<float>(rect.MinZ),
-                         static_cast<float>(rect.MaxX - rect.MinX), static_cast<float>(rect.MaxZ - rect.MinZ)};
+                         static_cast<float>(rect.MaxX - rect.MinX),
+                         static_cast<float>(rect.MaxZ - rect.MinZ)};
   rig.AddComponent<ZorvCam>(settings);
 }
 
@@ -259,25 +269,34 @@ void CityView::Refresh() {
         plot.forSale->SetActive(!now);
       } else {
         plot.building->GetComponent<MeshRenderer>()->material().SetFloat(platform::Material::kGreyscale,
-                                                                          now ? 0.0f : 1.0f);
+                                                                         now ? 0.0f : 1.0f);
       }
     }
   };
-  apply(_houses, [](int32_t id) { return HousesManager::Instance && BuiltOn(HousesManager::Instance->Houses, id); });
+  apply(_houses,
+        [](int32_t id) { return HousesManager::Instance && BuiltOn(HousesManager::Instance->Houses, id); });
   apply(_businesses, [](int32_t id) {
     return BusinessesManager::Instance && BuiltOn(BusinessesManager::Instance->Businesses, id);
   });
-  apply(_vehicles,
-        [](int32_t id) { return VehiclesManager::Instance && BuiltOn(VehiclesManager::Instance->Vehicles, id); });
+  apply(_vehicles, [](int32_t id) {
+    return VehiclesManager::Instance && BuiltOn(VehiclesManager::Instance->Vehicles, id);
+  });
 }
 
 bool CityView::Shows(const std::vector<PlotView>& plots, int32_t buildingId) {
-  return std::any_of(plots.begin(), plots.end(),
-                     [buildingId](const PlotView& plot) { return plot.buildingId == buildingId && plot.built; });
+  return std::any_of(plots.begin(), plots.end(), [buildingId](const PlotView& plot) {
+    return plot.buildingId == buildingId && plot.built;
+  });
 }
 
-bool CityView::ShowsHouse(int32_t buildingId) const { return Shows(_houses, buildingId); }
-bool CityView::ShowsBusiness(int32_t buildingId) const { return Shows(_businesses, buildingId); }
-bool CityView::ShowsVehicle(int32_t buildingId) const { return Shows(_vehicles, buildingId); }
+bool CityView::ShowsHouse(int32_t buildingId) const {
+  return Shows(_houses, buildingId);
+}
+bool CityView::ShowsBusiness(int32_t buildingId) const {
+  return Shows(_businesses, buildingId);
+}
+bool CityView::ShowsVehicle(int32_t buildingId) const {
+  return Shows(_vehicles, buildingId);
+}
 
 }  // namespace brickvale

@@ -82,14 +82,17 @@ std::vector<CityMap::Area> ReadAreas(const Node& root, const char* field) {
     CityMap::Area area;
     area.AreaId = node.reader.Int("areaId");
     if (area.AreaId < 0) node.reader.Fail("areaId", "must be 0 or more");
-    for (Node& point : node.Objects("points")) area.Points.push_back({point.reader.Number("x"), point.reader.Number("z")});
+    for (Node& point : node.Objects("points"))
+      area.Points.push_back({point.reader.Number("x"), point.reader.Number("z")});
     if (area.Points.size() < 3) node.reader.Fail("points", "must hold at least 3 points");
     areas.push_back(std::move(area));
   }
   return areas;
 }
 
-Json PointJson(CityMap::Point point) { return {{"x", point.X}, {"z", point.Z}}; }
+Json PointJson(CityMap::Point point) {
+  return {{"x", point.X}, {"z", point.Z}};
+}
 
 Json LandmarkJson(const CityMap::Landmark& landmark) {
   return {{"position", PointJson(landmark.Position)}, {"rotation", landmark.Rotation}};
@@ -119,7 +122,8 @@ Json AreasJson(const std::vector<CityMap::Area>& areas) {
 }  // namespace
 
 std::filesystem::path CityMap::DefaultFile(int32_t cityId) {
-  return std::filesystem::path(BRICKVALE_ASSET_ROOT) / "scenes" / ("City " + std::to_string(cityId) + ".json");
+  return std::filesystem::path(BRICKVALE_ASSET_ROOT) / "scenes" /
+         ("City " + std::to_string(cityId) + ".json");
 }
 
 CityMap CityMap::Load(const std::filesystem::path& file) {
@@ -134,7 +138,8 @@ CityMap CityMap::Load(const std::filesystem::path& file) {
 CityMap CityMap::Read(const std::string& file, const nlohmann::json& document) {
   Node root(file, document, "the file");
   if (int32_t format = root.reader.Int("format"); format != kFormatVersion) {
-    root.reader.Fail("format", "must be " + std::to_string(kFormatVersion) + ", not " + std::to_string(format));
+    root.reader.Fail("format",
+                     "must be " + std::to_string(kFormatVersion) + ", not " + std::to_string(format));
   }
   CityMap map;
   map.CityId = root.reader.Int("cityId");
@@ -235,15 +240,17 @@ CityMap CityMap::Read(const std::string& file, const nlohmann::json& document) {
 
 nlohmann::json CityMap::ToJson() const {
   Json nodes = Json::array();
-  for (const auto& node : RoadNodes) nodes.push_back({{"id", node.Id}, {"position", PointJson(node.Position)}});
+  for (const auto& node : RoadNodes)
+    nodes.push_back({{"id", node.Id}, {"position", PointJson(node.Position)}});
   Json edges = Json::array();
   for (const auto& edge : RoadEdges) edges.push_back({{"from", edge.From}, {"to", edge.To}});
   Json parkings = Json::array();
   for (const auto& parking : Parkings) {
     Json slots = Json::array();
     for (const auto& slot : parking.Slots) {
-      slots.push_back(
-          {{"buildingId", slot.BuildingId}, {"position", PointJson(slot.Position)}, {"rotation", slot.Rotation}});
+      slots.push_back({{"buildingId", slot.BuildingId},
+                       {"position", PointJson(slot.Position)},
+                       {"rotation", slot.Rotation}});
     }
     parkings.push_back({{"position", PointJson(parking.Position)},
                         {"rotation", parking.Rotation},
@@ -256,7 +263,8 @@ nlohmann::json CityMap::ToJson() const {
           {"cityId", CityId},
           {"name", Name},
           {"seed", Seed},
-          {"camera", {{"minX", Camera.MinX}, {"minZ", Camera.MinZ}, {"maxX", Camera.MaxX}, {"maxZ", Camera.MaxZ}}},
+          {"camera",
+           {{"minX", Camera.MinX}, {"minZ", Camera.MinZ}, {"maxX", Camera.MaxX}, {"maxZ", Camera.MaxZ}}},
           {"houses", PlotsJson(Houses)},
           {"businesses", PlotsJson(Businesses)},
           {"parkings", parkings},

@@ -10,8 +10,8 @@ namespace brickvale {
 
 // The layout of one city, from its file in assets/scenes/: where the plots, roads and landmarks
 // stand. Ground coordinates are X (east) and Z (north) in world units; a rotation is the yaw in
-// degrees given to the model, 0 turning its front to -Z and -90 to -X. Building ids are the economy's plot ids: 1, 2, ... per kind (0 marks saves
-// from before plots, so it is never a plot).
+// degrees given to the model, 0 turning its front to -Z and -90 to -X. Building ids are the economy's plot
+// ids: 1, 2, ... per kind (0 marks saves from before plots, so it is never a plot).
 struct CityMap {
   struct Point {
     double X = 0.0;

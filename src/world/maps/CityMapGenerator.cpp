@@ -34,10 +34,11 @@ struct Place {
   double dz;
   double yaw;
 };
-constexpr std::array<Place, 4> kPlaces{{{-CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
-                                        {CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
-                                        {-CityMapGenerator::kPlotOffset, CityMapGenerator::kPlotOffset, -90.0},
-                                        {CityMapGenerator::kPlotOffset, CityMapGenerator::kPlotOffset, 180.0}}};
+constexpr std::array<Place, 4> kPlaces{
+    {{-CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
+     {CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
+     {-CityMapGenerator::kPlotOffset, CityMapGenerator::kPlotOffset, -90.0},
+     {CityMapGenerator::kPlotOffset, CityMapGenerator::kPlotOffset, 180.0}}};
 
 constexpr double kDoorDistance = 2.6;  // from a plot's centre to its front edge, where the sidewalk starts
 constexpr double kBlockHalf = 7.5;     // half a block's width, to the sidewalk's outer edge
@@ -54,7 +55,9 @@ Point Rotated(Point local, double yaw) {
 }
 
 // Millimetres are plenty, and keep the committed files free of binary fractions.
-double Snap(double value) { return std::round(value * 1000.0) / 1000.0; }
+double Snap(double value) {
+  return std::round(value * 1000.0) / 1000.0;
+}
 void Snap(Point& point) {
   point.X = Snap(point.X);
   point.Z = Snap(point.Z);
@@ -94,14 +97,16 @@ CityMap CityMapGenerator::Generate(const Request& request) {
   if (request.Houses < 0 || request.Businesses < 0 || request.Vehicles < 0) {
     throw std::invalid_argument("city " + std::to_string(request.CityId) + ": plot counts must be 0 or more");
   }
-  if (request.Name.empty()) throw std::invalid_argument("city " + std::to_string(request.CityId) + ": no name");
+  if (request.Name.empty())
+    throw std::invalid_argument("city " + std::to_string(request.CityId) + ": no name");
   Dice dice(request.Seed);
   const int parkings = (request.Vehicles + kSlotsPerParking - 1) / kSlotsPerParking;
   std::vector<Kind> kinds;
   kinds.insert(kinds.end(), static_cast<size_t>(request.Houses), Kind::House);
   kinds.insert(kinds.end(), static_cast<size_t>(request.Businesses), Kind::Business);
   kinds.insert(kinds.end(), static_cast<size_t>(parkings), Kind::Parking);
-  for (size_t i = kinds.size(); i > 1; --i) std::swap(kinds[i - 1], kinds[static_cast<size_t>(dice.Below(static_cast<int>(i)))]);
+  for (size_t i = kinds.size(); i > 1; --i)
+    std::swap(kinds[i - 1], kinds[static_cast<size_t>(dice.Below(static_cast<int>(i)))]);
 
   const int plotBlocks = static_cast<int>((kinds.size() + kPlaces.size() - 1) / kPlaces.size());
   const int rows = (plotBlocks + 1 + kColumns - 1) / kColumns;
@@ -160,7 +165,8 @@ CityMap CityMapGenerator::Generate(const Request& request) {
           map.Houses.push_back({static_cast<int32_t>(map.Houses.size()) + 1, position, place.yaw, door});
           break;
         case Kind::Business:
-          map.Businesses.push_back({static_cast<int32_t>(map.Businesses.size()) + 1, position, place.yaw, door});
+          map.Businesses.push_back(
+              {static_cast<int32_t>(map.Businesses.size()) + 1, position, place.yaw, door});
           break;
         case Kind::Parking: {
           CityMap::Parking parking{position, place.yaw, nearestNode(door), {}};

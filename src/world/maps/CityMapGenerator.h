@@ -21,10 +21,10 @@ class CityMapGenerator {
     int32_t Vehicles = 0;
   };
 
-  static constexpr double kPitch = 20.0;        // from one street's middle to the next
-  static constexpr double kLaneOffset = 1.0;    // from a street's middle to the middle of a lane
-  static constexpr double kPlotOffset = 3.2;    // from a block's centre to a plot's centre, on each axis
-  static constexpr int kColumns = 3;            // blocks across; the rows grow with the plots
+  static constexpr double kPitch = 20.0;      // from one street's middle to the next
+  static constexpr double kLaneOffset = 1.0;  // from a street's middle to the middle of a lane
+  static constexpr double kPlotOffset = 3.2;  // from a block's centre to a plot's centre, on each axis
+  static constexpr int kColumns = 3;          // blocks across; the rows grow with the plots
   static constexpr int kSlotsPerParking = 4;
 
   // Throws std::invalid_argument for a negative count or an empty name.

@@ -25,9 +25,9 @@ constexpr uint8_t kFilled = 128;
 
 // The letters take the bright tints in turn, as a child's bricks would; pearl is too close to the
 // sidewalks to stand out, so it is left out.
-constexpr platform::Color kLetterColours[] = {Palette::kVariants[0], Palette::kVariants[1], Palette::kVariants[2],
-                                              Palette::kVariants[3], Palette::kVariants[4], Palette::kVariants[5],
-                                              Palette::kVariants[7]};
+constexpr platform::Color kLetterColours[] = {
+    Palette::kVariants[0], Palette::kVariants[1], Palette::kVariants[2], Palette::kVariants[3],
+    Palette::kVariants[4], Palette::kVariants[5], Palette::kVariants[7]};
 
 struct Block {
   int column = 0;  // in bricks from the glyph's left edge
@@ -75,7 +75,8 @@ struct PlacedGlyph {
 
 }  // namespace
 
-std::shared_ptr<const platform::Mesh> BlockLetters::Build(std::string_view text, float letterHeight, float depth) {
+std::shared_ptr<const platform::Mesh> BlockLetters::Build(std::string_view text, float letterHeight,
+                                                          float depth) {
   const Font* font = Font::Get(FontFace::Bold);
   if (!font) return nullptr;
 

@@ -35,9 +35,15 @@ void Figure(MeshBuilder& b, float s, bool skirt, platform::Color hair, bool long
 std::shared_ptr<const platform::Mesh> CitizenModels::Build(Kind kind) {
   MeshBuilder b;
   switch (kind) {
-    case Kind::Man: Figure(b, 1.0f, false, Palette::kHair, false); return b.Build("Citizen.Man");
-    case Kind::Woman: Figure(b, 0.95f, true, Palette::kHairBlond, true); return b.Build("Citizen.Woman");
-    case Kind::Child: Figure(b, 0.68f, false, Palette::kHair, false); return b.Build("Citizen.Child");
+    case Kind::Man:
+      Figure(b, 1.0f, false, Palette::kHair, false);
+      return b.Build("Citizen.Man");
+    case Kind::Woman:
+      Figure(b, 0.95f, true, Palette::kHairBlond, true);
+      return b.Build("Citizen.Woman");
+    case Kind::Child:
+      Figure(b, 0.68f, false, Palette::kHair, false);
+      return b.Build("Citizen.Child");
   }
   return b.Build("Citizen");
 }

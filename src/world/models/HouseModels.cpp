@@ -191,11 +191,21 @@ void Apartments(MeshBuilder& b) {
 std::shared_ptr<const platform::Mesh> HouseModels::Build(Style style) {
   MeshBuilder b;
   switch (style) {
-    case Style::Cottage: Cottage(b); return b.Build("House.Cottage");
-    case Style::Townhouse: Townhouse(b); return b.Build("House.Townhouse");
-    case Style::Bungalow: Bungalow(b); return b.Build("House.Bungalow");
-    case Style::Villa: Villa(b); return b.Build("House.Villa");
-    case Style::Apartments: Apartments(b); return b.Build("House.Apartments");
+    case Style::Cottage:
+      Cottage(b);
+      return b.Build("House.Cottage");
+    case Style::Townhouse:
+      Townhouse(b);
+      return b.Build("House.Townhouse");
+    case Style::Bungalow:
+      Bungalow(b);
+      return b.Build("House.Bungalow");
+    case Style::Villa:
+      Villa(b);
+      return b.Build("House.Villa");
+    case Style::Apartments:
+      Apartments(b);
+      return b.Build("House.Apartments");
   }
   return b.Build("House");
 }

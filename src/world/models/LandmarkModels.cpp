@@ -37,7 +37,8 @@ std::shared_ptr<const platform::Mesh> LandmarkModels::BuildBank() {
   b.SetColor(Palette::kWhite);
   b.Box({0, floor + h + 0.2f, -0.2f}, {w + 0.2f, 0.4f, d + 0.4f});
   // The pediment is a gable turned to face the front.
-  b.PushTransform(Matrix4x4::Translate({0, floor + h + 0.4f, -0.2f}) * Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)));
+  b.PushTransform(Matrix4x4::Translate({0, floor + h + 0.4f, -0.2f}) *
+                  Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)));
   b.SetColor(Palette::kSlate);
   b.GableRoof({0, 0, 0}, {d + 0.4f, 1.4f, w + 0.2f});
   b.PopTransform();
@@ -54,7 +55,8 @@ std::shared_ptr<const platform::Mesh> LandmarkModels::BuildBank() {
   b.Cylinder({0, -0.12f, 0}, 0.22f, 0.22f, 0.08f, 12);
   b.PopTransform();
   ModelParts::Door(b, {0, floor, -d * 0.5f + 1.0f}, Facing::MinusZ, 1.3f, 2.2f, Palette::kWood);
-  for (float x : {-2.2f, 2.2f}) ModelParts::Window(b, {x, floor + 1.8f, -d * 0.5f + 1.0f}, Facing::MinusZ, 0.8f, 1.5f);
+  for (float x : {-2.2f, 2.2f})
+    ModelParts::Window(b, {x, floor + 1.8f, -d * 0.5f + 1.0f}, Facing::MinusZ, 0.8f, 1.5f);
   for (float z : {-0.2f, 1.6f}) {
     ModelParts::Window(b, {-w * 0.5f + 0.3f, floor + 1.8f, z}, Facing::MinusX, 0.8f, 1.5f);
     ModelParts::Window(b, {w * 0.5f - 0.3f, floor + 1.8f, z}, Facing::PlusX, 0.8f, 1.5f);

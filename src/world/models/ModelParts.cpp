@@ -10,20 +10,26 @@ using platform::Vector3;
 
 Vector3 ModelParts::Normal(Facing facing) {
   switch (facing) {
-    case Facing::PlusX: return {1, 0, 0};
-    case Facing::MinusX: return {-1, 0, 0};
-    case Facing::PlusZ: return {0, 0, 1};
-    case Facing::MinusZ: return {0, 0, -1};
+    case Facing::PlusX:
+      return {1, 0, 0};
+    case Facing::MinusX:
+      return {-1, 0, 0};
+    case Facing::PlusZ:
+      return {0, 0, 1};
+    case Facing::MinusZ:
+      return {0, 0, -1};
   }
   return {0, 0, 1};
 }
 
-void ModelParts::WallBox(MeshBuilder& b, Vector3 center, Facing facing, float width, float height, float depth) {
+void ModelParts::WallBox(MeshBuilder& b, Vector3 center, Facing facing, float width, float height,
+                         float depth) {
   bool alongX = facing == Facing::PlusZ || facing == Facing::MinusZ;
   b.Box(center, alongX ? Vector3{width, height, depth} : Vector3{depth, height, width});
 }
 
-void ModelParts::WallPanel(MeshBuilder& b, Vector3 center, Facing facing, float width, float height, float lift) {
+void ModelParts::WallPanel(MeshBuilder& b, Vector3 center, Facing facing, float width, float height,
+                           float lift) {
   Detail detail(b);
   Vector3 n = Normal(facing);
   bool alongX = facing == Facing::PlusZ || facing == Facing::MinusZ;
@@ -36,8 +42,8 @@ void ModelParts::WallPanel(MeshBuilder& b, Vector3 center, Facing facing, float 
 void ModelParts::Decal(MeshBuilder& b, Vector3 center, float width, float depth) {
   Detail detail(b);
   float x = width * 0.5f, z = depth * 0.5f;
-  b.Quad(center + Vector3{-x, 0, -z}, center + Vector3{x, 0, -z}, center + Vector3{x, 0, z}, center + Vector3{-x, 0, z},
-         center + Vector3{0, 1, 0});
+  b.Quad(center + Vector3{-x, 0, -z}, center + Vector3{x, 0, -z}, center + Vector3{x, 0, z},
+         center + Vector3{-x, 0, z}, center + Vector3{0, 1, 0});
 }
 
 void ModelParts::Window(MeshBuilder& b, Vector3 center, Facing facing, float width, float height) {

@@ -60,10 +60,18 @@ void FlowerBed(MeshBuilder& b) {
 std::shared_ptr<const platform::Mesh> NatureModels::Build(Kind kind) {
   MeshBuilder b;
   switch (kind) {
-    case Kind::RoundTree: RoundTree(b); return b.Build("Tree.Round");
-    case Kind::Pine: Pine(b); return b.Build("Tree.Pine");
-    case Kind::Bush: Bush(b); return b.Build("Bush");
-    case Kind::FlowerBed: FlowerBed(b); return b.Build("FlowerBed");
+    case Kind::RoundTree:
+      RoundTree(b);
+      return b.Build("Tree.Round");
+    case Kind::Pine:
+      Pine(b);
+      return b.Build("Tree.Pine");
+    case Kind::Bush:
+      Bush(b);
+      return b.Build("Bush");
+    case Kind::FlowerBed:
+      FlowerBed(b);
+      return b.Build("FlowerBed");
   }
   return b.Build("Nature");
 }

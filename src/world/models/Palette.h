@@ -5,7 +5,8 @@
 namespace brickvale {
 namespace detail {
 constexpr platform::Color PaletteRgb(int r, int g, int b) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          1.0f};
 }
 }  // namespace detail
 
@@ -76,14 +77,14 @@ class Palette {
 
   // Tints for the coloured parts (roofs, car bodies, shirts, awnings), bright and varied.
   static constexpr platform::Color kVariants[] = {
-      detail::PaletteRgb(232, 86, 72),   // tomato
-      detail::PaletteRgb(250, 178, 60),  // marigold
-      detail::PaletteRgb(76, 156, 226),  // cornflower
-      detail::PaletteRgb(88, 190, 150),  // jade
-      detail::PaletteRgb(236, 110, 150), // raspberry
-      detail::PaletteRgb(150, 110, 210), // lilac
-      detail::PaletteRgb(250, 232, 220), // pearl
-      detail::PaletteRgb(60, 186, 206),  // lagoon
+      detail::PaletteRgb(232, 86, 72),    // tomato
+      detail::PaletteRgb(250, 178, 60),   // marigold
+      detail::PaletteRgb(76, 156, 226),   // cornflower
+      detail::PaletteRgb(88, 190, 150),   // jade
+      detail::PaletteRgb(236, 110, 150),  // raspberry
+      detail::PaletteRgb(150, 110, 210),  // lilac
+      detail::PaletteRgb(250, 232, 220),  // pearl
+      detail::PaletteRgb(60, 186, 206),   // lagoon
   };
   static constexpr int kVariantCount = static_cast<int>(sizeof(kVariants) / sizeof(kVariants[0]));
 };

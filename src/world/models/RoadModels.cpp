@@ -49,7 +49,8 @@ std::shared_ptr<const platform::Mesh> RoadModels::BuildCrossroad() {
   b.SetColor(Palette::kAsphalt);
   ModelParts::Decal(b, {0, kAsphaltTop, 0}, kWidth, kAsphaltWidth);
   for (float side : {-1.0f, 1.0f}) {
-    ModelParts::Decal(b, {0, kAsphaltTop, side * (kAsphaltWidth + kSidewalkWidth) * 0.5f}, kAsphaltWidth, kSidewalkWidth);
+    ModelParts::Decal(b, {0, kAsphaltTop, side * (kAsphaltWidth + kSidewalkWidth) * 0.5f}, kAsphaltWidth,
+                      kSidewalkWidth);
   }
   const float corner = kAsphaltWidth * 0.5f + kSidewalkWidth * 0.5f;
   for (float x : {-corner, corner}) {

@@ -70,7 +70,8 @@ void Grocery(MeshBuilder& b) {
   ModelParts::Door(b, {0.3f, 0.2f, front}, Facing::MinusZ, 0.9f, 1.8f, Palette::kGlassDark);
   ModelParts::Awning(b, {0, 2.55f, front}, Facing::MinusZ, w - 0.2f, 0.9f, 0.4f, 10);
   // Crates of fruit out front.
-  const platform::Color fruit[] = {Palette::kFlowerRed, Palette::kOrange, Palette::kLeafLight, Palette::kFlowerYellow};
+  const platform::Color fruit[] = {Palette::kFlowerRed, Palette::kOrange, Palette::kLeafLight,
+                                   Palette::kFlowerYellow};
   ModelParts::Detail detail(b);
   for (int i = 0; i < 4; ++i) {
     float x = -2.0f + 0.62f * static_cast<float>(i) + (i > 1 ? 2.1f : 0.0f);
@@ -126,9 +127,15 @@ void Boutique(MeshBuilder& b) {
 std::shared_ptr<const platform::Mesh> StoreModels::Build(Style style) {
   MeshBuilder b;
   switch (style) {
-    case Style::Cafe: Cafe(b); return b.Build("Store.Cafe");
-    case Style::Grocery: Grocery(b); return b.Build("Store.Grocery");
-    case Style::Boutique: Boutique(b); return b.Build("Store.Boutique");
+    case Style::Cafe:
+      Cafe(b);
+      return b.Build("Store.Cafe");
+    case Style::Grocery:
+      Grocery(b);
+      return b.Build("Store.Grocery");
+    case Style::Boutique:
+      Boutique(b);
+      return b.Build("Store.Boutique");
   }
   return b.Build("Store");
 }

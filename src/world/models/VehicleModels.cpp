@@ -14,7 +14,8 @@ using platform::MeshBuilder;
 void Wheels(MeshBuilder& b, float halfTrack, float front, float rear, float radius) {
   ModelParts::Detail detail(b);
   b.SetColor(Palette::kTyre);
-  for (float z : {front, rear}) b.Box({0, radius, z}, {halfTrack * 2.0f + 0.26f, radius * 2.0f, radius * 1.8f});
+  for (float z : {front, rear})
+    b.Box({0, radius, z}, {halfTrack * 2.0f + 0.26f, radius * 2.0f, radius * 1.8f});
 }
 
 // Head lamps at the front, tail lamps at the back, bumpers on both.
@@ -98,10 +99,18 @@ void Pickup(MeshBuilder& b) {
 std::shared_ptr<const platform::Mesh> VehicleModels::Build(Kind kind) {
   MeshBuilder b;
   switch (kind) {
-    case Kind::Hatchback: Hatchback(b); return b.Build("Car.Hatchback");
-    case Kind::Sedan: Sedan(b); return b.Build("Car.Sedan");
-    case Kind::Van: Van(b); return b.Build("Car.Van");
-    case Kind::Pickup: Pickup(b); return b.Build("Car.Pickup");
+    case Kind::Hatchback:
+      Hatchback(b);
+      return b.Build("Car.Hatchback");
+    case Kind::Sedan:
+      Sedan(b);
+      return b.Build("Car.Sedan");
+    case Kind::Van:
+      Van(b);
+      return b.Build("Car.Van");
+    case Kind::Pickup:
+      Pickup(b);
+      return b.Build("Car.Pickup");
   }
   return b.Build("Car");
 }
@@ -117,7 +126,8 @@ std::shared_ptr<const platform::Mesh> VehicleModels::BuildTram() {
   b.SetColor(Palette::kGlassDark);
   b.Box({0, 1.75f, 0}, {hw * 2 - 0.04f, 0.7f, length - 0.3f});
   b.SetColor(Palette::kWhite);
-  for (int i = -3; i <= 3; ++i) b.Box({0, 1.75f, static_cast<float>(i) * 1.25f}, {hw * 2 + 0.02f, 0.7f, 0.14f});
+  for (int i = -3; i <= 3; ++i)
+    b.Box({0, 1.75f, static_cast<float>(i) * 1.25f}, {hw * 2 + 0.02f, 0.7f, 0.14f});
   b.SetColor(Palette::kWhite, true);
   b.Box({0, 2.22f, 0}, {hw * 2, 0.24f, length});
   b.SetColor(Palette::kWhite);

@@ -30,9 +30,9 @@ using platform::Quaternion;
 using platform::Vector3;
 using Id = CityModels::Id;
 
-constexpr int kBlocks = 4;           // per side
-constexpr float kPitch = 20.0f;      // from one road's centre to the next
-constexpr float kLane = 1.0f;        // from a road's centre to the middle of a lane
+constexpr int kBlocks = 4;       // per side
+constexpr float kPitch = 20.0f;  // from one road's centre to the next
+constexpr float kLane = 1.0f;    // from a road's centre to the middle of a lane
 constexpr float kSidewalk = RoadModels::kAsphaltWidth * 0.5f + RoadModels::kSidewalkWidth * 0.5f;
 constexpr float kTrackX = -54.0f;
 constexpr float kRailTop = 0.27f;
@@ -52,8 +52,12 @@ class Dice {
   uint64_t _state;
 };
 
-float RoadLine(int i) { return (static_cast<float>(i) - kBlocks * 0.5f) * kPitch; }
-float BlockCenter(int i) { return RoadLine(i) + kPitch * 0.5f; }
+float RoadLine(int i) {
+  return (static_cast<float>(i) - kBlocks * 0.5f) * kPitch;
+}
+float BlockCenter(int i) {
+  return RoadLine(i) + kPitch * 0.5f;
+}
 
 MeshRenderer& Place(GameObject& parent, const std::string& name, std::shared_ptr<const platform::Mesh> mesh,
                     Vector3 position, float yaw = 0.0f, float scale = 1.0f) {
@@ -66,9 +70,13 @@ MeshRenderer& Place(GameObject& parent, const std::string& name, std::shared_ptr
   return renderer;
 }
 
-void Tint(MeshRenderer& renderer, Color color) { renderer.material().SetColor(color); }
+void Tint(MeshRenderer& renderer, Color color) {
+  renderer.material().SetColor(color);
+}
 
-Color Variant(Dice& dice) { return Palette::kVariants[dice.Below(Palette::kVariantCount)]; }
+Color Variant(Dice& dice) {
+  return Palette::kVariants[dice.Below(Palette::kVariantCount)];
+}
 
 void BuildRoads(GameObject& city) {
   GameObject& roads = city.CreateChild("Roads");
@@ -78,7 +86,8 @@ void BuildRoads(GameObject& city) {
       Vector3 at{RoadLine(i), 0, RoadLine(j)};
       Place(roads, "Crossroad", CityModels::Get(Id::Crossroad), at).castShadows = false;
       if (j < kBlocks) Place(roads, "Road", straight, {at.x, 0, at.z + kPitch * 0.5f}).castShadows = false;
-      if (i < kBlocks) Place(roads, "Road", straight, {at.x + kPitch * 0.5f, 0, at.z}, 90.0f).castShadows = false;
+      if (i < kBlocks)
+        Place(roads, "Road", straight, {at.x + kPitch * 0.5f, 0, at.z}, 90.0f).castShadows = false;
       // A lamp on one corner of every crossroad.
       Place(roads, "StreetLamp", CityModels::Get(Id::StreetLamp),
             {at.x - kSidewalk - 0.3f, 0.16f, at.z - kSidewalk - 0.3f}, 45.0f);
@@ -100,10 +109,12 @@ void BuildPlot(GameObject& block, Dice& dice, Vector3 at, float yaw, int kind) {
     return;
   }
   bool store = kind >= 5;
-  auto& building = Place(plot, store ? "Store" : "House", CityModels::Get(store ? kStores[kind - 5] : kHouses[kind]), {});
+  auto& building =
+      Place(plot, store ? "Store" : "House", CityModels::Get(store ? kStores[kind - 5] : kHouses[kind]), {});
   Tint(building, Variant(dice));
   // Lawn extras round the building.
-  if (!store && dice.Below(3) == 0) Place(plot, "Bush", CityModels::Get(Id::Bush), {2.4f, 0, 2.3f}, dice.Between(0, 360));
+  if (!store && dice.Below(3) == 0)
+    Place(plot, "Bush", CityModels::Get(Id::Bush), {2.4f, 0, 2.3f}, dice.Between(0, 360));
 }
 
 void BuildBlocks(GameObject& city, Dice& dice) {
@@ -119,8 +130,8 @@ void BuildBlocks(GameObject& city, Dice& dice) {
       for (float x : {-6.2f, 6.2f}) {
         for (float z : {-6.2f, 6.2f}) {
           if (dice.Below(3) == 0) continue;
-          Place(block, "Tree", CityModels::Get(dice.Below(2) ? Id::RoundTree : Id::Pine), {x, 0, z}, dice.Between(0, 360),
-                dice.Between(0.75f, 1.0f));
+          Place(block, "Tree", CityModels::Get(dice.Below(2) ? Id::RoundTree : Id::Pine), {x, 0, z},
+                dice.Between(0, 360), dice.Between(0.75f, 1.0f));
         }
       }
       if (i == bankI && j == bankJ) {
@@ -135,7 +146,8 @@ void BuildBlocks(GameObject& city, Dice& dice) {
         for (int k = 0; k < 7; ++k) {
           float angle = static_cast<float>(k) / 7.0f * 2.0f * std::numbers::pi_v<float>;
           Place(block, "Tree", CityModels::Get(k % 3 == 0 ? Id::Pine : Id::RoundTree),
-                {std::sin(angle) * 4.4f, 0, std::cos(angle) * 4.4f}, dice.Between(0, 360), dice.Between(0.8f, 1.1f));
+                {std::sin(angle) * 4.4f, 0, std::cos(angle) * 4.4f}, dice.Between(0, 360),
+                dice.Between(0.8f, 1.1f));
         }
         Place(block, "FlowerBed", CityModels::Get(Id::FlowerBed), {0, 0, 0}, 45.0f);
         Place(block, "Bush", CityModels::Get(Id::Bush), {1.8f, 0, -1.4f});
@@ -143,12 +155,14 @@ void BuildBlocks(GameObject& city, Dice& dice) {
         continue;
       }
       const std::array<std::pair<Vector3, float>, 4> plots{{{{-3.2f, 0, -3.2f}, 0.0f},
-                                                             {{3.2f, 0, -3.2f}, 0.0f},
-                                                             {{-3.2f, 0, 3.2f}, -90.0f},
-                                                             {{3.2f, 0, 3.2f}, 180.0f}}};
+                                                            {{3.2f, 0, -3.2f}, 0.0f},
+                                                            {{-3.2f, 0, 3.2f}, -90.0f},
+                                                            {{3.2f, 0, 3.2f}, 180.0f}}};
       for (const auto& [offset, yaw] : plots) {
         int roll = dice.Below(20);
-        int kind = roll < 2 && forSale < 5 ? -1 - (forSale++ % 2) : roll < 13 ? dice.Below(5) : 5 + dice.Below(3);
+        int kind = roll < 2 && forSale < 5 ? -1 - (forSale++ % 2)
+                   : roll < 13             ? dice.Below(5)
+                                           : 5 + dice.Below(3);
         BuildPlot(block, dice, offset, yaw, kind);
       }
     }
@@ -162,8 +176,10 @@ void BuildBlocks(GameObject& city, Dice& dice) {
 
 void BuildTram(GameObject& city) {
   GameObject& line = city.CreateChild("TramLine");
-  Place(line, "TramTrack", RoadModels::BuildTramTrack(kBlocks * kPitch + 10.0f), {kTrackX, 0, 0}).castShadows = false;
-  Place(line, "TramStation", CityModels::Get(Id::TramStation), {kTrackX - LandmarkModels::kStationTrackOffset, 0, -4.0f});
+  Place(line, "TramTrack", RoadModels::BuildTramTrack(kBlocks * kPitch + 10.0f), {kTrackX, 0, 0})
+      .castShadows = false;
+  Place(line, "TramStation", CityModels::Get(Id::TramStation),
+        {kTrackX - LandmarkModels::kStationTrackOffset, 0, -4.0f});
   auto& tram = Place(line, "Tram", CityModels::Get(Id::Tram), {kTrackX, kRailTop, 0});
   Tint(tram, Palette::kVariants[0]);
   auto& mover = tram.gameObject().AddComponent<ShowcaseMover>();
@@ -173,7 +189,8 @@ void BuildTram(GameObject& city) {
   mover.startDistance = 26.0f;
   for (int k = 0; k < 9; ++k) {
     float z = -40.0f + 10.0f * static_cast<float>(k);
-    Place(line, "Tree", CityModels::Get(k % 2 ? Id::Pine : Id::RoundTree), {kTrackX + 7.0f, 0, z + 3.0f}, 10.0f * k);
+    Place(line, "Tree", CityModels::Get(k % 2 ? Id::Pine : Id::RoundTree), {kTrackX + 7.0f, 0, z + 3.0f},
+          10.0f * k);
   }
 }
 

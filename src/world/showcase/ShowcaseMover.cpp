@@ -13,7 +13,8 @@ using platform::Vector3;
 
 float ShowcaseMover::LoopLength() const {
   float length = 0.0f;
-  for (size_t i = 0; i < waypoints.size(); ++i) length += (waypoints[(i + 1) % waypoints.size()] - waypoints[i]).Magnitude();
+  for (size_t i = 0; i < waypoints.size(); ++i)
+    length += (waypoints[(i + 1) % waypoints.size()] - waypoints[i]).Magnitude();
   return length;
 }
 

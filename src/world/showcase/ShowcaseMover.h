@@ -13,9 +13,9 @@ namespace brickvale {
 class ShowcaseMover : public platform::Component {
  public:
   std::vector<platform::Vector3> waypoints;
-  float speed = 6.0f;              // world units per second of game time
+  float speed = 6.0f;  // world units per second of game time
   bool faceTravel = true;
-  float startDistance = 0.0f;      // how far along the loop it starts
+  float startDistance = 0.0f;  // how far along the loop it starts
 
   // Where on the loop the object is after travelling `distance` from the first point, and which
   // way it is heading there.

@@ -28,7 +28,8 @@ class Scenario : public ::testing::Test {
   Engine engine{clock};
   ScenarioCommands commands;
   std::vector<std::string> printed;
-  ScenarioRunner runner{engine, clock, commands, [this](const std::string& line) { printed.push_back(line); }};
+  ScenarioRunner runner{engine, clock, commands,
+                        [this](const std::string& line) { printed.push_back(line); }};
 };
 
 TEST_F(Scenario, AdvanceRunsWholeFramesAndLandsOnTheAskedTime) {

@@ -148,7 +148,8 @@ TEST(GestureRecognizer, TwoFingersPinchAndNeverTap) {
 
   f.Send(Type::PointerUp, 9001, {500, 820}, 0.05);
   f.Send(Type::PointerUp, 77, {500, 1308}, 0.06);
-  EXPECT_EQ(f.Kinds(), (Kinds{"pinchEnd", "up", "up"})) << "the first finger stayed within the slop, yet no taps";
+  EXPECT_EQ(f.Kinds(), (Kinds{"pinchEnd", "up", "up"}))
+      << "the first finger stayed within the slop, yet no taps";
 }
 
 TEST(GestureRecognizer, AThirdFingerTakesOverThePinchWithoutAJump) {

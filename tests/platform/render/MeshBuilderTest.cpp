@@ -36,14 +36,38 @@ struct SolidCase {
 
 TEST(MeshBuilder, SolidsAreRightSideOutWithFlatUnitNormals) {
   const std::vector<SolidCase> cases = {
-      {"Box", [](MeshBuilder& b) { b.Box({1, 2, 3}, {2, 1, 4}); }},
-      {"HippedRoof", [](MeshBuilder& b) { b.TaperedBox({0, 0, 0}, {4, 1.5f, 3}, 2, 0.5f); }},
-      {"Pyramid", [](MeshBuilder& b) { b.TaperedBox({0, 0, 0}, {2, 2, 2}, 0, 0); }},
-      {"Gable", [](MeshBuilder& b) { b.GableRoof({0, 3, 0}, {4, 2, 3}); }},
-      {"Cylinder", [](MeshBuilder& b) { b.Cylinder({0, 0, 0}, 1, 1, 2, 7); }},
-      {"Cone", [](MeshBuilder& b) { b.Cylinder({0, 0, 0}, 1, 0, 2, 9); }},
-      {"LyingCylinder", [](MeshBuilder& b) { b.CylinderX({0, 1, 0}, 0.5f, 2, 8); }},
-      {"Sphere", [](MeshBuilder& b) { b.Sphere({0, 1, 0}, {1, 0.5f, 2}, 4, 7); }},
+      {"Box",
+       [](MeshBuilder& b) {
+         b.Box({1, 2, 3}, {2, 1, 4});
+       }},
+      {"HippedRoof",
+       [](MeshBuilder& b) {
+         b.TaperedBox({0, 0, 0}, {4, 1.5f, 3}, 2, 0.5f);
+       }},
+      {"Pyramid",
+       [](MeshBuilder& b) {
+         b.TaperedBox({0, 0, 0}, {2, 2, 2}, 0, 0);
+       }},
+      {"Gable",
+       [](MeshBuilder& b) {
+         b.GableRoof({0, 3, 0}, {4, 2, 3});
+       }},
+      {"Cylinder",
+       [](MeshBuilder& b) {
+         b.Cylinder({0, 0, 0}, 1, 1, 2, 7);
+       }},
+      {"Cone",
+       [](MeshBuilder& b) {
+         b.Cylinder({0, 0, 0}, 1, 0, 2, 9);
+       }},
+      {"LyingCylinder",
+       [](MeshBuilder& b) {
+         b.CylinderX({0, 1, 0}, 0.5f, 2, 8);
+       }},
+      {"Sphere",
+       [](MeshBuilder& b) {
+         b.Sphere({0, 1, 0}, {1, 0.5f, 2}, 4, 7);
+       }},
       {"RotatedBox",
        [](MeshBuilder& b) {
          b.PushTransform(Matrix4x4::TRS({5, 0, 0}, Quaternion::Euler(30, 45, 10), {1, 2, 0.5f}));
@@ -64,7 +88,7 @@ TEST(MeshBuilder, BoxHasTheRightBoundsAndFacesAndDropsItsBottomUnlessAsked) {
   MeshBuilder up;
   up.Box({1, 0.5f, -2}, {2, 1, 4});
   auto mesh = up.Build("box");
-  EXPECT_EQ(mesh->triangleCount(), 10u);  // five faces: no bottom
+  EXPECT_EQ(mesh->triangleCount(), 10u);    // five faces: no bottom
   EXPECT_EQ(mesh->vertices().size(), 20u);  // a face's corners are shared by its two triangles
   EXPECT_EQ(mesh->bounds().center, (Vector3{1, 0.5f, -2}));
   EXPECT_EQ(mesh->bounds().extents, (Vector3{1, 0.5f, 2}));

@@ -56,7 +56,8 @@ TEST_F(RenderQueueTest, OneDrawCallPerMeshWhateverTheMaterialValues) {
   auto house = Cube("house"), car = Cube("car");
   auto shared = std::make_shared<Material>();
   for (int i = 0; i < 30; ++i) {
-    auto& r = Add(i % 3 == 0 ? car : house, {static_cast<float>(i % 6) * 3 - 9, 0, static_cast<float>(i / 6) * 3 - 9});
+    auto& r = Add(i % 3 == 0 ? car : house,
+                  {static_cast<float>(i % 6) * 3 - 9, 0, static_cast<float>(i / 6) * 3 - 9});
     r.SetSharedMaterial(shared);
     if (i % 2 == 0) r.material().SetFloat(Material::kGreyscale, 1.0f);
     if (i % 5 == 0) r.material().SetColor({1, 0, 0, 1});
@@ -99,9 +100,9 @@ TEST_F(RenderQueueTest, OnlyActiveEnabledRenderersInViewAreDrawn) {
   auto& disabled = Add(cube, {1, 0, 0});
   auto& hidden = Add(cube, {2, 0, 0});
   auto& destroyed = Add(cube, {3, 0, 0});
-  Add(cube, {300, 0, 0});   // far off the side of the view
-  Add(cube, {20.4f, 0, 0}); // off the edge, but its bounds still reach into the view
-  Add(nullptr, {0, 0, 0});  // nothing to draw
+  Add(cube, {300, 0, 0});    // far off the side of the view
+  Add(cube, {20.4f, 0, 0});  // off the edge, but its bounds still reach into the view
+  Add(nullptr, {0, 0, 0});   // nothing to draw
   disabled.SetEnabled(false);
   hidden.gameObject().SetActive(false);
   Object::Destroy(destroyed.gameObject());

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 

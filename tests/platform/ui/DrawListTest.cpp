@@ -44,7 +44,8 @@ float Area(const UiMesh& mesh) {
 class DrawList : public CanvasFixture {
  protected:
   DrawList() {
-    for (int i = 0; i < 3; ++i) images.push_back(&Box(root(), "Image" + std::to_string(i), {100.0f * i, 0}, {50, 50}));
+    for (int i = 0; i < 3; ++i)
+      images.push_back(&Box(root(), "Image" + std::to_string(i), {100.0f * i, 0}, {50, 50}));
   }
   std::vector<uint64_t> Rebuilds() const {
     std::vector<uint64_t> counts;
@@ -148,8 +149,8 @@ TEST_F(DrawList, GroupAlphaMultipliesWithoutRebuilding) {
   const UiDrawList& list = canvas->BuildDrawList();
   EXPECT_EQ(Rebuilds(), (std::vector<uint64_t>{1, 1, 1}));
   EXPECT_EQ(list.vertices()[0].a, 255);
-  EXPECT_EQ(list.vertices()[4].a, 128);   // the group's own image
-  EXPECT_EQ(list.vertices()[8].a, 64);    // its child's half alpha, halved again
+  EXPECT_EQ(list.vertices()[4].a, 128);  // the group's own image
+  EXPECT_EQ(list.vertices()[8].a, 64);   // its child's half alpha, halved again
 
   // Fully transparent: not drawn at all.
   group.SetAlpha(0.0f);

@@ -77,8 +77,8 @@ TEST_F(HitTesting, MasksClipTaps) {
   inner.gameObject().AddComponent<RectMask>();
   Box(inner.gameObject(), "Deep", {150, 0}, {200, 300});
 
-  EXPECT_EQ(HitName({150, 350}), "");        // content sticking out above the view
-  EXPECT_EQ(HitName({150, 50}), "");         // and below it
+  EXPECT_EQ(HitName({150, 350}), "");  // content sticking out above the view
+  EXPECT_EQ(HitName({150, 50}), "");   // and below it
   EXPECT_EQ(HitName({150, 250}), "Inner");
   EXPECT_EQ(HitName({260, 150}), "Deep");
   // Deep reaches on to x = 450, but the inner mask ends at 280 and the view at 300.

@@ -142,7 +142,7 @@ TEST_F(Layouts, FitterGrowsContentWithItsList) {
   RectTransform& panel = *children[0]->ParentRect();
   panel.SetPivot({0, 1});  // grows downwards from its top edge
   panel.gameObject().AddComponent<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
-                                                               ContentSizeFitter::Fit::PreferredSize);
+                                                              ContentSizeFitter::Fit::PreferredSize);
   canvas->UpdateLayout();
   EXPECT_FLOAT_EQ(panel.size().y, 110);
   const float top = panel.ScreenRect().YMax();

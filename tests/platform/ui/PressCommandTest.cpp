@@ -61,13 +61,18 @@ TEST_F(PressCommand, RefusesWhatAPlayerCouldNotTap) {
        "ui.scenario:1: no button called \"Buy\" is shown"},
       {"NotInteractable", [this] { buy->SetInteractable(false); }, "press Buy\n",
        "ui.scenario:1: button \"Buy\" is not interactable"},
-      {"GroupNotInteractable", [this] { root().AddComponent<CanvasGroup>().SetInteractable(false); }, "press Buy\n",
-       "ui.scenario:1: button \"Buy\" is not interactable"},
+      {"GroupNotInteractable", [this] { root().AddComponent<CanvasGroup>().SetInteractable(false); },
+       "press Buy\n", "ui.scenario:1: button \"Buy\" is not interactable"},
       {"Covered",
-       [this] { UiBuilder::CreateImage(root(), "Curtain", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f}); },
+       [this] {
+         UiBuilder::CreateImage(root(), "Curtain", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
+       },
        "press Buy\n", "ui.scenario:1: button \"Buy\" is covered by \"Curtain\""},
-      {"OffScreen", [this] { buy->GetComponent<RectTransform>()->SetAnchoredPosition({2000, 0}); }, "press Buy\n",
-       "ui.scenario:1: button \"Buy\" is off the screen"},
+      {"OffScreen",
+       [this] {
+         buy->GetComponent<RectTransform>()->SetAnchoredPosition({2000, 0});
+       },
+       "press Buy\n", "ui.scenario:1: button \"Buy\" is off the screen"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,9 +5,9 @@
 #include "platform/Quaternion.h"
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
-#include "platform/ui/CanvasFixture.h"
 
 namespace platform::ui {
 namespace {
@@ -55,7 +55,8 @@ TEST_F(RectPlacement, AnchorsPivotAndSizeGiveTheScreenRectangle) {
     canvas->UpdateLayout();
     ExpectRect(child.ScreenRect(), c.screenRect);
     // The pivot in screen pixels, both as computed and through the Transform chain.
-    const Vector2 pivot{c.screenRect.x + c.pivot.x * c.screenRect.width, c.screenRect.y + c.pivot.y * c.screenRect.height};
+    const Vector2 pivot{c.screenRect.x + c.pivot.x * c.screenRect.width,
+                        c.screenRect.y + c.pivot.y * c.screenRect.height};
     ExpectNear(child.position(), pivot, "position");
     ExpectNear(child.LocalToScreen({0, 0}), pivot, "local origin");
   }

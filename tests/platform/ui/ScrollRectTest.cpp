@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Subscription.h"
-#include "platform/ui/CanvasFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasFixture.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiBuilder.h"
@@ -156,7 +156,8 @@ TEST_F(Scrolling, PagesSnapToTheNearestOrTheFlungOne) {
 
 TEST_F(Scrolling, ButtonsInTheListLoseTheirPressToADrag) {
   Build(false);
-  Button& row = UiBuilder::CreateButton(content->gameObject(), "Row", {0.5f, 1}, {0, -100}, {300, 100}, {1, 1, 1, 1});
+  Button& row =
+      UiBuilder::CreateButton(content->gameObject(), "Row", {0.5f, 1}, {0, -100}, {300, 100}, {1, 1, 1, 1});
   int clicks = 0;
   Subscription clicked = row.onClick.Subscribe([&] { ++clicks; });
   canvas->UpdateLayout();

@@ -142,7 +142,8 @@ class Toggles : public CanvasFixture {};
 
 TEST_F(Toggles, ClickFlipsAndShowsTheMark) {
   Image& background = UiBuilder::CreateImage(root(), "Sound", {0, 0}, {0, 0}, {100, 100}, {1, 1, 1, 1});
-  Image& mark = UiBuilder::CreateImage(background.gameObject(), "Mark", {0.5f, 0.5f}, {0, 0}, {50, 50}, {0, 0, 0, 1});
+  Image& mark =
+      UiBuilder::CreateImage(background.gameObject(), "Mark", {0.5f, 0.5f}, {0, 0}, {50, 50}, {0, 0, 0, 1});
   mark.SetRaycastTarget(false);
   auto& toggle = background.gameObject().AddComponent<Toggle>();
   toggle.SetGraphic(&mark);
