@@ -14,7 +14,6 @@
 #include "platform/Quaternion.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
@@ -24,6 +23,7 @@
 #include "world/models/LandmarkModels.h"
 #include "world/models/Palette.h"
 #include "world/models/RoadModels.h"
+#include "world/models/Sun.h"
 
 namespace brickvale {
 namespace {
@@ -109,14 +109,7 @@ void CityView::BuildStatic() {
   GameObject& city = gameObject();
   const uint64_t seed = _map.Seed;
 
-  GameObject& sun = city.CreateChild("Sun");
-  sun.transform().SetLocalRotation(Quaternion::Euler(40, -35, 0));
-  auto& light = sun.AddComponent<platform::Light>();
-  light.color = Palette::Rgb(255, 244, 224);
-  light.intensity = 0.72f;
-  light.ambientSky = Palette::Rgb(150, 164, 190);
-  light.ambientGround = Palette::Rgb(128, 114, 100);
-  light.shadowStrength = 0.7f;
+  Sun::kCity.AddTo(city, "Sun");
 
   for (const CityMap::Area& area : _map.Grounds) {
     double minX = area.Points[0].X, maxX = minX, minZ = area.Points[0].Z, maxZ = minZ;
