@@ -1,4 +1,4 @@
-#include "world/showcase/ShowcaseCity.h"
+#include "support/showcase/ShowcaseCity.h"
 
 #include <array>
 #include <cmath>
@@ -11,14 +11,14 @@
 #include "platform/Quaternion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/showcase/ShowcaseMover.h"
+#include "support/showcase/ShowcaseSpinner.h"
 #include "world/models/CityModels.h"
 #include "world/models/LandmarkModels.h"
 #include "world/models/Palette.h"
 #include "world/models/PlotModels.h"
 #include "world/models/RoadModels.h"
 #include "world/models/Sun.h"
-#include "world/showcase/ShowcaseMover.h"
-#include "world/showcase/ShowcaseSpinner.h"
 
 namespace brickvale {
 namespace {

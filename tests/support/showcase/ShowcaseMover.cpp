@@ -1,4 +1,4 @@
-#include "world/showcase/ShowcaseMover.h"
+#include "support/showcase/ShowcaseMover.h"
 
 #include <cmath>
 
