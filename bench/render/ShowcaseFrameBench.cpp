@@ -10,7 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "world/showcase/ShowcaseCity.h"
+#include "support/showcase/ShowcaseCity.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -37,6 +38,12 @@ struct Vector3 {
   static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  static constexpr Vector3 Midpoint(Vector3 a, Vector3 b) { return (a + b) * 0.5f; }
+  // The turn about the up axis, in degrees, that points an object's forward (+z) along `direction`,
+  // as Quaternion::Euler takes it: 0 along +z, 90 along +x, 180 along -z. The height is ignored.
+  static float YawDegrees(Vector3 direction) {
+    return std::atan2(direction.x, direction.z) * 180.0f / std::numbers::pi_v<float>;
   }
 };
 

@@ -5,7 +5,6 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -20,6 +19,7 @@
 #include "ui/UiPalette.h"
 #include "world/models/Palette.h"
 #include "world/models/RoadModels.h"
+#include "world/models/Sun.h"
 #include "world/models/VehicleModels.h"
 
 namespace brickvale {
@@ -44,13 +44,13 @@ void LoadingScreenBuilder::Build(platform::Scene& scene) {
   GameObject& stage = scene.CreateObject("LoadingStage");
   stage.transform().SetPosition({0.0f, kStageDepth, 0.0f});
 
-  GameObject& sun = stage.CreateChild("LoadingSun");
-  sun.transform().SetLocalRotation(Quaternion::Euler(45, -30, 0));
-  auto& light = sun.AddComponent<platform::Light>();
-  light.color = Palette::Rgb(255, 244, 224);
-  light.intensity = 0.75f;
-  light.ambientSky = Palette::Rgb(170, 176, 196);
-  light.ambientGround = Palette::Rgb(150, 124, 100);
+  Sun{.pitch = 45.0f,
+      .yaw = -30.0f,
+      .color = Palette::Rgb(255, 244, 224),
+      .intensity = 0.75f,
+      .ambientSky = Palette::Rgb(170, 176, 196),
+      .ambientGround = Palette::Rgb(150, 124, 100)}
+      .AddTo(stage, "LoadingSun");
 
   Model(stage, "LoadingRoad", RoadModels::BuildStraight(9.0f), platform::Color{1, 1, 1, 1}).castShadows =
       false;

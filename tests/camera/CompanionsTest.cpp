@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "camera/CityCameraFixture.h"
 #include "camera/FollowTarget.h"
@@ -72,8 +71,7 @@ TEST_F(SimpleCamera, OnlyOneFingerDragsAndPinchesStayWithinTheLimits) {
 
 // The heading of a transform about the vertical axis, in degrees.
 float Heading(const platform::Transform& t) {
-  const Vector3 forward = t.Forward();
-  return std::atan2(forward.x, forward.z) * 180.0f / std::numbers::pi_v<float>;
+  return Vector3::YawDegrees(t.Forward());
 }
 
 class Companions : public testing_support::EngineFixture {

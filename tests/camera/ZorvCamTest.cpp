@@ -4,9 +4,9 @@
 
 #include "camera/CityCameraFixture.h"
 #include "camera/ZorvCam.h"
-#include "platform/LogCapture.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "support/LogCapture.h"
 
 namespace brickvale {
 namespace {
@@ -230,7 +230,7 @@ TEST_F(CityCamera, WhereTheFingerMeetsNoGroundTheDragWaits) {
 }
 
 TEST_F(CityCamera, BadSettingsFallBackToTheDefaults) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   platform::GameObject& other = platform::GameObject::Create("otherRig");
   other.CreateChild("camera").AddComponent<platform::Camera>();
   ZorvCam::Settings settings;

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "economy/CityFixture.h"
-#include "platform/LogCapture.h"
 #include "platform/Time.h"
 #include "platform/input/TouchInput.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(Ledger, CreditingRaisesEveryTotalAndTheBestCityValueNeverFalls) {
 TEST_F(Ledger, ANonFiniteAmountIsRefusedAndCannotPoisonThePermanentTotals) {
   Game().Money = 5;
   Game().LifetimeEarnigns = 7;
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     Game().AddMoney(bad);
     Game().SubstractMoney(bad);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(HousesTest, FullHousesPassTheirShareOfBirthsToHousesWithRoom) {
 
 TEST_F(HousesTest, TheCrowdingWarningGoesOnAbove80PercentAndOffAtOrBelow) {
   BuiltHouses({{100, 80}});
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   int on = 0, off = 0;
   platform::Subscription onOn = HousesManager::OnHouseCapacityWarningON.Subscribe([&] { ++on; });
   platform::Subscription onOff = HousesManager::OnHouseCapacityWargningOFF.Subscribe([&] { ++off; });
@@ -87,7 +87,7 @@ TEST_F(HousesTest, TheCrowdingWarningGoesOnAbove80PercentAndOffAtOrBelow) {
 TEST_F(HousesTest, WithEveryPlotBuiltTheWarningSuggestsMovingOn) {
   std::vector<std::pair<double, double>> all(Houses().Houses.size(), {10, 10});
   BuiltHouses(all);
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   StepSeconds(1.5);
   EXPECT_TRUE(log.Contains(Refused(
       "Houses utlization over 80%. No more space in Pebbleton\nIf city value is high enough, you can sell it "
@@ -95,7 +95,7 @@ TEST_F(HousesTest, WithEveryPlotBuiltTheWarningSuggestsMovingOn) {
 }
 
 TEST_F(HousesTest, WithNoHouseAndNobodyTheUtilisationIsNotANumberAndNothingWarns) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   StepSeconds(2);
   EXPECT_TRUE(std::isnan(Houses().HousesUtilization()));
   EXPECT_FALSE(log.Contains(kRefused));
@@ -199,7 +199,7 @@ TEST_F(HousesTest, SavedHousesAreCheckedAsTheyAreApplied) {
       house.BuildingId = -1;
       house.PeopleCount = 0;
     }
-    platform::LogCapture log;
+    testing_support::LogCapture log;
     Houses().SetUpHouses(c.saved);
     EXPECT_EQ(Houses().Houses[0].BuildingId, c.firstPlot);
     EXPECT_EQ(Houses().Houses[0].PeopleCount, c.firstPeople);

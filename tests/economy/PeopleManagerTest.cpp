@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
-#include "platform/LogCapture.h"
 #include "platform/Time.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(Promotion, ATapDrawsOnTheMeterWhileItIsAboveZero) {
 
 TEST_F(Promotion, WithEveryHouseFullATapIsRefusedWithANotice) {
   Houses().Houses[0].PeopleCount = Houses().Houses[0].Capacity() - 0.5;
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   const double meter = People().CurrentPromotion;
   People().Promote();
   EXPECT_EQ(People().CurrentPromotion, meter);

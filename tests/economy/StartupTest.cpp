@@ -6,9 +6,9 @@
 #include "foundation/GameInit.h"
 #include "foundation/SaveableObjects.h"
 #include "foundation/ZorvTime.h"
-#include "platform/LogCapture.h"
 #include "platform/Scene.h"
 #include "platform/ScratchDirectory.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(Startup, DesignDataThatCannotBeUsedStopsTheStartNamingTheFault) {
   }
   std::ofstream(data.Path() / "3 VehiclesData.json") << R"({"vehiclesData": [{"CityId": 0, "ID": 0}]})";
   AssetRegistry::SetRoot(data.Path());
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   engine.Scenes().LoadScene(GameScenes::kStartUpScene);
   StepFrames(20);
   EXPECT_TRUE(log.Contains(

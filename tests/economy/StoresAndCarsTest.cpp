@@ -6,7 +6,7 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/KeyBoolPair.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -149,7 +149,7 @@ TEST_F(SavedLists, AnOlderKeyAndFlagListIsOldEvenWithOneBuiltEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::LogCapture log;
+    testing_support::LogCapture log;
     ReloadWith("BusinessesSave", SaveCodec<std::vector<KeyBoolPair>>::ToNrbf(c.saved));
     EXPECT_TRUE(log.Contains("Stores old save!"));
     for (size_t i = 0; i < c.plots.size(); ++i) {
@@ -157,7 +157,7 @@ TEST_F(SavedLists, AnOlderKeyAndFlagListIsOldEvenWithOneBuiltEntry) {
       EXPECT_EQ(business.Built ? business.BuildingId : -1, c.plots[i]) << i;
     }
   }
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   ReloadWith("VehiclesSave", SaveCodec<std::vector<KeyBoolPair>>::ToNrbf({{1, true}}));
   EXPECT_TRUE(log.Contains("Vehicles old save!"));
   EXPECT_EQ(Vehicles().Vehicles[1].BuildingId, 1);
@@ -165,7 +165,7 @@ TEST_F(SavedLists, AnOlderKeyAndFlagListIsOldEvenWithOneBuiltEntry) {
 }
 
 TEST_F(SavedLists, EntriesNamingNoRecordOfTheCityAreSkipped) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   ReloadWith("VehiclesSave",
              SaveCodec<std::vector<BuildingObjectSave>>::ToNrbf({{0, true, 3}, {4242, true, 2}}));
   EXPECT_TRUE(log.Contains("[VehiclesManager] saved vehicle 4242 is no vehicle of Pebbleton: skipped"));

@@ -7,7 +7,7 @@
 
 #include "foundation/DebugUtil.h"
 #include "platform/Log.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace tessel {
 
@@ -22,13 +22,13 @@ namespace tessel {
 namespace {
 
 TEST(DebugUtil, PrintPrefixesTheProductName) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   DebugUtil::print("x");
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[Brickvale]x"}));
 }
 
 TEST(DebugUtil, PrintStackListsTheCallersFramesBetweenMarkers) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   DebugUtilStackProbe("ad closed twice");
   std::vector<std::string> lines = log.Lines();
   ASSERT_GE(lines.size(), 5u);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/JsonX.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace tessel::common {
 namespace {
@@ -237,7 +237,7 @@ TEST(JsonXRead, NestingIsCappedAtTheMaximumDepth) {
 }
 
 TEST(JsonXRead, ProblemsAreLogged) {
-  platform::LogCapture capture;
+  testing_support::LogCapture capture;
   EXPECT_TRUE(JsonX::Deserialize("[1,2").IsNothing());
   EXPECT_TRUE(capture.Contains("[JsonX] Unexpected end of input at offset 4"));
   capture.Clear();

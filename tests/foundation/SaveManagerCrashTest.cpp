@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "platform/ScratchDirectory.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/headless/VirtualClock.h"
+#include "support/ChildProcess.h"
 
 // A child process plays a city and saves through the save store in a loop, each state unlike the one
 // before, and is killed with SIGKILL at a random moment; the store must then open and hold a blob
@@ -108,31 +107,20 @@ TEST(SaveManagerCrash, AKilledGameLeavesAWholeSavedStateAndAnEarlierBackup) {
   int lastState = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
-      RunPlayer(file, pipeFds[1]);
-    }
-    close(pipeFds[1]);
+    testing_support::ChildProcess player([&file](int reportFd) { RunPlayer(file, reportFd); });
+    ASSERT_TRUE(player.Started());
     // Every fifth round dies while the game is still starting; the others after their first save,
     // however slow the machine, somewhere among the saves that follow.
     if (round % 5 != 0) {
-      pollfd saved{pipeFds[0], POLLIN, 0};
-      ASSERT_EQ(poll(&saved, 1, 10'000), 1) << "the game never finished its first save";
+      ASSERT_TRUE(player.AwaitReport(std::chrono::seconds(10))) << "the game never finished its first save";
       std::this_thread::sleep_for(
           std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(random)));
     }
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with status " << WEXITSTATUS(status);
+    const std::optional<int> status = player.Kill();
+    ASSERT_TRUE(status) << "the killed game could not be reaped";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "the game stopped by itself with status " << WEXITSTATUS(*status);
     int32_t lastReturned = lastState;
-    for (int32_t reported = 0; read(pipeFds[0], &reported, sizeof reported) == sizeof reported;)
-      lastReturned = reported;
-    close(pipeFds[0]);
+    for (int32_t reported = 0; player.Read(reported);) lastReturned = reported;
 
     platform::SqliteKeyValueStore::OpenResult opened = platform::SqliteKeyValueStore::Open(file);
     ASSERT_NE(opened.store, nullptr) << opened.error;

@@ -19,12 +19,12 @@
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/NrbfWriter.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace brickvale {
 namespace {
@@ -168,7 +168,7 @@ TEST_F(SaveStore, ARecordThatDoesNotFitItsPropertyIsSkippedAndTheOthersLoad) {
                 Record("CarTaps", NrbfValue::FromDouble(97.0)),
                 Record("PrestigePoints", NrbfValue::FromDouble(std::numeric_limits<double>::quiet_NaN())),
                 Record("X2Boost", NrbfValue::FromBool(true))});
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Launch();
   ASSERT_TRUE(Saves().Loaded());
   EXPECT_TRUE(
@@ -284,7 +284,7 @@ TEST_F(SaveStore, TheOlderKeyAndFlagListsLoadAsBuildingRecords) {
   StoreRecords({Record("BusinessesSave", pairs({{10, true}, {11, true}, {12, true}, {13, false}}), "City"),
                 Record("VehiclesSave", pairs({{50, false}, {51, true}}), "City"),
                 Record("HousesSave", pairs({{1, true}}), "City")});
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Launch();
   const std::vector<BuildingObjectSave> businesses = {
       {10, true, 0}, {11, true, 0}, {12, true, 0}, {13, false, -1}};
@@ -325,7 +325,7 @@ TEST_F(SaveStore, TheCurrentCityAtLoadIsTheSavedOneWhenItNamesACity) {
     SCOPED_TRACE(c.name);
     platform::PlayerPrefs::Install(std::make_unique<platform::MemoryKeyValueStore>());
     if (c.stored) StoreRecords({Record("CurrentCityID", *c.stored, "Prestige")});
-    platform::LogCapture log;
+    testing_support::LogCapture log;
     engine.Scenes().LoadScene(0);
     Step();
     EXPECT_EQ(Saves().CurrentCityAtLoad(), c.expected);
@@ -382,7 +382,7 @@ TEST_F(SaveStore, AnUnreadableBlobIsKeptAsideAndTheBackupLoads) {
         << "the blob before the last write";
 
     Store().SetString(SaveManager::SAVE_KEY, damage.text);
-    platform::LogCapture log;
+    testing_support::LogCapture log;
     platform::Object::Destroy(Saves().gameObject());
     Step();
     Launch();
@@ -408,7 +408,7 @@ TEST_F(SaveStore, WithNeitherBlobReadableTheGameStartsAfreshAndSaves) {
   Store().SetString(SaveManager::SAVE_KEY, "first damage");
   Store().SetString(SaveManager::SAVE_DAMAGED_KEY, "an older damage");
   Store().SetString(SaveManager::SAVE_BACKUP_KEY, "backup damage");
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Launch();
   EXPECT_TRUE(Saves().Loaded());
   EXPECT_EQ(Holder().loadedOrder.size(), std::size(stubs::kOwners));
@@ -437,7 +437,7 @@ TEST_F(SaveStore, RecordsThatAreNotWellFormedAreLeftOutAndTheRestLoads) {
                                    {"Tag", NrbfValue::FromString("Permanent"), false}}));
   Store().SetString(SaveManager::SAVE_KEY,
                     platform::Base64::Encode(platform::NrbfWriter::Write(NrbfValue::FromList(list)).bytes));
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Launch();
   EXPECT_EQ(Holder().fields.Gold, 8);
   EXPECT_TRUE(log.Contains("[SaveManager] Left out of the save: item 0 is an int32, not a SaveObject"));
@@ -491,7 +491,7 @@ TEST_F(SaveStore, APropertyNameDeclaredTwiceIsReportedAndSavedOnce) {
     root.CreateChild("Copy").AddComponent<stubs::StubManager>("GoldManager",
                                                               *root.GetComponent<stubs::SavedFieldsHolder>());
   };
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Launch();
   EXPECT_TRUE(log.Contains("[SaveManager] The saved property Gold is declared twice"));
   Saves().Save();

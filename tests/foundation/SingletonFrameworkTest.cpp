@@ -6,9 +6,9 @@
 #include "foundation/ApplicationT.h"
 #include "foundation/SingletonDynamicManager.h"
 #include "foundation/SingletonManager.h"
-#include "platform/LogCapture.h"
 #include "platform/Templates.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace tessel {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(Framework, BaseIndicesCountFromOne) {
 
 TEST_F(Framework, TemplateServiceComesFromItsTemplateOrNotAtAll) {
   {
-    platform::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_EQ(TemplateService::SingletonAndCreate(false, true), nullptr);
     EXPECT_TRUE(capture.Contains("[SingletonDynamicManager] Error : "));
     EXPECT_TRUE(capture.Contains("TemplateService"));
@@ -135,7 +135,7 @@ class Unbuilt : public SingletonDynamicManager<Unbuilt> {
 
 TEST_F(Framework, TemplateWithoutTheServiceIsAnError) {
   platform::Templates::Register("Unbuilt", [](platform::GameObject&) {});
-  platform::LogCapture capture;
+  testing_support::LogCapture capture;
   EXPECT_EQ(Unbuilt::SingletonAndCreate(true, false), nullptr);
   EXPECT_TRUE(capture.Contains("[SingletonDynamicManager] Error : "));
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/SyncHandlerManager.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace tessel {
 namespace {
@@ -36,7 +36,7 @@ class SyncHandlerManagerTest : public ::testing::Test {
     return std::make_shared<SyncHandler>(event, SyncEventArgs(), priority);
   }
 
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   SyncHandlerManager manager;
   std::vector<std::string> ran;
   bool ranOffMainThread = false;
@@ -335,7 +335,7 @@ TEST_F(SyncHandlerManagerTest, SyncCallWaitOnTheMainThreadReturnsAtOnce) {
 }
 
 TEST(SyncHandlerManager, MainThreadIsTheOneThatStartedItAndOnlyItPumps) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   std::unique_ptr<SyncHandlerManager> manager;
   FromWorker([&] { manager = std::make_unique<SyncHandlerManager>(); });
   int runs = 0;
@@ -362,7 +362,7 @@ TEST(SyncHandlerManager, QueuedCallsAreDroppedWithTheDispatcher) {
   {
     SyncHandlerManager manager;
     FromWorker([&] { manager.SyncCallHandler(dropped); });
-    platform::LogCapture log;
+    testing_support::LogCapture log;
     manager.AddCallHandler(nullptr);
     EXPECT_TRUE(log.Contains("AddCallHandler: no handler given"));
     EXPECT_EQ(manager.HandlerCount(), 1);

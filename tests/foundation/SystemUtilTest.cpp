@@ -4,9 +4,9 @@
 
 #include "foundation/SystemUtil.h"
 #include "platform/ApplicationInfo.h"
-#include "platform/LogCapture.h"
 #include "platform/NativeSystemUtility.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace tessel {
 namespace {
@@ -40,7 +40,7 @@ class SystemUtilService : public testing_support::EngineFixture {
 };
 
 TEST_F(SystemUtilService, DesktopFillsFromTheOperatingSystemAndLogsTheSteps) {
-  platform::LogCapture capture;
+  testing_support::LogCapture capture;
   SystemUtil* util = SystemUtil::SingletonAndCreate(true, true);
   ASSERT_NE(util, nullptr);
   EXPECT_FALSE(util->BUILD_MODEL().empty());
@@ -57,7 +57,7 @@ TEST_F(SystemUtilService, DesktopFillsFromTheOperatingSystemAndLogsTheSteps) {
 
 TEST_F(SystemUtilService, NativeAnswersOverrideAndUnansweredFieldsKeepTheirValue) {
   platform::NativeSystemUtility::Install(std::make_shared<FakeNative>());
-  platform::LogCapture capture;
+  testing_support::LogCapture capture;
   SystemUtil* util = SystemUtil::SingletonAndCreate(true, true);
   EXPECT_EQ(util->BUILD_MODEL(), "Pixel 7");
   EXPECT_EQ(util->packageName(), platform::ApplicationInfo::Identifier());

@@ -10,11 +10,11 @@
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/NrbfWriter.h"
 #include "platform/PlayerPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace brickvale {
 namespace {
@@ -147,7 +147,7 @@ TEST_F(GameClock, StoredTimesThatCannotBeReadAreTreatedAsAFirstLaunch) {
     SCOPED_TRACE(c.name);
     Store().SetString(ZorvTime::SAVE_TIME_KEY(), c.text);
     clocks->SetUtcNow(At(2024, 5, 5, 5));
-    platform::LogCapture log;
+    testing_support::LogCapture log;
     Open();
     EXPECT_TRUE(
         log.Contains("[ZorvTime] The stored times under com.brickvale.game_zorv_save_time cannot be read"));
@@ -162,7 +162,7 @@ TEST_F(GameClock, StoredTimesThatCannotBeReadAreTreatedAsAFirstLaunch) {
 
 TEST_F(GameClock, ATextStoredWithAnotherTypeIsTreatedAsAFirstLaunch) {
   Store().SetInt(ZorvTime::SAVE_TIME_KEY(), 7);
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Open();
   EXPECT_TRUE(log.Contains("[ZorvTime] The stored times"));
   EXPECT_EQ(ZorvTime::UTCNow(), At(2024, 3, 1, 12));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 TEST(Log, CaptureSeesLinesFromEveryThreadOnlyWhileAlive) {
   Log::Line("before");
   {
-    LogCapture capture;
+    testing_support::LogCapture capture;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
       threads.emplace_back([t] {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/LogCapture.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -105,7 +105,7 @@ TEST_F(Scenes, EveryRootWakesEvenWhenAnEarlierOneMovesToThePersistentScene) {
 }
 
 TEST_F(Scenes, UnknownBuildIndexIsRefusedWithALogLine) {
-  LogCapture capture;
+  testing_support::LogCapture capture;
   EXPECT_EQ(scenes.LoadSceneAsync(99), nullptr);
   EXPECT_EQ(scenes.UnloadSceneAsync(2), nullptr);
   EXPECT_TRUE(capture.Contains("99"));

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "platform/ScratchDirectory.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "support/ChildProcess.h"
 
 // A child process writes a sequence of states to the store, saving after each, and is killed with
 // SIGKILL at a random moment; the store must then open and hold exactly one of those states.
@@ -73,10 +73,9 @@ std::string Inconsistency(const KeyValueStore& store, int index) {
 }
 
 // Reads one progress byte, waiting at most a few seconds for it.
-bool AwaitProgress(int fd) {
-  pollfd ready{fd, POLLIN, 0};
+bool AwaitProgress(testing_support::ChildProcess& writer) {
   char byte = 0;
-  return poll(&ready, 1, 5000) == 1 && read(fd, &byte, 1) == 1;
+  return writer.AwaitReport(std::chrono::seconds(5)) && writer.Read(byte);
 }
 
 TEST(SqliteKeyValueStoreCrash, AKilledWriterLeavesOneWholeSavedState) {
@@ -86,33 +85,24 @@ TEST(SqliteKeyValueStoreCrash, AKilledWriterLeavesOneWholeSavedState) {
   int lastIndex = -1;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
-      RunWriter(file, pipeFds[1]);
-    }
-    close(pipeFds[1]);
+    testing_support::ChildProcess writer([&file](int progressFd) { RunWriter(file, progressFd); });
+    ASSERT_TRUE(writer.Started());
     // Every fourth writer dies at once, often while the store is still opening. The others die
     // after zero to three Saves they reported, plus a random moment: during the next Save, or
     // between two. Counting reported Saves keeps that true on a slow or busy machine.
     int reportedSaves = 0;
     if (round % 4 != 0) {
-      ASSERT_TRUE(AwaitProgress(pipeFds[0])) << "the writer never opened the store";
+      ASSERT_TRUE(AwaitProgress(writer)) << "the writer never opened the store";
       const int saves = std::uniform_int_distribution<int>(0, 3)(random);
       for (; reportedSaves < saves; ++reportedSaves) {
-        ASSERT_TRUE(AwaitProgress(pipeFds[0])) << "the writer stopped saving";
+        ASSERT_TRUE(AwaitProgress(writer)) << "the writer stopped saving";
       }
       std::this_thread::sleep_for(
           std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     }
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    close(pipeFds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status);
+    const std::optional<int> status = writer.Kill();
+    ASSERT_TRUE(status) << "the killed writer could not be reaped";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << "the writer stopped by itself with status " << WEXITSTATUS(*status);
 
     SqliteKeyValueStore::OpenResult opened = SqliteKeyValueStore::Open(file);
     ASSERT_NE(opened.store, nullptr) << opened.error;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/LogCapture.h"
 #include "platform/ScratchDirectory.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(SqliteKeyValueStoreTest, AFailedSaveWritesNothingAndKeepsTheChangesForThe
   {
     RawDatabase other(_file);
     other.Execute("BEGIN IMMEDIATE");  // holds the write lock
-    LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_FALSE(store->Save());
     EXPECT_TRUE(
         log.Contains("[KeyValueStore] could not save \"" + _file.string() + "\": database is locked"));
@@ -117,7 +117,7 @@ TEST_F(SqliteKeyValueStoreTest, EditedRowsThatHoldNoValueOfTheirTypeAreSkipped) 
         "x'00ff'), "
         "('float text', 1, 'x'), ('unknown type', 7, 1), ('real as float', 1, 2.5), ('int as float', 1, 3)");
   }
-  LogCapture log;
+  testing_support::LogCapture log;
   std::unique_ptr<SqliteKeyValueStore> store = Open();
   EXPECT_EQ(store->GetInt("good"), 5);
   EXPECT_EQ(store->GetFloat("real as float"), 2.5f);
@@ -173,7 +173,7 @@ TEST_F(SqliteKeyValueStoreTest, ADamagedDatabaseIsMovedAsideAndAFreshOneStarted)
     c.damage();
     const std::string damaged = ReadFile(_file);
 
-    LogCapture log;
+    testing_support::LogCapture log;
     std::unique_ptr<SqliteKeyValueStore> store = Open();
     ASSERT_NE(store, nullptr);
     const std::filesystem::path aside = _file.string() + ".damaged";
@@ -216,7 +216,7 @@ TEST_F(SqliteKeyValueStoreTest, AnUnopenablePathIsAnErrorNamingTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
-    LogCapture log;
+    testing_support::LogCapture log;
     const SqliteKeyValueStore::OpenResult opened = SqliteKeyValueStore::Open(c.file);
     EXPECT_EQ(opened.store, nullptr);
     EXPECT_NE(opened.error.find("cannot open the key-value store \"" + c.file.string() + "\": "),

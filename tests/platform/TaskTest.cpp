@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/LogCapture.h"
 #include "platform/TaskWaits.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -166,7 +166,7 @@ TEST_F(Tasks, StopCoroutineStopsOnlyThatTaskEvenFromInsideItself) {
 }
 
 TEST_F(Tasks, ExceptionEndsTheTaskWithALogLine) {
-  LogCapture capture;
+  testing_support::LogCapture capture;
   host.StartCoroutine([]() -> Task {
     co_await NextFrame();
     throw std::runtime_error("boom");
@@ -177,7 +177,7 @@ TEST_F(Tasks, ExceptionEndsTheTaskWithALogLine) {
 }
 
 TEST_F(Tasks, StartingOnAnInactiveObjectIsRefused) {
-  LogCapture capture;
+  testing_support::LogCapture capture;
   host.gameObject().SetActive(false);
   EXPECT_FALSE(host.StartCoroutine([]() -> Task { co_return; }()));
   EXPECT_TRUE(capture.Contains("inactive"));

@@ -10,7 +10,6 @@
 #include "economy/CityFixture.h"
 #include "foundation/TimeTools.h"
 #include "foundation/ZorvTime.h"
-#include "platform/LogCapture.h"
 #include "platform/ScratchDirectory.h"
 #include "platform/Subscription.h"
 #include "progression/DailyRewardManager.h"
@@ -19,6 +18,7 @@
 #include "progression/MultipliersData.h"
 #include "progression/MultipliersManager.h"
 #include "progression/RewardsTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(DailyRewards, OnANewGameTheFirstGiftIsReadyAtOnce) {
 TEST_F(DailyRewards, TheNextGiftIsReadyExactlyADayAfterACollection) {
   int collected = 0;
   platform::Subscription listener = DailyRewardManager::OnRewardCollected.Subscribe([&] { ++collected; });
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Daily().GiveReward();
   EXPECT_TRUE(log.Contains("On Reward Collected Fire"));
   EXPECT_EQ(collected, 1);
@@ -130,7 +130,7 @@ TEST_F(DailyRewards, SavedStateIsBroughtWithinTheSequenceAndTheClock) {
     SCOPED_TRACE(c.name);
     Daily().RewardsCollected = c.savedCollected;
     Daily().LastRewardCollectedTime = ZorvTime::UTCNow() - TimeSpan::FromSeconds(c.savedAgoSeconds);
-    platform::LogCapture log;
+    testing_support::LogCapture log;
     Daily().OnSaveLoaded();
     EXPECT_EQ(Daily().RewardsCollected, c.collected < 0 ? Days() : c.collected);
     EXPECT_NEAR(Daily().TimeToNextReward().TotalSeconds(), c.waitSeconds, 1.0);
@@ -236,7 +236,7 @@ TEST_F(DailyRewards, RandomEpicGiftsGrantWhatCanStillLevelThenSayAllDone) {
 
 TEST_F(DailyRewards, AGiftNamingNoBoostOrResearchIsSkippedWithALogLineAndNoMessage) {
   MessagesSeen seen;
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_FALSE(DailyReward(GiftType::Boost, false, 1, 42).Give());
   EXPECT_FALSE(DailyReward(GiftType::CustomEpic, false, 1, 999).Give());
   EXPECT_TRUE(log.Contains("[DailyReward] No profit boost has ID 42: gift skipped"));

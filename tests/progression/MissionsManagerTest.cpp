@@ -11,12 +11,12 @@
 #include "economy/AssetRegistry.h"
 #include "economy/CityFixture.h"
 #include "foundation/SaveCodec.h"
-#include "platform/LogCapture.h"
 #include "platform/ScratchDirectory.h"
 #include "progression/MissionsData.h"
 #include "progression/MissionsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/ParcelManager.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -199,7 +199,7 @@ TEST_F(Missions, TheClaimIsAnnouncedWithTheMissionAndTheLastLeavesNoneCurrent) {
 }
 
 TEST_F(Missions, ATierWithoutResearchesCountsAsCompleteAndIsReportedOnce) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Play({Goal(1, MissionType::CompleteTier, 99), Goal(2, MissionType::CompleteTier, 2)});
   EXPECT_EQ(Manager().CurrentMissionProgress(), 1.0);
   EXPECT_EQ(Manager().CurrentMissionProgress(), 1.0);

@@ -11,11 +11,11 @@
 #include "economy/CityFixture.h"
 #include "foundation/SaveCodec.h"
 #include "foundation/ZorvTime.h"
-#include "platform/LogCapture.h"
 #include "progression/MultipliersManager.h"
 #include "progression/ParcelManager.h"
 #include "progression/ParcelReward.h"
 #include "services/ads/ScriptedAdvertisementService.h"
+#include "support/LogCapture.h"
 #include "ui/GUIManager.h"
 #include "ui/MessageUI.h"
 #include "ui/NotificableObject.h"
@@ -320,7 +320,7 @@ TEST_F(Parcels, OpeningAnEpicWithEveryEpicResearchDoneStillPays) {
   int32_t owned = 0;
   for (const MultiplierBoost& boost : MultipliersManager::Instance->MultiplierBoosts)
     owned += boost.AmountOwned;
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Parcel& parcel = Slot(3);
   parcel.SetParcel(ParcelType::Epic);
   parcel.MarkUnlocked();
@@ -348,7 +348,7 @@ TEST_F(Parcels, ABoostMissingFromTheCatalogueIsSkippedWithALogLineAndNoMessage) 
   Houses().Houses[0].PeopleCount = 10;
   std::erase_if(MultipliersManager::Instance->MultiplierBoosts,
                 [](const MultiplierBoost& boost) { return boost.ID >= 6 && boost.ID <= 9; });
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Parcel& parcel = Slot(0);
   parcel.SetParcel(ParcelType::Epic);
   parcel.MarkUnlocked();

@@ -7,12 +7,12 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/SaveManager.h"
-#include "platform/LogCapture.h"
 #include "platform/Subscription.h"
 #include "progression/DailyRewardManager.h"
 #include "progression/MissionsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/PrestidgeManager.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -105,7 +105,7 @@ TEST_F(Prestiges, GivenPointsAddWithoutAResetOrAPrestigeCounted) {
   Game().Money = 500;
   Prestige().GivePrestigePoints(3);
   Prestige().AddPrestigePoints(2);
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Prestige().GivePrestigePoints(-1);
   Prestige().GivePrestigePoints(std::numeric_limits<double>::quiet_NaN());
   Prestige().GivePrestigePoints(std::numeric_limits<double>::infinity());
@@ -220,7 +220,7 @@ TEST_F(Prestiges, ASecondPrestigeBeforeTheFirstCityHasReloadedDoesNothing) {
   platform::Subscription listener = PrestidgeManager::OnPrestige.Subscribe([&] { ++raised; });
   Prestige().Prestige();
   EXPECT_FALSE(Prestige().PrestigeAvailable());
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   // A second tap while the loading screen shows, with the old run's earnings still in the ledger.
   Prestige().Prestige();
   EXPECT_TRUE(log.Contains("[PrestidgeManager] A reset of the run is under way: prestige ignored"));

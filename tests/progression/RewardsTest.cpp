@@ -7,13 +7,13 @@
 #include "economy/CityFixture.h"
 #include "foundation/NumbersTools.h"
 #include "foundation/TimeTools.h"
-#include "platform/LogCapture.h"
 #include "platform/Subscription.h"
 #include "progression/ICReward.h"
 #include "progression/MultipliersManager.h"
 #include "progression/ParcelManager.h"
 #include "progression/PrestidgeManager.h"
 #include "progression/RewardsTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(Rewards, ABoostGoesToTheStockAndIsAlwaysAnnounced) {
 
 TEST_F(Rewards, ARewardNamingNoBoostIsSkippedWithALogLineAndNoMessage) {
   MessagesSeen seen;
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   ICReward reward(ICRewardType::Boost, 99);
   EXPECT_FALSE(reward.GiveReward(true, true));
   EXPECT_TRUE(log.Contains("[ICReward] No profit boost has ID 99: reward skipped"));
@@ -134,7 +134,7 @@ TEST_F(Rewards, AmountsThatAreNoNumberOfZeroOrMoreGiveNothing) {
   const double money = Game().Money;
   const int32_t gold = Gold().Gold;
   MessagesSeen seen;
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   for (ICRewardType type :
        {ICRewardType::Money, ICRewardType::Gold, ICRewardType::People, ICRewardType::PrestigePoints}) {
     for (double value :

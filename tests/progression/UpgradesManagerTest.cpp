@@ -7,9 +7,9 @@
 #include "economy/CityFixture.h"
 #include "foundation/MyDouble.h"
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeTools.h"
+#include "support/LogCapture.h"
 
 namespace brickvale::testing {
 namespace {

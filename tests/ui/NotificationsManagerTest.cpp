@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
-#include "platform/LogCapture.h"
 #include "progression/ICReward.h"
 #include "progression/MissionsManager.h"
+#include "support/LogCapture.h"
 #include "ui/GUIManager.h"
 #include "ui/NotificationIcon.h"
 #include "ui/NotificationPanel.h"
@@ -68,7 +68,7 @@ TEST_F(NotificationRules, BeforeTheFirstMissionANoticeWaitsOnceAndIsAddedWhenItI
 }
 
 TEST_F(NotificationRules, HouseCapacityIsNeverHeldNorAdded) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_TRUE(Show(NotificationType::HouseCapacity, "Houses full."))
       << "taken while the first mission is open";
   EXPECT_EQ(Waiting(), 0u) << "but never queued: it would be refused";
@@ -92,7 +92,7 @@ TEST_F(NotificationRules, AtMostFiveLiveAndFiveWaiting) {
   const NotificationType kinds[] = {NotificationType::RandomGift,      NotificationType::RewardedAd,
                                     NotificationType::ResearchInfo,    NotificationType::BusinessCapacity,
                                     NotificationType::VehicleCapacity, NotificationType::DailyGift};
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Show(kinds[i])) << i;
   EXPECT_FALSE(Show(kinds[5])) << "a sixth could never be added when the five are released";
   EXPECT_TRUE(log.Contains("Not shown: DailyGift \"t\" (five notices are already waiting)"));

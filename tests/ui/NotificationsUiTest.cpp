@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/ICReward.h"
+#include "support/LogCapture.h"
 #include "ui/NotificationIcon.h"
 #include "ui/NotificationPanel.h"
 #include "ui/NotificationsManager.h"
@@ -239,7 +239,7 @@ TEST_F(NotificationsUi, ASceneLoadClearsTheIconsAndTheList) {
 }
 
 TEST_F(NotificationsUi, AKindWithoutAPictureOrLayoutIsReportedAndNotShown) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   Add(NotificationType::SharePicture, std::monostate{});
   EXPECT_TRUE(Icons().empty());
   EXPECT_TRUE(log.Contains("[NotificationsUI] Not implemented: no icon for SharePicture"));

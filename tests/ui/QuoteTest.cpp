@@ -7,8 +7,8 @@
 #include "economy/CityFixture.h"
 #include "economy/Emojis.h"
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 #include "ui/Quote.h"
 
 namespace brickvale::testing {
@@ -59,7 +59,7 @@ TEST_F(Quotes, AMoodWithoutEmojisIsReportedAndShowsNothing) {
   Emojis empty;
   const Emojis* shipped = GameManager::instance->emojis;
   GameManager::instance->emojis = &empty;
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_FALSE(quote->ShowQuote(QuoteType::Smile, 1.0f));
   EXPECT_TRUE(log.Contains("[Quote] No emojis for mood 4 on Car"));
   EXPECT_TRUE(quote->CanShow());

@@ -27,7 +27,7 @@ struct Bounds {
     Vector3 lo = min(), hi = max();
     lo = {std::min(lo.x, point.x), std::min(lo.y, point.y), std::min(lo.z, point.z)};
     hi = {std::max(hi.x, point.x), std::max(hi.y, point.y), std::max(hi.z, point.z)};
-    center = (lo + hi) * 0.5f;
+    center = Vector3::Midpoint(lo, hi);
     extents = (hi - lo) * 0.5f;
   }
 

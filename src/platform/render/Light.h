@@ -19,7 +19,8 @@ class Light : public Component {
   Color ambientSky{0.55f, 0.60f, 0.70f, 1.0f};
   Color ambientGround{0.40f, 0.36f, 0.32f, 1.0f};
   // How much light a shadow takes away: 0 none, 1 all of the direct light.
-  float shadowStrength = 0.65f;
+  static constexpr float kDefaultShadowStrength = 0.65f;
+  float shadowStrength = kDefaultShadowStrength;
 
   // Unit direction the light travels in.
   Vector3 direction() const;

@@ -14,7 +14,6 @@
 #include "platform/Quaternion.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
@@ -24,6 +23,7 @@
 #include "world/models/LandmarkModels.h"
 #include "world/models/Palette.h"
 #include "world/models/RoadModels.h"
+#include "world/models/Sun.h"
 
 namespace brickvale {
 namespace {
@@ -109,14 +109,7 @@ void CityView::BuildStatic() {
   GameObject& city = gameObject();
   const uint64_t seed = _map.Seed;
 
-  GameObject& sun = city.CreateChild("Sun");
-  sun.transform().SetLocalRotation(Quaternion::Euler(40, -35, 0));
-  auto& light = sun.AddComponent<platform::Light>();
-  light.color = Palette::Rgb(255, 244, 224);
-  light.intensity = 0.72f;
-  light.ambientSky = Palette::Rgb(150, 164, 190);
-  light.ambientGround = Palette::Rgb(128, 114, 100);
-  light.shadowStrength = 0.7f;
+  Sun::kCity.AddTo(city, "Sun");
 
   for (const CityMap::Area& area : _map.Grounds) {
     double minX = area.Points[0].X, maxX = minX, minZ = area.Points[0].Z, maxZ = minZ;
@@ -127,7 +120,7 @@ void CityView::BuildStatic() {
     auto& ground =
         Place(city, "Ground",
               RoadModels::BuildGround(static_cast<float>(maxX - minX), static_cast<float>(maxZ - minZ)),
-              At({(minX + maxX) * 0.5, (minZ + maxZ) * 0.5}));
+              Vector3::Midpoint(At({minX, minZ}), At({maxX, maxZ})));
     ground.castShadows = false;
     ground.gameObject().SetLayer(kGroundLayer);
     ground.gameObject().AddComponent<platform::PlaneCollider>();
@@ -145,11 +138,11 @@ void CityView::BuildStatic() {
   for (const auto& edge : _map.RoadEdges) {
     CityMap::Point a = _map.FindNode(edge.From)->Position, b = _map.FindNode(edge.To)->Position;
     double length = std::hypot(b.X - a.X, b.Z - a.Z);
-    double yaw = std::atan2(b.X - a.X, b.Z - a.Z) * 180.0 / 3.14159265358979323846;
     const float pieceLength = static_cast<float>(length) - RoadModels::kWidth;
     auto& mesh = straights[pieceLength];
     if (!mesh) mesh = RoadModels::BuildStraight(pieceLength);
-    Place(roads, "Road", mesh, At({(a.X + b.X) * 0.5, (a.Z + b.Z) * 0.5}), yaw).castShadows = false;
+    Place(roads, "Road", mesh, Vector3::Midpoint(At(a), At(b)), Vector3::YawDegrees(At(b) - At(a)))
+        .castShadows = false;
   }
 
   // Trees on the block corners the plots leave free.
@@ -181,13 +174,13 @@ void CityView::BuildStatic() {
   if (_map.TramStarts.size() >= 2) {
     CityMap::Point a = _map.TramStarts.front().Position, b = _map.TramStarts.back().Position;
     double length = std::hypot(b.X - a.X, b.Z - a.Z);
-    double yaw = std::atan2(b.X - a.X, b.Z - a.Z) * 180.0 / 3.14159265358979323846;
+    const float yaw = Vector3::YawDegrees(At(b) - At(a));
     GameObject& line = city.CreateChild("TramLine");
-    CityMap::Point middle{(a.X + b.X) * 0.5, (a.Z + b.Z) * 0.5};
-    Place(line, "TramTrack", RoadModels::BuildTramTrack(static_cast<float>(length) + 10.0f), At(middle), yaw)
+    const Vector3 middle = Vector3::Midpoint(At(a), At(b));
+    Place(line, "TramTrack", RoadModels::BuildTramTrack(static_cast<float>(length) + 10.0f), middle, yaw)
         .castShadows = false;
     Place(line, "TramStation", CityModels::Get(Model::TramStation),
-          At(middle) + Vector3{-LandmarkModels::kStationTrackOffset, 0, 0}, yaw);
+          middle + Vector3{-LandmarkModels::kStationTrackOffset, 0, 0}, yaw);
     auto& tram = Place(line, "Tram", CityModels::Get(Model::Tram), At(a, kRailTop), yaw);
     tram.material().SetColor(Palette::kVariants[0]);
   }
@@ -239,7 +232,7 @@ void CityView::BuildStatic() {
 void CityView::BuildCameraRig() {
   GameObject& rig = gameObject().CreateChild("CameraRig");
   const auto& rect = _map.Camera;
-  rig.transform().SetLocalPosition(At({(rect.MinX + rect.MaxX) * 0.5, (rect.MinZ + rect.MaxZ) * 0.5}));
+  rig.transform().SetLocalPosition(Vector3::Midpoint(At({rect.MinX, rect.MinZ}), At({rect.MaxX, rect.MaxZ})));
   // The view looks down at 50 degrees, turned 45 degrees, from far enough to see over the rooftops.
   GameObject& eye = rig.CreateChild("Camera");
   Quaternion view = Quaternion::Euler(50, 45, 0);

@@ -108,11 +108,11 @@ void ModelParts::Awning(MeshBuilder& b, Vector3 top, Facing facing, float width,
     Vector3 aOut = a + n * depth + Vector3{0, -drop, 0};
     Vector3 cOut = c + n * depth + Vector3{0, -drop, 0};
     // Above the slope, a little out: the side the sun and the camera see.
-    Vector3 above = (a + cOut) * 0.5f + Vector3{0, 1, 0} + n * 0.5f;
+    Vector3 above = Vector3::Midpoint(a, cOut) + Vector3{0, 1, 0} + n * 0.5f;
     b.Quad(a, c, cOut, aOut, above);
     // The valance hanging from the front edge.
     Vector3 hang{0, -0.22f, 0};
-    b.Quad(aOut, cOut, cOut + hang, aOut + hang, (aOut + cOut) * 0.5f + n);
+    b.Quad(aOut, cOut, cOut + hang, aOut + hang, Vector3::Midpoint(aOut, cOut) + n);
   }
 }
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/headless/SilentAudioDevice.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -215,7 +215,7 @@ TEST_F(AudioMixing, DisabledOrDestroyedPlayersFallSilent) {
   disabled.Play();
   disabled.SetEnabled(false);
   EXPECT_FALSE(disabled.isPlaying());
-  LogCapture log;
+  testing_support::LogCapture log;
   disabled.Play();
   EXPECT_FALSE(disabled.isPlaying());
   EXPECT_TRUE(log.Contains("[AudioSource] cannot play on player"));
@@ -281,7 +281,7 @@ TEST(AudioClip, BadClipsAreRefusedWithTheirNameAndTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_EQ(AudioClip::Create(c.name, c.channels, c.rate, c.samples), nullptr);
     EXPECT_TRUE(
         log.Contains(std::string("[AudioClip] cannot make the clip \"") + c.name + "\": " + c.reason));
@@ -294,7 +294,7 @@ TEST(AudioClip, BadClipsAreRefusedWithTheirNameAndTheReason) {
 
 TEST(AudioMixer, AFormatItCannotMixIsRefusedAndTheOldOneKept) {
   Mixer mixer;
-  LogCapture log;
+  testing_support::LogCapture log;
   mixer.Configure(44100, 6);
   EXPECT_TRUE(log.Contains("[Mixer] cannot mix for 44100 Hz and 6 channels"));
   EXPECT_EQ(mixer.SampleRate(), Mixer::kDefaultSampleRate);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriggerListener.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -156,7 +156,7 @@ TEST_F(Triggers, AListenerMayEndTheContactItIsTold) {
 }
 
 TEST_F(Triggers, ASecondWorldStaysIdle) {
-  LogCapture log;
+  testing_support::LogCapture log;
   GameObject::Create("physics2").AddComponent<PhysicsWorld>();
   EXPECT_TRUE(log.Contains("[Physics] a second PhysicsWorld on physics2 stays idle"));
   Make<SphereCollider>("zone", {0, 0, 0}, true);

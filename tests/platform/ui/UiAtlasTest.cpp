@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/LogCapture.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiAtlas.h"
+#include "support/LogCapture.h"
 
 namespace platform::ui {
 namespace {
@@ -41,7 +41,7 @@ TEST(UiAtlas, TheSameGlyphTwiceIsRasterisedOnce) {
 
 TEST(UiAtlas, GrowingKeepsPixelsAndBumpsVersionAndEpoch) {
   if (!Font::Get(FontFace::Regular)) GTEST_SKIP() << "DejaVu Sans is not installed";
-  LogCapture log;
+  testing_support::LogCapture log;
   UiAtlas atlas(64, 256);
   auto first = atlas.Glyph(FontFace::Regular, U'A', 30);
   ASSERT_TRUE(first);
@@ -65,7 +65,7 @@ TEST(UiAtlas, GrowingKeepsPixelsAndBumpsVersionAndEpoch) {
 
 TEST(UiAtlas, AFullAtlasAtItsCapIsClearedAndRefilled) {
   if (!Font::Get(FontFace::Regular)) GTEST_SKIP() << "DejaVu Sans is not installed";
-  LogCapture log;
+  testing_support::LogCapture log;
   UiAtlas atlas(64, 64);
   uint64_t epoch = atlas.epoch();
   size_t added = 0;
@@ -107,7 +107,7 @@ TEST(UiAtlas, ShapesHaveRoundCornersAndSliceBorders) {
 
 TEST(UiAtlas, SpritesByNameByIndexAndByEmojiText) {
   if (!Font::Get(FontFace::Icons)) GTEST_SKIP() << "Material Icons is not installed";
-  LogCapture log;
+  testing_support::LogCapture log;
   UiAtlas atlas;
   auto money = atlas.Sprite("Money", 48);
   ASSERT_TRUE(money);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "AudioServicesFixture.h"
-#include "platform/LogCapture.h"
 #include "platform/Random.h"
 #include "services/audio/SfxManager.h"
+#include "support/LogCapture.h"
 
 namespace brickvale {
 namespace {
@@ -133,7 +133,7 @@ TEST_F(Sfx, WithoutAPoolAnEffectIsDroppedWithALogLine) {
   Step();
   SfxManager::SfxSound effect;
   effect.Clip = Constant(0.5f);
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   effect.Play();
   EXPECT_TRUE(log.Contains("[SfxManager] no AudioSourcePoolManager: the effect is not played"));
 }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/LogCapture.h"
 #include "platform/Random.h"
 #include "services/audio/SoundLibrary.h"
 #include "services/audio/SoundSynth.h"
+#include "support/LogCapture.h"
 
 namespace brickvale {
 namespace {
@@ -70,7 +70,7 @@ TEST(SoundLibrary, TheThemeIsALongTuneThatLoopsWithoutASeam) {
 }
 
 TEST(SoundLibrary, AnUnknownSoundIsNamedInTheLog) {
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_EQ(SoundLibrary::Get("Kazoo"), nullptr);
   EXPECT_TRUE(log.Contains("[SoundLibrary] no sound is called \"Kazoo\""));
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/LogCapture.h"
 #include "services/social/LocalGameServices.h"
 #include "services/social/SocialManager.h"
+#include "support/LogCapture.h"
 
 namespace brickvale {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(SocialManagerTest, LocalServicesKeepEachLeaderboardsBestScoreAndShowThem)
   EXPECT_EQ(services.BestScore("prestige"), 9000000000);
   EXPECT_EQ(services.BestScore("houses"), std::nullopt);
 
-  platform::LogCapture log;
+  testing_support::LogCapture log;
   SocialManager::ShowLeadearbordsUi();
   EXPECT_TRUE(log.Contains("[LocalGameServices] leaderboards: city 500; prestige 9000000000"));
   SocialManager::ReportScore("", 7);

@@ -1,4 +1,4 @@
-#include "world/showcase/ShowcaseCity.h"
+#include "support/showcase/ShowcaseCity.h"
 
 #include <array>
 #include <cmath>
@@ -10,15 +10,15 @@
 #include "platform/GameObject.h"
 #include "platform/Quaternion.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/showcase/ShowcaseMover.h"
+#include "support/showcase/ShowcaseSpinner.h"
 #include "world/models/CityModels.h"
 #include "world/models/LandmarkModels.h"
 #include "world/models/Palette.h"
 #include "world/models/PlotModels.h"
 #include "world/models/RoadModels.h"
-#include "world/showcase/ShowcaseMover.h"
-#include "world/showcase/ShowcaseSpinner.h"
+#include "world/models/Sun.h"
 
 namespace brickvale {
 namespace {
@@ -268,14 +268,7 @@ platform::Camera& ShowcaseCity::Build(const Options& options) {
   Dice dice(20240607);
   GameObject& city = GameObject::Create("ShowcaseCity");
 
-  GameObject& sun = city.CreateChild("Sun");
-  sun.transform().SetLocalRotation(Quaternion::Euler(40, -35, 0));
-  auto& light = sun.AddComponent<platform::Light>();
-  light.color = Palette::Rgb(255, 244, 224);
-  light.intensity = 0.72f;
-  light.ambientSky = Palette::Rgb(150, 164, 190);
-  light.ambientGround = Palette::Rgb(128, 114, 100);
-  light.shadowStrength = 0.7f;
+  Sun::kCity.AddTo(city, "Sun");
 
   auto& ground = Place(city, "Ground", RoadModels::BuildGround(260.0f, 260.0f), {});
   ground.castShadows = false;

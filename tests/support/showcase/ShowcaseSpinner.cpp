@@ -1,4 +1,4 @@
-#include "world/showcase/ShowcaseSpinner.h"
+#include "support/showcase/ShowcaseSpinner.h"
 
 #include <cmath>
 

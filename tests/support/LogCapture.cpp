@@ -1,18 +1,18 @@
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace testing_support {
 
 LogCapture::LogCapture() {
-  _sinkId = Log::AddSink([this](std::string_view line) {
+  _sinkId = platform::Log::AddSink([this](std::string_view line) {
     std::lock_guard lock(_mutex);
     _lines.emplace_back(line);
   });
 }
 
 LogCapture::~LogCapture() {
-  Log::RemoveSink(_sinkId);
+  platform::Log::RemoveSink(_sinkId);
 }
 
 std::vector<std::string> LogCapture::Lines() const {
@@ -31,4 +31,4 @@ void LogCapture::Clear() {
   _lines.clear();
 }
 
-}  // namespace platform
+}  // namespace testing_support

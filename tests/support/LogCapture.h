@@ -7,7 +7,7 @@
 
 #include "platform/Log.h"
 
-namespace platform {
+namespace testing_support {
 
 // Collects the log lines written while it lives, so a test can assert that an error was logged.
 class LogCapture {
@@ -28,4 +28,4 @@ class LogCapture {
   int _sinkId = 0;
 };
 
-}  // namespace platform
+}  // namespace testing_support

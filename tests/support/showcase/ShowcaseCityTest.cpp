@@ -11,8 +11,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
-#include "world/showcase/ShowcaseCity.h"
-#include "world/showcase/ShowcaseMover.h"
+#include "support/showcase/ShowcaseCity.h"
+#include "support/showcase/ShowcaseMover.h"
 
 namespace brickvale {
 namespace {

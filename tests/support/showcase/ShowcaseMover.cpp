@@ -1,7 +1,6 @@
-#include "world/showcase/ShowcaseMover.h"
+#include "support/showcase/ShowcaseMover.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/Quaternion.h"
 #include "platform/Time.h"
@@ -53,8 +52,7 @@ void ShowcaseMover::Place() {
   PointAt(_distance, position, heading);
   transform().SetLocalPosition(position);
   if (faceTravel) {
-    float yaw = std::atan2(heading.x, heading.z) * 180.0f / std::numbers::pi_v<float>;
-    transform().SetLocalRotation(platform::Quaternion::Euler(0, yaw, 0));
+    transform().SetLocalRotation(platform::Quaternion::Euler(0, Vector3::YawDegrees(heading), 0));
   }
 }
 
