@@ -10,11 +10,11 @@
 #include "economy/BusinessesManager.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
-#include "economy/GameScenes.h"
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
+#include "foundation/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScenarioCommands.h"
@@ -190,7 +190,7 @@ Result Restart(platform::ScenarioContext& context) {
     platform::PlayerPrefs::Install(std::move(reopened.store));
   }
   context.Resume();
-  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  engine.Scenes().LoadScene(SceneIndex::kStartUp);
   return WaitForNextCity(context);
 }
 

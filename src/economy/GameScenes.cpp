@@ -19,6 +19,7 @@
 #include "foundation/PreloadCheck.h"
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableObjects.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -71,13 +72,13 @@ std::vector<int32_t> PlotIds(const Records& records) {
 }  // namespace
 
 void GameScenes::Register(platform::SceneManager& scenes) {
-  scenes.Register(kStartUpScene, "StartUp", BuildStartUp);
-  scenes.Register(kManagersScene, "Managers", BuildManagers);
-  scenes.Register(kCharactersScene, "Characters", BuildCharacters);
-  scenes.Register(kInterfaceScene, "Interface", BuildInterface);
+  scenes.Register(SceneIndex::kStartUp, "StartUp", BuildStartUp);
+  scenes.Register(SceneIndex::kManagers, "Managers", BuildManagers);
+  scenes.Register(SceneIndex::kCharacters, "Characters", BuildCharacters);
+  scenes.Register(SceneIndex::kInterface, "Interface", BuildInterface);
   try {
     for (const City& city : AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData) {
-      scenes.Register(kFirstCityScene + city.ID, city.Name,
+      scenes.Register(SceneIndex::City(city.ID), city.Name,
                       [city](platform::Scene& scene) { BuildCity(scene, city); });
     }
   } catch (const AssetError& error) {
