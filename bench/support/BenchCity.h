@@ -7,10 +7,10 @@
 
 #include "economy/BusinessesManager.h"
 #include "economy/GameManager.h"
-#include "economy/GameScenes.h"
 #include "economy/HousesManager.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/SceneIndex.h"
+#include "game/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/PlayerPrefs.h"

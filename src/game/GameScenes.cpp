@@ -1,4 +1,4 @@
-#include "economy/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include <numeric>
 #include <string>
