@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "camera/CameraEffects.h"
 #include "economy/AssetRegistry.h"
 #include "economy/BuildingsManager.h"
 #include "economy/BusinessesManager.h"
@@ -43,6 +44,7 @@
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
 #include "tutorial/Tutorial.h"
+#include "ui/GUIManager.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/NotificationsManager.h"
 #include "world/city/CityView.h"
@@ -118,7 +120,9 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   interface.AddComponent<DontDestroyOnLoad>();
   interface.AddComponent<NotificationsManager>();
   interface.AddComponent<Tutorial>();
-  InterfaceBuilder::Build(scene);
+  GUIManager& gui = InterfaceBuilder::Build(scene);
+  // The camera's screen effects follow the panels, kept across loads with the HUD.
+  gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
 
 void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
