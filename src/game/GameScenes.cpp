@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camera/CameraEffects.h"
+#include "camera/ZorvCam.h"
 #include "economy/AssetRegistry.h"
 #include "economy/BuildingsManager.h"
 #include "economy/BusinessesManager.h"
@@ -69,6 +70,17 @@ std::vector<int32_t> PlotIds(const Records& records) {
   std::vector<int32_t> ids;
   for (const auto& record : records) ids.push_back(record.BuildingId);
   return ids;
+}
+
+// The player drags the city's camera over its ground, and the rig stays over the map's camera area.
+ZorvCam::Settings CityCamera(const CityMap& map) {
+  const CityMap::Rect& rect = map.Camera;
+  ZorvCam::Settings settings;
+  settings.groundLayer = 1u << CityView::kGroundLayer;
+  settings.cameraRect = {static_cast<float>(rect.MinX), static_cast<float>(rect.MinZ),
+                         static_cast<float>(rect.MaxX - rect.MinX),
+                         static_cast<float>(rect.MaxZ - rect.MinZ)};
+  return settings;
 }
 
 }  // namespace
@@ -154,7 +166,9 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
     for (const auto& parking : map.Parkings) {
       for (int32_t id : PlotIds(parking.Slots)) buildings.VehiclesObjects.push_back(id);
     }
-    scene.CreateObject("City").AddComponent<CityView>(std::move(map));
+    const ZorvCam::Settings camera = CityCamera(map);
+    scene.CreateObject("City").AddComponent<CityView>(
+        std::move(map), [camera](platform::GameObject& rig) { rig.AddComponent<ZorvCam>(camera); });
   } catch (const AssetError& error) {
     // The economy runs on without the map; nothing is drawn.
     platform::Log::Line(std::string("[GameScenes] ") + city.Name + " has no usable map: " + error.what());
