@@ -41,10 +41,10 @@ class SqliteKeyValueStore final : public KeyValueStore {
   SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
   void DeleteAll() override;
-  // False (and a log line) once a Reopen has failed: the store is closed.
+  // Once a Reopen has failed the store is closed: a Save with changes to write is false, with a log line.
   bool Save() override;
   // Closes the database, dropping the changes not yet saved, and opens the file again as Open does.
-  // When that fails the store stays closed: it reads as empty and every Save fails.
+  // When that fails the store stays closed: it reads as empty and no change reaches the disk.
   std::optional<std::string> Reopen() override;
 
   const std::filesystem::path& File() const { return _file; }
