@@ -15,9 +15,10 @@
 #include "SaveCommand.h"
 #include "economy/BusinessesManager.h"
 #include "economy/EconomyCommands.h"
-#include "economy/GameScenes.h"
 #include "economy/HousesManager.h"
 #include "economy/VehiclesManager.h"
+#include "foundation/SceneIndex.h"
+#include "game/GameScenes.h"
 #include "platform/BuildInfo.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
@@ -220,7 +221,7 @@ int Run(const Options& options) {
   platform::Engine engine(stepped ? static_cast<const platform::ClockSource&>(virtualClock) : realClock);
   // The game itself: the start-up scene loads the rest.
   brickvale::GameScenes::Register(engine.Scenes());
-  engine.Scenes().LoadScene(brickvale::GameScenes::kStartUpScene, platform::LoadSceneMode::Additive);
+  engine.Scenes().LoadScene(brickvale::SceneIndex::kStartUp, platform::LoadSceneMode::Additive);
 
   auto stop = [&] {
     return g_stopRequested.load() ||

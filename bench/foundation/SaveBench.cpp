@@ -6,6 +6,7 @@
 
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableStubs.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
@@ -42,12 +43,12 @@ void SaveLateGame(benchmark::State& state, bool onDisk) {
       object.AddComponent<brickvale::ZorvTime>();
       object.AddComponent<brickvale::SaveManager>();
     });
-    engine.Scenes().Register(brickvale::SaveManager::kFirstCityScene, "City",
+    engine.Scenes().Register(brickvale::SceneIndex::kFirstCity, "City",
                              [](platform::Scene& scene) { brickvale::stubs::BuildSaveableCity(scene); });
     engine.Scenes().LoadScene(0);
     clock.Advance(0.02);
     engine.Step();
-    engine.Scenes().LoadScene(brickvale::SaveManager::kFirstCityScene);
+    engine.Scenes().LoadScene(brickvale::SceneIndex::kFirstCity);
     clock.Advance(0.02);
     engine.Step();
 

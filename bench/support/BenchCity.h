@@ -7,9 +7,10 @@
 
 #include "economy/BusinessesManager.h"
 #include "economy/GameManager.h"
-#include "economy/GameScenes.h"
 #include "economy/HousesManager.h"
 #include "economy/VehiclesManager.h"
+#include "foundation/SceneIndex.h"
+#include "game/GameScenes.h"
 #include "platform/Engine.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/PlayerPrefs.h"
@@ -29,7 +30,7 @@ class BenchCity {
     platform::PlayerPrefs::Install(std::make_unique<platform::MemoryKeyValueStore>());
     platform::Random::InitState(3);
     GameScenes::Register(_engine->Scenes());
-    _engine->Scenes().LoadScene(GameScenes::kStartUpScene);
+    _engine->Scenes().LoadScene(SceneIndex::kStartUp);
     // The loading screen takes its time; a city that never comes is a broken start, not a slow one.
     for (int frame = 0; !CityRuns(); ++frame) {
       if (frame == kStartFrameLimit)

@@ -1,12 +1,13 @@
 #include "camera/CameraEffects.h"
 
-#include "ui/GUIManager.h"
-
 namespace brickvale {
 
+CameraEffects::CameraEffects(platform::Event<>& panelShown, platform::Event<>& panelHidden)
+    : _panelShown(panelShown), _panelHidden(panelHidden) {}
+
 void CameraEffects::OnEnable() {
-  _onPanelShow = GUIManager::OnPanelShow.Subscribe([this] { OnPanelShow(); });
-  _onPanelHide = GUIManager::OnPanelHide.Subscribe([this] { OnPanelHide(); });
+  _onPanelShow = _panelShown.Subscribe([this] { OnPanelShow(); });
+  _onPanelHide = _panelHidden.Subscribe([this] { OnPanelHide(); });
 }
 
 void CameraEffects::OnDisable() {

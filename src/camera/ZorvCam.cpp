@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "camera/CriticalDamping.h"
+#include "platform/CriticalDamping.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
@@ -292,8 +292,8 @@ void ZorvCam::LateUpdate() {
     if (!target || !target->activeInHierarchy()) return;
     const Vector3 position = rig.Position();
     const Vector3 goal{target->transform().Position().x, position.y, target->transform().Position().z};
-    rig.SetPosition(CriticalDamping::SmoothDamp(position, goal, _smoothVelocity, kLockSmoothTime,
-                                                kLockMaxSpeed, deltaTime));
+    rig.SetPosition(platform::CriticalDamping::SmoothDamp(position, goal, _smoothVelocity, kLockSmoothTime,
+                                                          kLockMaxSpeed, deltaTime));
     return;
   }
   SpringBack(deltaTime);

@@ -7,6 +7,7 @@
 #include "economy/City.h"
 #include "economy/SaveSlot.h"
 #include "foundation/ISaveable.h"
+#include "foundation/SceneIndex.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 
@@ -24,8 +25,6 @@ class CityManager : public platform::Component, public ISaveable {
   // Moving on has just become possible.
   static inline platform::Event<> OnCanPrestige;
 
-  static constexpr int32_t CitySceneOffset = 4;
-
   CityManager();
 
   std::vector<City> Cities;
@@ -34,7 +33,7 @@ class CityManager : public platform::Component, public ISaveable {
   bool PrestigeAble = false;
 
   int32_t CurrentCityID() const { return CurrentCity->ID; }
-  int32_t CurrentCitySceneIndex() const { return CurrentCity->ID + CitySceneOffset; }
+  int32_t CurrentCitySceneIndex() const { return SceneIndex::City(CurrentCity->ID); }
   bool HasNextCity() const { return HasNext(*CurrentCity); }
   const City* NextCity() const { return GetNext(*CurrentCity); }
   bool HasPreviousCity() const { return HasPrevious(*CurrentCity); }

@@ -10,16 +10,15 @@
 #include "economy/BusinessesManager.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
-#include "economy/GameScenes.h"
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
+#include "foundation/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ScenarioCommands.h"
 #include "platform/SceneManager.h"
-#include "platform/SqliteKeyValueStore.h"
 #include "progression/UpgradesManager.h"
 
 namespace brickvale {
@@ -181,16 +180,11 @@ Result Restart(platform::ScenarioContext& context) {
   context.Pause();
   engine.Scenes().UnloadEverything();
   AssetRegistry::Clear();
-  // A game that stops keeps only what reached the disk: the store is closed and opened again.
-  if (auto* onDisk = dynamic_cast<platform::SqliteKeyValueStore*>(&platform::PlayerPrefs::Store())) {
-    const std::filesystem::path file = onDisk->File();
-    platform::PlayerPrefs::Install(nullptr);
-    platform::SqliteKeyValueStore::OpenResult reopened = platform::SqliteKeyValueStore::Open(file);
-    if (!reopened.store) return "cannot open the store again: " + reopened.error;
-    platform::PlayerPrefs::Install(std::move(reopened.store));
-  }
+  // A game that stops keeps only what reached the disk.
+  if (auto failure = platform::PlayerPrefs::Store().Reopen())
+    return "cannot open the store again: " + *failure;
   context.Resume();
-  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  engine.Scenes().LoadScene(SceneIndex::kStartUp);
   return WaitForNextCity(context);
 }
 

@@ -7,9 +7,6 @@ namespace brickvale {
 // Placed in scenes that need the start-up scene's services: a scene opened on its own, without the
 // save store, is replaced by the start-up scene at once.
 class PreloadCheck : public platform::Component {
- public:
-  static constexpr int kStartUpScene = 0;
-
  protected:
   void Awake() override;
 };

@@ -8,6 +8,7 @@
 #include "foundation/KeyBoolPair.h"
 #include "foundation/SaveCodec.h"
 #include "foundation/SaveableObjects.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
 #include "platform/GameObject.h"
@@ -140,9 +141,9 @@ void SaveManager::SetValidCity(std::function<bool(int32_t)> isValid) {
 }
 
 bool SaveManager::IsValidCity(int32_t cityId) const {
-  if (cityId < 0 || cityId > std::numeric_limits<int32_t>::max() - kFirstCityScene) return false;
+  if (cityId < 0 || cityId > std::numeric_limits<int32_t>::max() - SceneIndex::kFirstCity) return false;
   // The loader would wait for ever on a scene nobody registered, whatever the game's rule says.
-  if (!platform::SceneManager::Current().IsRegistered(kFirstCityScene + cityId)) return false;
+  if (!platform::SceneManager::Current().IsRegistered(SceneIndex::City(cityId))) return false;
   return !_isValidCity || _isValidCity(cityId);
 }
 

@@ -64,8 +64,6 @@ class SaveManager : public platform::Component {
   // Blobs found unreadable are kept here ("brickvale.data.damaged", then ".2", ".3"...); the game
   // never deletes them.
   static constexpr const char* SAVE_DAMAGED_KEY = "brickvale.data.damaged";
-  // The city scene of city n is scene kFirstCityScene + n.
-  static constexpr int kFirstCityScene = 4;
   static constexpr double kSavePeriodSeconds = 30.0;
 
   // The live store, or nullptr before the start-up scene has made it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,11 @@ class KeyValueStore {
   // either everything before this call or everything after it. False (and a log line) when the
   // changes could not be written; they stay pending, and the next Save tries again.
   virtual bool Save() = 0;
+
+  // Starts again from what the last Save made last, as the next start of the game would find the
+  // store: every change since then is gone. The store stays the same object, so references to it
+  // stay valid. Nothing on success; otherwise why it could not be opened again.
+  virtual std::optional<std::string> Reopen() = 0;
 
  protected:
   virtual const Value* Find(std::string_view key) const = 0;

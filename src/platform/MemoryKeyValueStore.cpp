@@ -12,6 +12,11 @@ bool MemoryKeyValueStore::Save() {
   return true;
 }
 
+std::optional<std::string> MemoryKeyValueStore::Reopen() {
+  DiscardUnsavedChanges();
+  return std::nullopt;
+}
+
 void MemoryKeyValueStore::DiscardUnsavedChanges() {
   _values = _saved;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/KeyValueStore.h"
@@ -14,6 +15,8 @@ class MemoryKeyValueStore final : public KeyValueStore {
  public:
   void DeleteAll() override;
   bool Save() override;
+  // Nothing to open: the saved state simply replaces the pending changes.
+  std::optional<std::string> Reopen() override;
 
   // Forgets every change since the last Save, as if the process had died.
   void DiscardUnsavedChanges();

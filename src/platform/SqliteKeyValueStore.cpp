@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -191,9 +192,33 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, sqlite3* da
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+  Close();
+}
+
+void SqliteKeyValueStore::Close() {
   sqlite3_finalize(_upsert);
   sqlite3_finalize(_delete);
   sqlite3_close(_database);
+  _upsert = nullptr;
+  _delete = nullptr;
+  _database = nullptr;
+  _values.clear();
+  _changed.clear();
+  _clearAll = false;
+}
+
+std::optional<std::string> SqliteKeyValueStore::Reopen() {
+  // Closed before it opens again, as a game that stops closes it: a file found damaged on the way
+  // in is then moved aside with no connection of ours left on it.
+  Close();
+  OpenResult reopened = Open(_file);
+  if (!reopened.store) return reopened.error;
+  SqliteKeyValueStore& fresh = *reopened.store;
+  std::swap(_database, fresh._database);
+  std::swap(_upsert, fresh._upsert);
+  std::swap(_delete, fresh._delete);
+  std::swap(_values, fresh._values);
+  return std::nullopt;
 }
 
 void SqliteKeyValueStore::Load() {
@@ -258,6 +283,10 @@ void SqliteKeyValueStore::DeleteAll() {
 
 bool SqliteKeyValueStore::Save() {
   if (!_clearAll && _changed.empty()) return true;
+  if (_database == nullptr) {
+    Log::Line("[KeyValueStore] could not save " + Quoted(_file) + ": the store could not be opened again");
+    return false;
+  }
   bool ok = Execute("BEGIN IMMEDIATE");
   if (ok && _clearAll) ok = Execute("DELETE FROM entries");
   for (auto key = _changed.begin(); ok && key != _changed.end(); ++key) {

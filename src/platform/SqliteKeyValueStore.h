@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,7 +41,11 @@ class SqliteKeyValueStore final : public KeyValueStore {
   SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
   void DeleteAll() override;
+  // Once a Reopen has failed the store is closed: a Save with changes to write is false, with a log line.
   bool Save() override;
+  // Closes the database, dropping the changes not yet saved, and opens the file again as Open does.
+  // When that fails the store stays closed: it reads as empty and no change reaches the disk.
+  std::optional<std::string> Reopen() override;
 
   const std::filesystem::path& File() const { return _file; }
 
@@ -52,6 +57,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
  private:
   SqliteKeyValueStore(std::filesystem::path file, sqlite3* database);
   bool Execute(const char* sql);
+  void Close();
   void Load();
 
   std::filesystem::path _file;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "camera/CameraEffects.h"
 #include "foundation/DontDestroyOnLoad.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -204,14 +203,15 @@ Text& InterfaceBuilder::CreateLabel(platform::GameObject& parent, std::string na
   return label;
 }
 
-void InterfaceBuilder::Build(platform::Scene&) {
-  BuildHud();
+GUIManager& InterfaceBuilder::Build(platform::Scene&) {
+  GUIManager& gui = BuildHud();
   BuildPanelsLayer();
   NotificationsUI::Build();
   MessageUI::Build();
   tessel::MessageBox::Build();
   MessageSystem::Build();
   BuildLoadingOverlay();
+  return gui;
 }
 
 GUIManager& InterfaceBuilder::BuildHud() {
@@ -219,7 +219,6 @@ GUIManager& InterfaceBuilder::BuildHud() {
   platform::GameObject& root = canvas.gameObject();
   root.AddComponent<DontDestroyOnLoad>();
   root.AddComponent<AnimationsManager>();
-  root.AddComponent<CameraEffects>();
   auto& gui = root.AddComponent<GUIManager>();
   BuildTopBar(root, gui);
   BuildSideButtons(root, gui);

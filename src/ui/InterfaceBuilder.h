@@ -33,7 +33,8 @@ class InterfaceBuilder {
   static constexpr const char* kPanelsCanvasName = "PanelsCanvas";
 
   // The whole interface: the animations' presets, the HUD, the panels' layer and the loading overlay.
-  static void Build(platform::Scene& scene);
+  // Returns the HUD's manager.
+  static GUIManager& Build(platform::Scene& scene);
 
   static GUIManager& BuildHud();
   // The panels' canvas with the curtain as its first child; returns the curtain.

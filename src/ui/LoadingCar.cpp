@@ -7,10 +7,10 @@
 #include "economy/BusinessesData.h"
 #include "economy/CitiesData.h"
 #include "economy/Emojis.h"
-#include "economy/GameScenes.h"
 #include "economy/HousesData.h"
 #include "economy/VehiclesData.h"
 #include "foundation/SaveManager.h"
+#include "foundation/SceneIndex.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -71,9 +71,8 @@ platform::Task LoadingCar::Sequence() {
   co_await platform::NextFrame();
   platform::SceneManager& scenes = platform::SceneManager::Current();
   const int loadingScene = scenes.GetActiveScene().buildIndex();
-  const std::array<int, 4> order{GameScenes::kManagersScene, GameScenes::kCharactersScene,
-                                 GameScenes::kInterfaceScene,
-                                 GameScenes::kFirstCityScene + SaveManager::Instance->CurrentCityAtLoad()};
+  const std::array<int, 4> order{SceneIndex::kManagers, SceneIndex::kCharacters, SceneIndex::kInterface,
+                                 SceneIndex::City(SaveManager::Instance->CurrentCityAtLoad())};
   std::array<std::shared_ptr<platform::AsyncOperation>, 4> loads;
   for (size_t i = 0; i < order.size(); ++i) {
     loads[i] = scenes.LoadSceneAsync(order[i], platform::LoadSceneMode::Additive);
@@ -107,9 +106,9 @@ platform::Task LoadingCar::Sequence() {
 
   if (_loadingCamera) _loadingCamera->SetEnabled(false);
   scenes.UnloadSceneAsync(loadingScene);
-  scenes.UnloadSceneAsync(GameScenes::kCharactersScene);
-  scenes.UnloadSceneAsync(GameScenes::kManagersScene);
-  scenes.UnloadSceneAsync(GameScenes::kInterfaceScene);
+  scenes.UnloadSceneAsync(SceneIndex::kCharacters);
+  scenes.UnloadSceneAsync(SceneIndex::kManagers);
+  scenes.UnloadSceneAsync(SceneIndex::kInterface);
 }
 
 platform::Task LoadingCar::Activate(std::shared_ptr<platform::AsyncOperation> load) {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "camera/CriticalDamping.h"
 #include "foundation/DontDestroyOnLoad.h"
+#include "platform/CriticalDamping.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/TaskWaits.h"
@@ -139,9 +139,9 @@ void MessageSystem::OnMessageHeld() {
     _differenceY = _startPosY - _startMessageY;
   }
   _pressed = true;
-  const platform::Vector3 next =
-      CriticalDamping::SmoothDamp({card.x, card.y, 0.0f}, {card.x, touchY - _differenceY, 0.0f}, _velocity,
-                                  _smoothTime, _maxSpeed, static_cast<float>(platform::Time::deltaTime()));
+  const platform::Vector3 next = platform::CriticalDamping::SmoothDamp(
+      {card.x, card.y, 0.0f}, {card.x, touchY - _differenceY, 0.0f}, _velocity, _smoothTime, _maxSpeed,
+      static_cast<float>(platform::Time::deltaTime()));
   MoveCard({card.x, next.y});
 }
 

@@ -12,12 +12,13 @@
 #include "economy/BusinessesManager.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
-#include "economy/GameScenes.h"
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/SaveManager.h"
+#include "foundation/SceneIndex.h"
+#include "game/GameScenes.h"
 #include "platform/Log.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/PlayerPrefs.h"
@@ -57,7 +58,7 @@ class CityFixture : public testing_support::EngineFixture {
 
   // Starts the game and steps until the city's managers have started; fails the test otherwise.
   void StartGame() {
-    engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+    engine.Scenes().LoadScene(SceneIndex::kStartUp);
     StepUntilCityRuns();
   }
   // After a change of scene: steps until a fresh city scene has loaded and its managers run.

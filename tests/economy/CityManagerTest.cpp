@@ -4,6 +4,7 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/SaveCodec.h"
+#include "foundation/SceneIndex.h"
 
 namespace brickvale::testing {
 namespace {
@@ -55,10 +56,10 @@ TEST_F(CitiesTest, MovingOnLoadsTheNextCityScene) {
   const std::string next = Cities().Cities[1].Name;
   Cities().PrestigeAble = true;
   Cities().CityPrestideUp();
-  EXPECT_EQ(Cities().CurrentCitySceneIndex(), GameScenes::kFirstCityScene + 1);
+  EXPECT_EQ(Cities().CurrentCitySceneIndex(), SceneIndex::City(1));
   StepUntilCityRuns();
   EXPECT_EQ(Cities().CurrentCity->Name, next);
-  EXPECT_EQ(engine.Scenes().GetSceneAt(0).buildIndex(), GameScenes::kFirstCityScene + 1);
+  EXPECT_EQ(engine.Scenes().GetSceneAt(0).buildIndex(), SceneIndex::City(1));
   EXPECT_FALSE(Cities().PrestigeAble);
   EXPECT_EQ(Houses().HousesCount(), Cities().CurrentCity->Buildings);
   EXPECT_EQ(BuildingsManager::Instance->HouseBuildings.size(),
@@ -104,10 +105,10 @@ TEST_F(CitiesTest, ASavedCityThatNamesNoCityStartsTheFirstCity) {
   SaveManager::Instance->Save(records);
   // As the game starts again: the store reads the saved city when it is created.
   engine.Scenes().UnloadEverything();
-  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  engine.Scenes().LoadScene(SceneIndex::kStartUp);
   StepUntilCityRuns();
   EXPECT_EQ(Cities().CurrentCityID(), 0);
-  EXPECT_EQ(engine.Scenes().GetSceneAt(0).buildIndex(), GameScenes::kFirstCityScene);
+  EXPECT_EQ(engine.Scenes().GetSceneAt(0).buildIndex(), SceneIndex::kFirstCity);
 }
 
 TEST_F(CitiesTest, GoldIsAWholeNumberThatSurvivesEveryMove) {

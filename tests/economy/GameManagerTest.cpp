@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "economy/CityFixture.h"
+#include "foundation/SceneIndex.h"
 #include "platform/Time.h"
 #include "platform/input/TouchInput.h"
 #include "support/LogCapture.h"
@@ -165,7 +166,7 @@ TEST_F(Ledger, TheLedgerKeepsExactlyOneTouchInputThroughSceneLoads) {
   ASSERT_EQ(inputs().size(), 1u);
   platform::TouchInput* first = inputs().front();
   EXPECT_TRUE(first->isActiveAndEnabled());
-  engine.Scenes().LoadScene(GameScenes::kCharactersScene, platform::LoadSceneMode::Additive);
+  engine.Scenes().LoadScene(SceneIndex::kCharacters, platform::LoadSceneMode::Additive);
   StepFrames(3);
   ASSERT_EQ(inputs().size(), 1u);
   EXPECT_NE(inputs().front(), first) << "a fresh input after every scene load";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
+#include "foundation/SceneIndex.h"
 #include "support/LogCapture.h"
 
 namespace brickvale::testing {
@@ -214,7 +215,7 @@ TEST_F(HousesTest, BuiltHousesAndTheirCitizensSurviveAReload) {
   BuyFirstBuildings();
   Houses().Houses[0].PeopleCount = 7.25;
   SaveManager::Instance->Save();
-  engine.Scenes().LoadScene(GameScenes::kFirstCityScene);
+  engine.Scenes().LoadScene(SceneIndex::kFirstCity);
   StepUntilCityRuns();
   EXPECT_TRUE(Houses().Houses[0].Built);
   EXPECT_EQ(Houses().Houses[0].BuildingId, 1);

@@ -5,6 +5,7 @@
 #include "economy/CityFixture.h"
 #include "foundation/GameInit.h"
 #include "foundation/SaveableObjects.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Scene.h"
 #include "platform/ScratchDirectory.h"
@@ -19,7 +20,7 @@ TEST_F(Startup, ANewGameRunsTheFirstCityAloneWithTheServicesKept) {
   StartGame();
   platform::SceneManager& scenes = engine.Scenes();
   ASSERT_EQ(scenes.sceneCount(), 1u);
-  EXPECT_EQ(scenes.GetSceneAt(0).buildIndex(), GameScenes::kFirstCityScene);
+  EXPECT_EQ(scenes.GetSceneAt(0).buildIndex(), SceneIndex::kFirstCity);
   EXPECT_EQ(&scenes.GetActiveScene(), &scenes.GetSceneAt(0));
   // What the start-up scenes made and must outlive them.
   for (const platform::Component* kept : std::initializer_list<const platform::Component*>{
@@ -49,7 +50,7 @@ TEST_F(Startup, DesignDataThatCannotBeUsedStopsTheStartNamingTheFault) {
   std::ofstream(data.Path() / "3 VehiclesData.json") << R"({"vehiclesData": [{"CityId": 0, "ID": 0}]})";
   AssetRegistry::SetRoot(data.Path());
   testing_support::LogCapture log;
-  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  engine.Scenes().LoadScene(SceneIndex::kStartUp);
   StepFrames(20);
   EXPECT_TRUE(log.Contains(
       "[LoadingCar] The design data cannot be used: 3 VehiclesData.json: vehiclesData[0] (ID 0): "

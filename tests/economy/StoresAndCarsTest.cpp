@@ -6,6 +6,7 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/KeyBoolPair.h"
+#include "foundation/SceneIndex.h"
 #include "support/LogCapture.h"
 
 namespace brickvale::testing {
@@ -132,7 +133,7 @@ class SavedLists : public StoresAndCars {
       if (record.Name == name) record.Data = std::move(data);
     }
     SaveManager::Instance->Save(records);
-    engine.Scenes().LoadScene(GameScenes::kFirstCityScene);
+    engine.Scenes().LoadScene(SceneIndex::kFirstCity);
     StepUntilCityRuns();
   }
 };

@@ -12,6 +12,7 @@
 
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableStubs.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
 #include "platform/Engine.h"
@@ -82,12 +83,12 @@ std::optional<stubs::SavedFields> FieldsIn(const std::string& text, std::string&
     object.AddComponent<ZorvTime>();
     object.AddComponent<SaveManager>();
   });
-  engine.Scenes().Register(SaveManager::kFirstCityScene, "City",
+  engine.Scenes().Register(SceneIndex::kFirstCity, "City",
                            [](platform::Scene& scene) { stubs::BuildSaveableCity(scene); });
   engine.Scenes().LoadScene(0);
   clock.Advance(0.02);
   engine.Step();
-  engine.Scenes().LoadScene(SaveManager::kFirstCityScene);
+  engine.Scenes().LoadScene(SceneIndex::kFirstCity);
   clock.Advance(0.02);
   engine.Step();
   if (!SaveManager::Instance || !SaveManager::Instance->Loaded()) _exit(3);

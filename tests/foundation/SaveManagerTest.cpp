@@ -16,6 +16,7 @@
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableObjects.h"
 #include "foundation/SaveableStubs.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
 #include "platform/GameObject.h"
@@ -50,7 +51,7 @@ class SaveStore : public testing_support::EngineFixture {
     });
     engine.Scenes().Register(3, "Interface", [](platform::Scene& scene) { scene.CreateObject("Canvas"); });
     for (int city = 0; city < kCities; ++city) {
-      engine.Scenes().Register(SaveManager::kFirstCityScene + city, "City " + std::to_string(city),
+      engine.Scenes().Register(SceneIndex::City(city), "City " + std::to_string(city),
                                [this](platform::Scene& scene) {
                                  platform::GameObject& root = stubs::BuildSaveableCity(scene);
                                  if (onCityBuilt) onCityBuilt(root);
@@ -74,7 +75,7 @@ class SaveStore : public testing_support::EngineFixture {
     LoadCity(Saves().CurrentCityAtLoad());
   }
   void LoadCity(int city) {
-    engine.Scenes().LoadScene(SaveManager::kFirstCityScene + city);
+    engine.Scenes().LoadScene(SceneIndex::City(city));
     Step();
   }
 
@@ -467,7 +468,7 @@ TEST_F(SaveStore, DeveloperModeMarksItselfLoadedAndNeverWritesTheBlob) {
       {Record("Money", NrbfValue::FromDouble(50.0), "City"), Record("Gold", NrbfValue::FromInt32(9))});
   const std::string stored = Store().GetString(SaveManager::SAVE_KEY);
   engine.Scenes().LoadScene(0);
-  engine.Scenes().LoadScene(SaveManager::kFirstCityScene, platform::LoadSceneMode::Additive);
+  engine.Scenes().LoadScene(SceneIndex::kFirstCity, platform::LoadSceneMode::Additive);
   Step();
   Step();
   EXPECT_TRUE(Saves().Loaded());

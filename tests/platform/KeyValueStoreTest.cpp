@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/MemoryKeyValueStore.h"
@@ -115,6 +116,36 @@ TEST_P(KeyValueStoreBackends, OnlySavedChangesSurviveARestart) {
   EXPECT_EQ(Store().GetInt("Gold"), 30);
   EXPECT_FALSE(Store().HasKey("Doomed"));
   EXPECT_EQ(Store().GetString("brickvale.data"), "first");
+}
+
+// The restart a running game stages on its own store: the same object, back at its last Save, and
+// as usable as before.
+TEST_P(KeyValueStoreBackends, ReopenDropsTheUnsavedChangesAndKeepsTheSavedOnes) {
+  KeyValueStore& store = Store();
+  store.SetInt("Gold", 10);
+  store.SetString("brickvale.data", "first");
+  store.SetInt("Doomed", 1);
+  ASSERT_TRUE(store.Save());
+
+  store.SetInt("Gold", 20);
+  store.DeleteKey("Doomed");
+  store.SetString("Unsaved", "x");
+  EXPECT_EQ(store.Reopen(), std::nullopt);
+  EXPECT_EQ(store.GetInt("Gold"), 10);
+  EXPECT_TRUE(store.HasKey("Doomed"));
+  EXPECT_FALSE(store.HasKey("Unsaved"));
+  EXPECT_EQ(store.GetString("brickvale.data"), "first");
+
+  store.DeleteAll();
+  EXPECT_EQ(store.Reopen(), std::nullopt);
+  EXPECT_EQ(store.GetInt("Gold"), 10) << "a pending DeleteAll is gone too";
+
+  store.SetInt("Gold", 30);
+  store.DeleteKey("Doomed");
+  ASSERT_TRUE(store.Save());
+  Restart();
+  EXPECT_EQ(Store().GetInt("Gold"), 30);
+  EXPECT_FALSE(Store().HasKey("Doomed"));
 }
 
 TEST_P(KeyValueStoreBackends, DeleteAllIsBufferedLikeAnyOtherChange) {

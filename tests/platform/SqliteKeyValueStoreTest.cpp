@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ScratchDirectory.h"
@@ -105,6 +106,45 @@ TEST_F(SqliteKeyValueStoreTest, AFailedSaveWritesNothingAndKeepsTheChangesForThe
   EXPECT_EQ(store->GetInt("a"), 1);
   EXPECT_EQ(store->GetInt("b"), 2);
   EXPECT_FALSE(store->HasKey("kept"));
+}
+
+// Reopening reads the file afresh: it finds what another connection committed meanwhile, not only
+// what this store remembers having saved.
+TEST_F(SqliteKeyValueStoreTest, ReopenReadsTheFileAgain) {
+  std::unique_ptr<SqliteKeyValueStore> store = Open();
+  store->SetInt("Gold", 1);
+  ASSERT_TRUE(store->Save());
+  {
+    RawDatabase other(_file);
+    other.Execute("UPDATE entries SET value = 7 WHERE key = 'Gold'");
+    other.Execute("INSERT INTO entries (key, type, value) VALUES ('Written', 2, 'elsewhere')");
+  }
+  EXPECT_EQ(store->GetInt("Gold"), 1);
+  EXPECT_EQ(store->Reopen(), std::nullopt);
+  EXPECT_EQ(store->GetInt("Gold"), 7);
+  EXPECT_EQ(store->GetString("Written"), "elsewhere");
+}
+
+// A store whose file cannot be opened again is closed for good: it says why, reads as empty, and
+// no later Save pretends to reach the disk.
+TEST_F(SqliteKeyValueStoreTest, AStoreThatCannotBeOpenedAgainStaysClosed) {
+  std::unique_ptr<SqliteKeyValueStore> store = Open();
+  store->SetInt("Gold", 1);
+  ASSERT_TRUE(store->Save());
+  // The data directory turns into a plain file under the running game.
+  std::filesystem::remove_all(_file.parent_path());
+  WriteFile(_file.parent_path(), "x");
+
+  const std::optional<std::string> failure = store->Reopen();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("cannot open the key-value store \"" + _file.string() + "\": "), std::string::npos)
+      << *failure;
+  EXPECT_FALSE(store->HasKey("Gold"));
+  store->SetInt("Gold", 2);
+  testing_support::LogCapture log;
+  EXPECT_FALSE(store->Save());
+  EXPECT_TRUE(log.Contains("[KeyValueStore] could not save \"" + _file.string() +
+                           "\": the store could not be opened again"));
 }
 
 TEST_F(SqliteKeyValueStoreTest, EditedRowsThatHoldNoValueOfTheirTypeAreSkipped) {

@@ -11,6 +11,7 @@
 #include "economy/AssetRegistry.h"
 #include "economy/CityFixture.h"
 #include "foundation/SaveCodec.h"
+#include "foundation/SceneIndex.h"
 #include "platform/ScratchDirectory.h"
 #include "progression/MissionsData.h"
 #include "progression/MissionsManager.h"
@@ -289,7 +290,7 @@ TEST_F(Missions, MissionStateSurvivesARestartAndEditedRecordsAreTamed) {
   SaveManager::Instance->Save(
       {{"MissionData", platform::NrbfValue::FromList(std::move(records)), "Permanent"}});
   engine.Scenes().UnloadEverything();
-  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  engine.Scenes().LoadScene(SceneIndex::kStartUp);
   StepUntilCityRuns();
   EXPECT_TRUE(Manager().Missions[0].Completed);
   EXPECT_TRUE(Manager().Missions[1].Completed);
@@ -306,7 +307,7 @@ TEST_F(Missions, MissionStateSurvivesARestartAndEditedRecordsAreTamed) {
   Manager().CurrentMission()->StartValue = 3;
   SaveManager::Instance->Save();
   engine.Scenes().UnloadEverything();
-  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  engine.Scenes().LoadScene(SceneIndex::kStartUp);
   StepUntilCityRuns();
   ASSERT_EQ(Manager().CurrentMission()->ID, third);
   EXPECT_EQ(Manager().CurrentMission()->StartValue, 3.0);

@@ -10,6 +10,7 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/SaveCodec.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "progression/MultipliersManager.h"
 #include "progression/ParcelManager.h"
@@ -62,7 +63,7 @@ class Parcels : public CityFixture {
   void RestartWith(std::vector<SaveManager::SaveObject> records) {
     SaveManager::Instance->Save(records);
     engine.Scenes().UnloadEverything();
-    engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+    engine.Scenes().LoadScene(SceneIndex::kStartUp);
     StepUntilCityRuns();
   }
   // A saved slot as an edited save may hold it: any numbers for the type and the status.
@@ -420,7 +421,7 @@ TEST_F(Parcels, SlotsSurviveARestartWithTheirClocks) {
   Manager().OpenedParcels = 6;
   SaveManager::Instance->Save();
   engine.Scenes().UnloadEverything();
-  engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+  engine.Scenes().LoadScene(SceneIndex::kStartUp);
   StepUntilCityRuns();
   EXPECT_EQ(Slot(1).ParcelType, ParcelType::Rare);
   EXPECT_EQ(Slot(1).StartUnlockingTime, start);

@@ -6,6 +6,7 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/MyDouble.h"
+#include "foundation/SceneIndex.h"
 #include "platform/GameObject.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeTools.h"
@@ -240,7 +241,7 @@ TEST_F(Research, ResearchLevelsSurviveAReloadButNotAMoveToTheNextCity) {
   const double variable = research->UpgradeVariable->Value;
 
   SaveManager::Instance->Save();
-  engine.Scenes().LoadScene(GameScenes::kFirstCityScene);
+  engine.Scenes().LoadScene(SceneIndex::kFirstCity);
   StepUntilCityRuns();
   research = Upgrades().CommonUpgradeById(1);
   EXPECT_EQ(research->Level, 2);

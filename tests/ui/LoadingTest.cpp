@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/CityFixture.h"
+#include "foundation/SceneIndex.h"
 #include "platform/Handle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -22,7 +23,7 @@ class ColdStart : public CityFixture {
   // Starts the game and follows the loading screen until the city runs: what the hint label said and
   // whether the car honked.
   void RunLoadingScreen() {
-    engine.Scenes().LoadScene(GameScenes::kStartUpScene);
+    engine.Scenes().LoadScene(SceneIndex::kStartUp);
     StepFrames(2, kFrame);
     auto* car = platform::Engine::FindObjectOfType<LoadingCar>();
     ASSERT_NE(car, nullptr);

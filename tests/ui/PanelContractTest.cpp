@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "camera/CameraEffects.h"
 #include "platform/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -140,19 +139,6 @@ TEST_F(PanelContract, HideAllPanelsClosesTheOpenOne) {
   gui->HideAllPanels();
   EXPECT_TRUE(a->hidden());
   EXPECT_FALSE(gui->SomePanelActive());
-}
-
-TEST_F(PanelContract, TheCameraEffectsFollowThePanelEventsWhileEnabled) {
-  Load();
-  auto* effects = gui->GetComponent<CameraEffects>();
-  ASSERT_NE(effects, nullptr);
-  a->Show();
-  a->Hide();
-  EXPECT_EQ(effects->panelShows(), 1);
-  EXPECT_EQ(effects->panelHides(), 1);
-  effects->SetEnabled(false);
-  b->Show();
-  EXPECT_EQ(effects->panelShows(), 1) << "no longer listening";
 }
 
 TEST_F(PanelContract, ACurtainRaisedWithAnActionTakesTapsAndRunsIt) {

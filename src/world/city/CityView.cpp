@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "camera/ZorvCam.h"
 #include "economy/BusinessesManager.h"
 #include "economy/HousesManager.h"
 #include "economy/VehiclesManager.h"
@@ -74,7 +73,8 @@ bool BuiltOn(const Records& records, int32_t buildingId) {
 
 }  // namespace
 
-CityView::CityView(CityMap map) : _map(std::move(map)) {}
+CityView::CityView(CityMap map, RigController addRigController)
+    : _map(std::move(map)), _addRigController(std::move(addRigController)) {}
 
 void CityView::Awake() {
   Instance = this;
@@ -243,12 +243,7 @@ void CityView::BuildCameraRig() {
   _camera->nearClip = 1.0f;
   _camera->farClip = 300.0f;
   _camera->backgroundColor = Palette::Rgb(156, 210, 236);
-  ZorvCam::Settings settings;
-  settings.groundLayer = 1u << kGroundLayer;
-  settings.cameraRect = {static_cast<float>(rect.MinX), static_cast<float>(rect.MinZ),
-                         static_cast<float>(rect.MaxX - rect.MinX),
-                         static_cast<float>(rect.MaxZ - rect.MinZ)};
-  rig.AddComponent<ZorvCam>(settings);
+  _addRigController(rig);
 }
 
 void CityView::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -24,7 +25,11 @@ class CityView : public platform::Component {
   // The ground's physics layer: what a finger drags the view over.
   static constexpr int kGroundLayer = 8;
 
-  explicit CityView(CityMap map);
+  // Adds to the camera rig, once the rig and its camera stand, the controller that drags and pinches
+  // the view: the city only places its camera, whoever builds the city drives it.
+  using RigController = std::function<void(platform::GameObject& rig)>;
+
+  CityView(CityMap map, RigController addRigController);
 
   const CityMap& Map() const { return _map; }
   platform::Camera& Camera() const { return *_camera; }
@@ -57,6 +62,7 @@ class CityView : public platform::Component {
   static bool Shows(const std::vector<PlotView>& plots, int32_t buildingId);
 
   CityMap _map;
+  RigController _addRigController;
   platform::Camera* _camera = nullptr;
   std::vector<PlotView> _houses;
   std::vector<PlotView> _businesses;

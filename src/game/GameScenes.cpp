@@ -1,8 +1,10 @@
-#include "economy/GameScenes.h"
+#include "game/GameScenes.h"
 
 #include <numeric>
 #include <string>
 
+#include "camera/CameraEffects.h"
+#include "camera/ZorvCam.h"
 #include "economy/AssetRegistry.h"
 #include "economy/BuildingsManager.h"
 #include "economy/BusinessesManager.h"
@@ -19,7 +21,9 @@
 #include "foundation/PreloadCheck.h"
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableObjects.h"
+#include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
+#include "game/LoadingScreenBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -41,8 +45,8 @@
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
 #include "tutorial/Tutorial.h"
+#include "ui/GUIManager.h"
 #include "ui/InterfaceBuilder.h"
-#include "ui/LoadingScreenBuilder.h"
 #include "ui/NotificationsManager.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
@@ -68,16 +72,27 @@ std::vector<int32_t> PlotIds(const Records& records) {
   return ids;
 }
 
+// The player drags the city's camera over its ground, and the rig stays over the map's camera area.
+ZorvCam::Settings CityCamera(const CityMap& map) {
+  const CityMap::Rect& rect = map.Camera;
+  ZorvCam::Settings settings;
+  settings.groundLayer = 1u << CityView::kGroundLayer;
+  settings.cameraRect = {static_cast<float>(rect.MinX), static_cast<float>(rect.MinZ),
+                         static_cast<float>(rect.MaxX - rect.MinX),
+                         static_cast<float>(rect.MaxZ - rect.MinZ)};
+  return settings;
+}
+
 }  // namespace
 
 void GameScenes::Register(platform::SceneManager& scenes) {
-  scenes.Register(kStartUpScene, "StartUp", BuildStartUp);
-  scenes.Register(kManagersScene, "Managers", BuildManagers);
-  scenes.Register(kCharactersScene, "Characters", BuildCharacters);
-  scenes.Register(kInterfaceScene, "Interface", BuildInterface);
+  scenes.Register(SceneIndex::kStartUp, "StartUp", BuildStartUp);
+  scenes.Register(SceneIndex::kManagers, "Managers", BuildManagers);
+  scenes.Register(SceneIndex::kCharacters, "Characters", BuildCharacters);
+  scenes.Register(SceneIndex::kInterface, "Interface", BuildInterface);
   try {
     for (const City& city : AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData) {
-      scenes.Register(kFirstCityScene + city.ID, city.Name,
+      scenes.Register(SceneIndex::City(city.ID), city.Name,
                       [city](platform::Scene& scene) { BuildCity(scene, city); });
     }
   } catch (const AssetError& error) {
@@ -117,7 +132,9 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   interface.AddComponent<DontDestroyOnLoad>();
   interface.AddComponent<NotificationsManager>();
   interface.AddComponent<Tutorial>();
-  InterfaceBuilder::Build(scene);
+  GUIManager& gui = InterfaceBuilder::Build(scene);
+  // The camera's screen effects follow the panels, kept across loads with the HUD.
+  gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
 
 void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
@@ -149,7 +166,9 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
     for (const auto& parking : map.Parkings) {
       for (int32_t id : PlotIds(parking.Slots)) buildings.VehiclesObjects.push_back(id);
     }
-    scene.CreateObject("City").AddComponent<CityView>(std::move(map));
+    const ZorvCam::Settings camera = CityCamera(map);
+    scene.CreateObject("City").AddComponent<CityView>(
+        std::move(map), [camera](platform::GameObject& rig) { rig.AddComponent<ZorvCam>(camera); });
   } catch (const AssetError& error) {
     // The economy runs on without the map; nothing is drawn.
     platform::Log::Line(std::string("[GameScenes] ") + city.Name + " has no usable map: " + error.what());

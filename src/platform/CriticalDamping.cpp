@@ -1,10 +1,8 @@
-#include "camera/CriticalDamping.h"
+#include "platform/CriticalDamping.h"
 
 #include <algorithm>
 
-namespace brickvale {
-
-using platform::Vector3;
+namespace platform {
 
 Vector3 CriticalDamping::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                                     float maxSpeed, float deltaTime) {
@@ -34,4 +32,4 @@ Vector3 CriticalDamping::SmoothDamp(Vector3 current, Vector3 target, Vector3& ve
   return next;
 }
 
-}  // namespace brickvale
+}  // namespace platform

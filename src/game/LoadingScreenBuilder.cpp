@@ -1,4 +1,4 @@
-#include "ui/LoadingScreenBuilder.h"
+#include "game/LoadingScreenBuilder.h"
 
 #include "platform/GameObject.h"
 #include "platform/Quaternion.h"
