@@ -1,6 +1,8 @@
 #include "economy/BuildingKindManager.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "economy/BusinessData.h"
 #include "economy/CityManager.h"
