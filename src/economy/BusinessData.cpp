@@ -1,6 +1,5 @@
 #include "economy/BusinessData.h"
 
-#include "economy/AssetReader.h"
 #include "progression/UpgradesManager.h"
 
 namespace brickvale {
@@ -11,17 +10,6 @@ double BusinessData::Capacity() const {
 
 double BusinessData::BuildCostReduced() const {
   return BuildCost * UpgradesManager::instance->E_BusinessCostReduced.Value;
-}
-
-BusinessData BusinessData::Read(AssetReader& record) {
-  BusinessData business;
-  business.ID = record.Int("ID");
-  record.Identify("ID " + std::to_string(business.ID));
-  business.CityId = record.Int("CityId");
-  business.BuildingId = record.Int("BuildingId");
-  business.BuildCost = record.NonNegative("BuildCost");
-  business.BaseCapacity = record.NonNegative("BaseCapacity");
-  return business;
 }
 
 }  // namespace brickvale

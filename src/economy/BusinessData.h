@@ -1,31 +1,15 @@
 #pragma once
 
-#include <cstdint>
+#include "economy/BuildingRecord.h"
 
 namespace brickvale {
 
-class AssetReader;
-
-// One business of a city: authored in the businesses asset, copied into the manager for the current city.
-struct BusinessData {
-  int32_t CityId = 0;
-  int32_t ID = 0;
-  int32_t BuildingId = -1;  // the map plot it stands on; -1 until it is tied to one
-  double BuildCost = 0.0;
-  double BaseCapacity = 0.0;  // purchases per second
-  bool Built = false;
-
+// One business of a city; its BaseCapacity is in purchases per second.
+struct BusinessData : BuildingRecord {
   // BaseCapacity × C_BusinessesCapacityIncreased.
   double Capacity() const;
   // The price actually paid: BuildCost × E_BusinessCostReduced.
   double BuildCostReduced() const;
-  void Build(int32_t buildingId) {
-    Built = true;
-    BuildingId = buildingId;
-  }
-
-  // The authored fields of one record: CityId, ID, BuildingId, BuildCost, BaseCapacity.
-  static BusinessData Read(AssetReader& record);
 };
 
 }  // namespace brickvale

@@ -5,11 +5,8 @@
 #include "economy/AssetRegistry.h"
 #include "economy/BusinessesData.h"
 #include "economy/CityManager.h"
-#include "economy/GameManager.h"
 #include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
-#include "platform/Log.h"
-#include "platform/TaskWaits.h"
 #include "progression/PrestidgeManager.h"
 #include "progression/UpgradesManager.h"
 #include "services/audio/SfxManager.h"
@@ -18,31 +15,9 @@
 namespace brickvale {
 
 BusinessesManager::BusinessesManager()
-    : _businessesSave([this] {
-        std::vector<BuildingObjectSave> saved;
-        saved.reserve(Businesses.size());
-        for (const BusinessData& business : Businesses)
-          saved.push_back({business.ID, business.Built, business.BuildingId});
-        return saved;
-      }) {
-  _saved.Add("BusinessesSave", "City", _businessesSave);
-}
-
-std::vector<BusinessData*> BusinessesManager::BusinessesAvailableInCurrentCity() {
-  const size_t count =
-      std::min(Businesses.size(), static_cast<size_t>(CityManager::instance->CurrentCity->Buildings));
-  std::vector<BusinessData*> available;
-  available.reserve(count);
-  for (size_t i = 0; i < count; ++i) available.push_back(&Businesses[i]);
-  return available;
-}
-
-double BusinessesManager::BusinessesCapacity() const {
-  double capacity = 0.0;
-  for (const BusinessData& business : Businesses) {
-    if (business.Built) capacity += business.Capacity();
-  }
-  return capacity;
+    : BuildingKindManager(Businesses, {"BusinessesManager", "business", "Stores old save!", OnBusinessBought,
+                                       OnBusinessCapacityWarningON, OnBusinessCapacityWargningOFF}) {
+  _saved.Add("BusinessesSave", "City", _savedList);
 }
 
 double BusinessesManager::BusinessesUtilization() const {
@@ -72,101 +47,31 @@ bool BusinessesManager::IsMaxBonusPerRunning() const {
          upgrades.C_BonusPerRunningMax.Value + upgrades.E_BonusPerRunningMax.Value;
 }
 
-int32_t BusinessesManager::BusinessesBuilt() const {
-  return static_cast<int32_t>(
-      std::count_if(Businesses.begin(), Businesses.end(), [](const BusinessData& b) { return b.Built; }));
-}
-
-BusinessData* BusinessesManager::NextBusiness() {
-  for (BusinessData& business : Businesses) {
-    if (!business.Built) return &business;
-  }
-  return nullptr;
-}
-
-BusinessData* BusinessesManager::BusinessByBuildingId(int32_t buildingId) {
-  for (BusinessData& business : Businesses) {
-    if (business.BuildingId == buildingId) return &business;
-  }
-  return NextBusiness();
-}
-
-bool BusinessesManager::CanBuildBusiness() {
-  const BusinessData* next = NextBusiness();
-  return next && GameManager::instance->Money >= next->BuildCostReduced();
-}
-
-bool BusinessesManager::BuildBusiness(int32_t buildingId) {
-  if (!CanBuildBusiness()) {
-    if (SfxManager::Instance) SfxManager::Instance->UIResearchUnable.Play();
-    return false;
-  }
-  BusinessData& next = *NextBusiness();
-  GameManager::instance->SubstractMoney(next.BuildCostReduced());
-  next.Build(buildingId);
+void BusinessesManager::PlayBoughtSounds() {
+  // Unlike a house or a car, a store plays no button sound.
   if (SfxManager::Instance) SfxManager::Instance->WorldBuild.Play();
-  OnBusinessBought.Raise();
-  return true;
 }
 
 void BusinessesManager::SetUpBusinesses(const std::vector<BuildingObjectSave>& businessesByBuilt) {
-  const bool old = IsOldBuildingList(businessesByBuilt);
-  if (old) platform::Log::Line("Stores old save!");
-  for (const BuildingObjectSave& saved : businessesByBuilt) {
-    if (!saved.Value) continue;
-    auto business = std::find_if(Businesses.begin(), Businesses.end(),
-                                 [&](const BusinessData& b) { return b.ID == saved.Key; });
-    if (business == Businesses.end()) {
-      platform::Log::Line("[BusinessesManager] saved business " + std::to_string(saved.Key) +
-                          " is no business of " + CityManager::instance->CurrentCity->Name + ": skipped");
-      continue;
-    }
-    business->BuildingId = old ? business->ID : saved.BuildingId;
-    business->Built = true;
-  }
+  ApplySaved(businessesByBuilt, IsOldBuildingList(businessesByBuilt));
 }
 
 void BusinessesManager::OnSaveLoaded() {
-  Businesses.clear();
-  const int32_t city = CityManager::instance->CurrentCityID();
-  for (const BusinessData& record :
-       AssetRegistry::Load<BusinessesData>(BusinessesData::kResourceName).businessesData) {
-    if (record.CityId != city) continue;
-    BusinessData business;
-    business.CityId = record.CityId;
-    business.ID = record.ID;
-    business.BuildCost = record.BuildCost;
-    business.BaseCapacity = record.BaseCapacity;
-    business.BuildingId = record.BuildingId;
-    Businesses.push_back(business);
+  LoadCurrentCity(AssetRegistry::Load<BusinessesData>(BusinessesData::kResourceName).businessesData);
+  SetUpBusinesses(_savedList.pending);
+}
+
+void BusinessesManager::ShowCapacityWarning() {
+  if (NotificationsManager::Instance) {
+    NotificationsManager::Instance->ShowNotification(
+        NotificationType::BusinessCapacity,
+        "Stores utilization over 80%. Build new stores or upgrade capacity!", true);
   }
-  SetUpBusinesses(_businessesSave.pending);
 }
 
-void BusinessesManager::Start() {
-  StartCoroutine(CapacityCheck());
-}
-
-platform::Task BusinessesManager::CapacityCheck() {
-  co_await platform::WaitFrames(2);
-  while (true) {
-    const double utilization = BusinessesUtilization();
-    if (utilization > kWarningUtilization && !_warning) {
-      _warning = true;
-      if (NotificationsManager::Instance) {
-        NotificationsManager::Instance->ShowNotification(
-            NotificationType::BusinessCapacity,
-            "Stores utilization over 80%. Build new stores or upgrade capacity!", true);
-      }
-      OnBusinessCapacityWarningON.Raise();
-    } else if (!(utilization > kWarningUtilization) && _warning) {
-      _warning = false;
-      if (NotificationsManager::Instance) {
-        NotificationsManager::Instance->CloseNotificationByType(NotificationType::BusinessCapacity);
-      }
-      OnBusinessCapacityWargningOFF.Raise();
-    }
-    co_await platform::WaitForSeconds(1.0);
+void BusinessesManager::CloseCapacityWarning() {
+  if (NotificationsManager::Instance) {
+    NotificationsManager::Instance->CloseNotificationByType(NotificationType::BusinessCapacity);
   }
 }
 

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "economy/BuildingRecord.h"
 
 namespace brickvale {
 
-class AssetReader;
-
-// One house of a city: authored in the houses asset, copied into HousesManager for the current city.
-struct HouseData {
-  int32_t CityId = 0;
-  int32_t ID = 0;
-  int32_t BuildingId = -1;  // the map plot showing the house; -1 until it is tied to one
-  double BuildCost = 0.0;
-  double BaseCapacity = 0.0;
-  bool Built = false;
+// One house of a city, and the citizens living in it.
+struct HouseData : BuildingRecord {
   double PeopleCount = 0.0;  // fractional: births arrive in fractions
 
   // BaseCapacity × C_HousesCapacityIncreased.
@@ -30,13 +22,6 @@ struct HouseData {
   void AddPerson() { AddPeople(1.0); }
   // A citizen walking to the house was sent back; no clamp.
   void RemoveWhenReturning() { PeopleCount -= 1.0; }
-  void Build(int32_t buildingId) {
-    Built = true;
-    BuildingId = buildingId;
-  }
-
-  // The authored fields of one record: CityId, ID, BuildingId, BuildCost, BaseCapacity.
-  static HouseData Read(AssetReader& record);
 };
 
 }  // namespace brickvale

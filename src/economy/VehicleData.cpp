@@ -1,6 +1,5 @@
 #include "economy/VehicleData.h"
 
-#include "economy/AssetReader.h"
 #include "progression/UpgradesManager.h"
 
 namespace brickvale {
@@ -11,17 +10,6 @@ double VehicleData::Capacity() const {
 
 double VehicleData::BuildCostReduced() const {
   return BuildCost * UpgradesManager::instance->E_VehicleCostReduced.Value;
-}
-
-VehicleData VehicleData::Read(AssetReader& record) {
-  VehicleData vehicle;
-  vehicle.ID = record.Int("ID");
-  record.Identify("ID " + std::to_string(vehicle.ID));
-  vehicle.CityId = record.Int("CityId");
-  vehicle.BuildingId = record.Int("BuildingId");
-  vehicle.BuildCost = record.NonNegative("BuildCost");
-  vehicle.BaseCapacity = record.NonNegative("BaseCapacity");
-  return vehicle;
 }
 
 }  // namespace brickvale

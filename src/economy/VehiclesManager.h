@@ -3,67 +3,59 @@
 #include <cstdint>
 #include <vector>
 
-#include "economy/SaveSlot.h"
+#include "economy/BuildingKindManager.h"
 #include "economy/VehicleData.h"
 #include "foundation/BuildingObjectSave.h"
-#include "foundation/ISaveable.h"
-#include "platform/Component.h"
 #include "platform/Event.h"
 
 namespace brickvale {
 
 // The current city's vehicle fleet (cars), bought like houses, each tied to the parking slot the
 // player tapped; their capacity is one limit of income. Also the count of taps on cars.
-class VehiclesManager : public platform::Component, public ISaveable {
+class VehiclesManager : public BuildingKindManager<VehicleData, BuildingObjectSave> {
  public:
   static inline VehiclesManager* Instance = nullptr;
   static inline platform::Event<> OnVehicleCapacityWarningON;
   static inline platform::Event<> OnVehicleCapacityWargningOFF;
   static inline platform::Event<> OnVehicleBought;
 
-  static constexpr double kWarningUtilization = 0.8;
-
   VehiclesManager();
 
   std::vector<VehicleData> Vehicles;  // the current city's vehicles, in data order
   double CarTaps = 0.0;               // taps on cars, ever
 
-  // The first min(CurrentCity.Buildings, count) vehicles; a new list per call.
-  std::vector<VehicleData*> VehiclesAvailableInCurrentCity();
-  double VehiclesCapacity() const;
+  std::vector<VehicleData*> VehiclesAvailableInCurrentCity() { return AvailableInCurrentCity(); }
+  double VehiclesCapacity() const { return BuiltCapacity(); }
   // TotalPurchasesPerSec ÷ VehiclesCapacity.
   double VehiclesUtilization() const;
   int32_t VehiclesCount() const { return static_cast<int32_t>(Vehicles.size()); }
-  int32_t VehiclesBuilt() const;
-  VehicleData* NextVehicle();
+  int32_t VehiclesBuilt() const { return BuiltCount(); }
+  VehicleData* NextVehicle() { return Next(); }
   // The first vehicle on that slot, else NextVehicle.
-  VehicleData* VehicleByBuildingId(int32_t buildingId);
+  VehicleData* VehicleByBuildingId(int32_t buildingId) { return ByBuildingId(buildingId); }
   // The vehicle with that ID, or nullptr.
   VehicleData* VehicleById(int32_t vehicleId);
-  bool CanBuildVehicle();
-  bool BuildVehicle(int32_t buildingId);
+  bool CanBuildVehicle() { return CanBuild(); }
+  bool BuildVehicle(int32_t buildingId) { return Build(buildingId); }
   // Applies a saved list. In a list from before slots (IsOldBuildingList) each vehicle stands on the
   // slot of its own id. An entry whose key names no vehicle of this city is logged and skipped.
   void SetUpVehicless(const std::vector<BuildingObjectSave>& vehiclesByBuilt);
 
-  SavedProperties& GetSavedProperties() override { return _saved; }
   void OnSaveLoaded() override;
-
-  bool CapacityWarning() const { return _warning; }
 
  protected:
   void Awake() override { Instance = this; }
-  void Start() override;
   void OnDestroy() override {
     if (Instance == this) Instance = nullptr;
   }
 
- private:
-  platform::Task CapacityCheck();
-
-  bool _warning = false;
-  SaveSlot<std::vector<BuildingObjectSave>> _vehiclesSave;
-  SavedProperties _saved;
+  double Utilization() const override { return VehiclesUtilization(); }
+  void PlayBoughtSounds() override;
+  void ShowCapacityWarning() override;
+  void CloseCapacityWarning() override;
+  BuildingObjectSave SavedEntry(const VehicleData& vehicle) const override {
+    return {vehicle.ID, vehicle.Built, vehicle.BuildingId};
+  }
 };
 
 }  // namespace brickvale

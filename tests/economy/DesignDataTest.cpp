@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "economy/AssetRegistry.h"
 #include "economy/BusinessesData.h"
@@ -78,6 +79,32 @@ TEST_F(DataFiles, AFileThatCannotBeUsedIsRefusedNamingFileRecordAndField) {
   Write("1 HousesData", "{\"housesData\": [" + house + ", " + house + "]}");
   EXPECT_NE(ErrorOf<HousesData>("1 HousesData").find("housesData[1] (ID 3): field \"ID\" repeats an id"),
             std::string::npos);
+}
+
+// Businesses and vehicles go through the reader of houses, each under its own list name.
+TEST_F(DataFiles, BusinessesAndVehiclesAreReadLikeHousesUnderTheirOwnListNames) {
+  const std::string record = R"({"CityId": 2, "ID": 7, "BuildingId": 4, "BuildCost": 10, "BaseCapacity": 5})";
+  auto check = [&](auto asset, const std::string& resource, const std::string& list, auto records) {
+    using Asset = typename decltype(asset)::type;
+    SCOPED_TRACE(list);
+    Write(resource, "{\"" + list + "\": [" + record + "]}");
+    ASSERT_EQ(ErrorOf<Asset>(resource), "(loaded)");
+    const auto& read = (AssetRegistry::Load<Asset>(resource).*records).at(0);
+    EXPECT_EQ(read.CityId, 2);
+    EXPECT_EQ(read.ID, 7);
+    EXPECT_EQ(read.BuildingId, 4);
+    EXPECT_EQ(read.BuildCost, 10);
+    EXPECT_EQ(read.BaseCapacity, 5);
+    EXPECT_FALSE(read.Built);
+    Write(resource, "{\"" + list + "\": [" + record + ", " + record + "]}");
+    EXPECT_NE(
+        ErrorOf<Asset>(resource).find(list + "[1] (ID 7): field \"ID\" repeats an id used before in " + list),
+        std::string::npos)
+        << ErrorOf<Asset>(resource);
+  };
+  check(std::type_identity<BusinessesData>{}, "2 BusinessesData", "businessesData",
+        &BusinessesData::businessesData);
+  check(std::type_identity<VehiclesData>{}, "3 VehiclesData", "vehiclesData", &VehiclesData::vehiclesData);
 }
 
 TEST_F(DataFiles, CityIdsRunInSequenceFromZero) {

@@ -175,6 +175,13 @@ TEST_F(SavedLists, EntriesNamingNoRecordOfTheCityAreSkipped) {
   EXPECT_FALSE(log.Contains("old save"));
 }
 
+TEST_F(SavedLists, StoresNameThemselvesWhenAnEntryNamesNoStoreOfTheCity) {
+  testing_support::LogCapture log;
+  ReloadWith("BusinessesSave", SaveCodec<std::vector<BuildingObjectSave>>::ToNrbf({{4242, true, 2}}));
+  EXPECT_TRUE(log.Contains("[BusinessesManager] saved business 4242 is no business of Pebbleton: skipped"));
+  EXPECT_EQ(Businesses().BusinessesBuilt(), 0);
+}
+
 TEST_F(SavedLists, TapsOnCarsArePermanent) {
   Vehicles().CarTaps = 17;
   Cities().PrestigeAble = true;
