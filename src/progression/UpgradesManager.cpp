@@ -104,10 +104,12 @@ UpgradesManager::UpgradesManager()
 
 void UpgradesManager::Awake() {
   instance = this;
+  ResearchVariables::instance = this;
 }
 
 void UpgradesManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (ResearchVariables::instance == this) ResearchVariables::instance = nullptr;
 }
 
 void UpgradesManager::Start() {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "economy/CityFixture.h"
+#include "economy/PrestigeBonus.h"
 #include "foundation/SaveCodec.h"
 
 namespace brickvale::testing {
@@ -129,7 +130,7 @@ TEST_F(CitiesTest, GoldIsAWholeNumberThatSurvivesEveryMove) {
   StepUntilCityRuns();
   EXPECT_EQ(changes, 1) << "a starting manager shows the restored amount";
   EXPECT_EQ(Gold().Gold, 40);
-  PrestidgeManager::OnPrestige.Raise();
+  PrestigeBonus::OnPrestige.Raise();
   StepUntilCityRuns();
   EXPECT_EQ(Gold().Gold, 40);
 }
