@@ -6,6 +6,7 @@
 #include "economy/BusinessesData.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
 #include "economy/PrestigeBonus.h"
@@ -13,7 +14,6 @@
 #include "platform/Log.h"
 #include "platform/TaskWaits.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 

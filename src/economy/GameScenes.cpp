@@ -11,6 +11,7 @@
 #include "economy/GameManager.h"
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/Data.h"
@@ -43,7 +44,6 @@
 #include "tutorial/Tutorial.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/LoadingScreenBuilder.h"
-#include "ui/NotificationsManager.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 

@@ -7,12 +7,12 @@
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
 #include "economy/HousesData.h"
+#include "economy/NotificationsManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/ResearchVariables.h"
 #include "platform/Log.h"
 #include "platform/TaskWaits.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 

@@ -9,12 +9,12 @@
 #include "economy/CityManager.h"
 #include "economy/Counters.h"
 #include "economy/HousesManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/ResearchVariables.h"
 #include "platform/Random.h"
 #include "platform/TaskWaits.h"
 #include "platform/Time.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 namespace {

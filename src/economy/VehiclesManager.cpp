@@ -5,13 +5,13 @@
 #include "economy/AssetRegistry.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesData.h"
 #include "platform/Log.h"
 #include "platform/TaskWaits.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 

@@ -8,6 +8,7 @@
 #include "economy/Counters.h"
 #include "economy/GameManager.h"
 #include "economy/GoldManager.h"
+#include "economy/NotificationsManager.h"
 #include "platform/TaskWaits.h"
 #include "progression/EpicUpgradesData.h"
 #include "progression/MissionsManager.h"
@@ -15,7 +16,6 @@
 #include "progression/UpgradesData.h"
 #include "services/audio/SfxManager.h"
 #include "tutorial/Tutorial.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 namespace {

@@ -15,6 +15,7 @@
 #include "economy/GameScenes.h"
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/SaveManager.h"
@@ -32,7 +33,6 @@
 #include "services/audio/SfxManager.h"
 #include "support/EngineFixture.h"
 #include "tutorial/Tutorial.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale::testing {
 

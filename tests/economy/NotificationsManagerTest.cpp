@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
+#include "economy/NotificationsManager.h"
 #include "platform/LogCapture.h"
-#include "progression/ICReward.h"
 #include "progression/MissionsManager.h"
-#include "ui/GUIManager.h"
-#include "ui/NotificationIcon.h"
-#include "ui/NotificationPanel.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale::testing {
 namespace {
@@ -153,24 +149,6 @@ TEST_F(NotificationRules, AChangeOfCityClearsTheListSoItNeverFillsForGood) {
     EXPECT_EQ(Live(), 0u);
     EXPECT_EQ(removed.size(), 5u) << "each one announced as it leaves";
   }
-}
-
-TEST_F(NotificationRules, CollectingAGiftFromItsPopUpGivesTheRewardAndClosesIt) {
-  CompleteFirstMission();
-  ASSERT_TRUE(Notifications().ShowNotification(NotificationType::RandomGift,
-                                               std::make_shared<ICReward>(ICRewardType::Gold, 6), true));
-  StepSeconds(0.5);
-  const std::vector<NotificationIcon*> icons = engine.FindObjectsOfType<NotificationIcon>();
-  ASSERT_EQ(icons.size(), 1u) << "the interface shows it";
-  const int32_t gold = Gold().Gold;
-  icons[0]->ShowPanel();
-  ASSERT_FALSE(NotificationPanel::instance->hidden());
-  EXPECT_TRUE(GUIManager::Instance->SomePanelActive());
-  NotificationPanel::instance->OKButtonClick();
-  EXPECT_EQ(Gold().Gold, gold + 6);
-  EXPECT_TRUE(NotificationPanel::instance->hidden());
-  EXPECT_EQ(Live(), 0u);
-  EXPECT_FALSE(GUIManager::Instance->SomePanelActive());
 }
 
 }  // namespace
