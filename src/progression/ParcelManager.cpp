@@ -16,6 +16,7 @@
 #include "foundation/ZorvTime.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "progression/MessageObject.h"
 #include "progression/MultipliersManager.h"
 #include "progression/ParcelReward.h"
 #include "progression/RewardTools.h"
@@ -23,7 +24,6 @@
 #include "progression/UpgradesManager.h"
 #include "services/ads/IAdvertisementService.h"
 #include "ui/GUIManager.h"
-#include "ui/MessageObject.h"
 #include "ui/NotificableObject.h"
 
 namespace brickvale {
