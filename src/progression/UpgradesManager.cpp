@@ -13,9 +13,9 @@
 #include "progression/EpicUpgradesData.h"
 #include "progression/MissionsManager.h"
 #include "progression/PrestidgeManager.h"
+#include "progression/TutorialPanels.h"
 #include "progression/UpgradesData.h"
 #include "services/audio/SfxManager.h"
-#include "tutorial/Tutorial.h"
 
 namespace brickvale {
 namespace {
@@ -301,7 +301,7 @@ platform::Task UpgradesManager::FirstResearchReminder() {
     co_await platform::WaitForSeconds(2.0);
   }
   auto panelActive = [] {
-    const Tutorial* tutorial = Tutorial::Instance;
+    const TutorialPanels* tutorial = TutorialPanels::instance;
     return tutorial && tutorial->MissionPanel && tutorial->MissionPanel->activeInHierarchy();
   };
   // Polled a frame at a time: with GCC 12, a WaitUntil whose condition owns state has been seen to
