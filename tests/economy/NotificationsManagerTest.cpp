@@ -8,6 +8,7 @@
 #include "economy/CityFixture.h"
 #include "economy/NotificationsManager.h"
 #include "platform/LogCapture.h"
+#include "progression/ICReward.h"
 #include "progression/MissionsManager.h"
 
 namespace brickvale::testing {
@@ -103,6 +104,21 @@ TEST_F(NotificationRules, AtMostFiveLiveAndFiveWaiting) {
   EXPECT_TRUE(Show(kinds[5])) << "with four present a fifth gets in";
   EXPECT_EQ(Notifications().Notifications().back().ID, 6);
   EXPECT_FALSE(Show(kinds[0]));
+}
+
+// The list knows a gift's reward only through what every reward can say of itself: its one-line
+// text, which a refusal logs.
+TEST_F(NotificationRules, ARefusedGiftIsLoggedWithItsRewardsText) {
+  CompleteFirstMission();
+  for (int i = 0; i < NotificationsManager::NOTIFICATION_MAXNUM; ++i)
+    ASSERT_TRUE(Show(NotificationType::DailyGift));
+  platform::LogCapture log;
+  EXPECT_FALSE(Notifications().ShowNotification(NotificationType::RandomGift,
+                                                std::make_shared<ICReward>(ICRewardType::Gold, 6), true));
+  EXPECT_TRUE(log.Contains("Not shown: RandomGift \"<sprite=13>6\" (the list is full)"));
+  EXPECT_FALSE(Notifications().ShowNotification(NotificationType::RandomGift,
+                                                std::shared_ptr<NotificationReward>(), true));
+  EXPECT_TRUE(log.Contains("Not shown: RandomGift \"no reward\" (the list is full)"));
 }
 
 TEST_F(NotificationRules, ClosingAKindRemovesItsLiveAndWaitingNoticesOnly) {
