@@ -38,7 +38,7 @@ std::string RewardText(const NotificationObject& payload) {
   return reward && *reward ? (*reward)->ToString() : std::string();
 }
 
-// Every reward a notification carries is the game's own.
+// The game's reward the notification carries; none for any other payload.
 std::shared_ptr<ICReward> Reward(const NotificationObject& payload) {
   const auto* reward = std::get_if<std::shared_ptr<NotificationReward>>(&payload);
   return reward ? std::dynamic_pointer_cast<ICReward>(*reward) : nullptr;
