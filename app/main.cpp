@@ -45,6 +45,7 @@
 #include "platform/ui/UiCommands.h"
 #include "progression/MissionsParcelsCommands.h"
 #include "progression/ProgressionCommands.h"
+#include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
 #include "world/city/CityView.h"
 
@@ -232,6 +233,7 @@ int Run(const Options& options) {
     platform::ScenarioCommands commands;
     brickvale::EconomyCommands::Register(commands);
     brickvale::ProgressionCommands::Register(commands);
+    brickvale::ResearchCommands::Register(commands);
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);

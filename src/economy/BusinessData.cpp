@@ -1,15 +1,15 @@
 #include "economy/BusinessData.h"
 
-#include "progression/UpgradesManager.h"
+#include "economy/ResearchVariables.h"
 
 namespace brickvale {
 
 double BusinessData::Capacity() const {
-  return BaseCapacity * UpgradesManager::instance->C_BusinessesCapacityIncreased.Value;
+  return BaseCapacity * ResearchVariables::instance->C_BusinessesCapacityIncreased.Value;
 }
 
 double BusinessData::BuildCostReduced() const {
-  return BuildCost * UpgradesManager::instance->E_BusinessCostReduced.Value;
+  return BuildCost * ResearchVariables::instance->E_BusinessCostReduced.Value;
 }
 
 }  // namespace brickvale

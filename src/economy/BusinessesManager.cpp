@@ -5,12 +5,15 @@
 #include "economy/AssetRegistry.h"
 #include "economy/BusinessesData.h"
 #include "economy/CityManager.h"
+#include "economy/GameManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
-#include "progression/PrestidgeManager.h"
-#include "progression/UpgradesManager.h"
+#include "economy/PrestigeBonus.h"
+#include "economy/ResearchVariables.h"
+#include "platform/Log.h"
+#include "platform/TaskWaits.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 
@@ -29,22 +32,22 @@ double BusinessesManager::BasePurchaseValue() const {
 }
 
 double BusinessesManager::PurchaseValue() const {
-  const UpgradesManager& upgrades = *UpgradesManager::instance;
-  return BasePurchaseValue() * upgrades.C_PurchaseValueIncreased.Value *
-         upgrades.C_PurchaseValueMultiply.Value * PrestidgeManager::instance->TotalPrestigeMultiplier();
+  const ResearchVariables& research = *ResearchVariables::instance;
+  return BasePurchaseValue() * research.C_PurchaseValueIncreased.Value *
+         research.C_PurchaseValueMultiply.Value * PrestigeBonus::instance->TotalPrestigeMultiplier();
 }
 
 double BusinessesManager::CalculateBonusPerRunning() const {
-  const UpgradesManager& upgrades = *UpgradesManager::instance;
-  const double percent = upgrades.C_BonusPerRunningPercent.Value + upgrades.E_BonusPerRunningPercent.Value;
-  const double cap = upgrades.C_BonusPerRunningMax.Value + upgrades.E_BonusPerRunningMax.Value;
+  const ResearchVariables& research = *ResearchVariables::instance;
+  const double percent = research.C_BonusPerRunningPercent.Value + research.E_BonusPerRunningPercent.Value;
+  const double cap = research.C_BonusPerRunningMax.Value + research.E_BonusPerRunningMax.Value;
   return std::min(1.0 + percent / 100.0 * PeopleManager::Instance->RunningPeople, cap);
 }
 
 bool BusinessesManager::IsMaxBonusPerRunning() const {
-  const UpgradesManager& upgrades = *UpgradesManager::instance;
+  const ResearchVariables& research = *ResearchVariables::instance;
   return CalculateBonusPerRunning() >=
-         upgrades.C_BonusPerRunningMax.Value + upgrades.E_BonusPerRunningMax.Value;
+         research.C_BonusPerRunningMax.Value + research.E_BonusPerRunningMax.Value;
 }
 
 void BusinessesManager::PlayBoughtSounds() {

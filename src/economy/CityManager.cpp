@@ -5,9 +5,9 @@
 #include "economy/AssetRegistry.h"
 #include "economy/CitiesData.h"
 #include "economy/GameManager.h"
+#include "economy/ResearchVariables.h"
 #include "foundation/SaveManager.h"
 #include "platform/TaskWaits.h"
-#include "progression/UpgradesManager.h"
 
 namespace brickvale {
 
@@ -35,7 +35,7 @@ double CityManager::PrestidgeCityValue() const {
 
 double CityManager::CityValue() const {
   return GameManager::instance->MoneyPerSec() * 60 * 60 * 24 *
-         UpgradesManager::instance->E_CityValuation.Value;
+         ResearchVariables::instance->E_CityValuation.Value;
 }
 
 bool CityManager::CanPrestige() const {

@@ -19,7 +19,6 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ScenarioCommands.h"
 #include "platform/SceneManager.h"
-#include "progression/UpgradesManager.h"
 
 namespace brickvale {
 namespace {
@@ -126,26 +125,6 @@ Result Buy(const Args& args) {
   return "KIND must be house, business or vehicle, not \"" + args[0] + "\"";
 }
 
-Result Research(const Args& args) {
-  if (!CityRunning()) return "no city is loaded";
-  UpgradesManager& upgrades = *UpgradesManager::instance;
-  auto id = platform::ScenarioCommands::ParseInteger(args[0]);
-  Upgrade* upgrade = id ? upgrades.CommonUpgradeById(static_cast<int32_t>(*id)) : nullptr;
-  if (!upgrade) return "ID must name a common research, not \"" + args[0] + "\"";
-  if (upgrade->Level >= upgrade->MaxLevel) return upgrade->Name + " is at its maximum level";
-  const int32_t level = upgrade->Level;
-  upgrades.UpgradeCommon(*upgrade);
-  if (upgrade->Level > level) return std::nullopt;
-  const int32_t needed = upgrades.ResearchesNeededToUnlockTier(upgrade->Tier);
-  if (upgrades.CommonUpgradesDone < needed) {
-    return upgrade->Name + " is in tier " + std::to_string(upgrade->Tier) + ", which opens after " +
-           std::to_string(needed) + " researches; " + std::to_string(upgrades.CommonUpgradesDone) +
-           " are done";
-  }
-  return upgrade->Name + " costs " + Number(upgrade->UpgradeCostReduced()) + " and there is " +
-         Number(GameManager::instance->Money);
-}
-
 Result Promote(const Args& args) {
   if (!CityRunning()) return "no city is loaded";
   long long taps = 1;
@@ -198,8 +177,6 @@ void Value(platform::ScenarioCommands& commands, std::string name, std::function
 void EconomyCommands::Register(platform::ScenarioCommands& commands) {
   commands.Register("buy", "buy house|business|vehicle PLOT", 2, 2,
                     [](const Args& args, platform::ScenarioContext&) { return Buy(args); });
-  commands.Register("research", "research ID", 1, 1,
-                    [](const Args& args, platform::ScenarioContext&) { return Research(args); });
   commands.Register("promote", "promote [N]", 0, 1,
                     [](const Args& args, platform::ScenarioContext&) { return Promote(args); });
   commands.Register("next-city", "next-city", 0, 0,
@@ -271,35 +248,11 @@ void EconomyCommands::Register(platform::ScenarioCommands& commands) {
 
   Value(commands, "Gold", [] { return GoldManager::instance->Gold; });
 
-  auto upgrades = [] { return UpgradesManager::instance; };
-  Value(commands, "CommonUpgradesDone", [upgrades] { return upgrades()->CommonUpgradesDone; });
-  Value(commands, "LifetimeCommonUpgrades", [upgrades] { return upgrades()->LifetimeCommonUpgrades; });
-  Value(commands, "EpicUpgradesDone", [upgrades] { return upgrades()->EpicUpgradesDone(); });
-  Value(commands, "AllUpgradesDone", [upgrades] { return upgrades()->AllUpgradesDone(); });
-  for (int code = 0; code < ReferenceValues::kCount; ++code) {
-    const auto variable = static_cast<ReferenceValue>(code);
-    Value(commands, std::string(ReferenceValues::Name(variable)),
-          [upgrades, variable] { return upgrades()->Variable(variable).Value; });
-  }
-
   commands.RegisterValue("plots", [] {
     if (!CityRunning() || !BuildingsManager::Instance) return std::string("none");
     const BuildingsManager& plots = *BuildingsManager::Instance;
     return "house" + Plots(plots.HouseBuildings) + " business" + Plots(plots.BusinessBuildings) + " vehicle" +
            Plots(plots.VehiclesObjects);
-  });
-  commands.RegisterValue("researches", [upgrades] {
-    if (!CityRunning()) return std::string("none");
-    std::string text;
-    for (const Upgrade* upgrade : upgrades()->UpgradesAvailable()) {
-      // Appended piece by piece: GCC 12 at -O3 misreads `"x" + std::string` as an overlapping copy.
-      if (!text.empty()) text.append(" ");
-      text.append(std::to_string(upgrade->ID)).append(":").append(std::to_string(upgrade->Level)).append("/");
-      text.append(std::to_string(upgrade->MaxLevel))
-          .append("@")
-          .append(Number(upgrade->UpgradeCostReduced()));
-    }
-    return text;
   });
 }
 

@@ -7,13 +7,12 @@ class ScenarioCommands;
 namespace brickvale {
 
 // The scenario commands of the economy, for --script, each going through the calls a player's tap
-// makes: `buy house|business|vehicle PLOT`, `research ID` (one common level), `promote [N]`,
+// makes: `buy house|business|vehicle PLOT`, `promote [N]`,
 // `next-city`, `restart` (save as the application does when it goes to the background, take the
 // whole game down, open the store again from its file, and start the game again); and the values `print` can
 // show: every figure of the economy's managers by its name (Money, MoneyPerSec, People, CityValue,
-// HousesUtilization, C_PurchaseInterval...), `plots` (the current city's plot ids by kind) and
-// `researches` (the common researches with their levels and prices). Numbers print in full
-// precision; a figure of a city that is not loaded prints "none".
+// HousesUtilization, PurchaseValue...) and `plots` (the current city's plot ids by kind). Numbers
+// print in full precision; a figure of a city that is not loaded prints "none".
 class EconomyCommands {
  public:
   static void Register(platform::ScenarioCommands& commands);

@@ -6,7 +6,9 @@
 #include "economy/AssetRegistry.h"
 #include "economy/BusinessesManager.h"
 #include "economy/CityManager.h"
+#include "economy/IncomeBoost.h"
 #include "economy/PeopleManager.h"
+#include "economy/PrestigeBonus.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/Data.h"
 #include "foundation/SaveManager.h"
@@ -17,8 +19,6 @@
 #include "platform/Time.h"
 #include "platform/input/TouchInput.h"
 #include "platform/physics/Physics.h"
-#include "progression/BoostsManager.h"
-#include "progression/PrestidgeManager.h"
 
 namespace brickvale {
 namespace {
@@ -65,7 +65,7 @@ platform::Task GameManager::RefreshTouchInputNextFrame() {
 
 void GameManager::OnEnable() {
   _cityPrestige = CityManager::OnCityPrestige.Subscribe([this] { OnCityPrestige(); });
-  _prestige = PrestidgeManager::OnPrestige.Subscribe([this] { OnPrestige(); });
+  _prestige = PrestigeBonus::OnPrestige.Subscribe([this] { OnPrestige(); });
 }
 
 void GameManager::OnDisable() {
@@ -148,7 +148,7 @@ platform::Task GameManager::IncomeTick() {
     // Measured, not assumed: a slow frame credits the longer time. Single precision, as the clock
     // field is; the product is evaluated in this order.
     const double elapsed = static_cast<double>(now - _lastAdded);
-    AddMoney(BoostsManager::Instance->BoostValue() * elapsed *
+    AddMoney(IncomeBoost::instance->BoostValue() * elapsed *
              BusinessesManager::Instance->CurrentBonusPerRunning() * CalculateMoneyPerSec());
     _lastAdded = now;
   }

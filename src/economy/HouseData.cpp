@@ -1,15 +1,15 @@
 #include "economy/HouseData.h"
 
-#include "progression/UpgradesManager.h"
+#include "economy/ResearchVariables.h"
 
 namespace brickvale {
 
 double HouseData::Capacity() const {
-  return BaseCapacity * UpgradesManager::instance->C_HousesCapacityIncreased.Value;
+  return BaseCapacity * ResearchVariables::instance->C_HousesCapacityIncreased.Value;
 }
 
 double HouseData::BuildCostReduced() const {
-  return BuildCost * UpgradesManager::instance->E_HouseCostReduced.Value;
+  return BuildCost * ResearchVariables::instance->E_HouseCostReduced.Value;
 }
 
 void HouseData::AddPeople(double amount) {

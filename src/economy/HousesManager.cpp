@@ -6,12 +6,13 @@
 #include "economy/AssetRegistry.h"
 #include "economy/CityManager.h"
 #include "economy/HousesData.h"
+#include "economy/NotificationsManager.h"
 #include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
+#include "economy/ResearchVariables.h"
+#include "platform/Log.h"
 #include "platform/TaskWaits.h"
-#include "progression/UpgradesManager.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 
@@ -30,8 +31,8 @@ void HousesManager::RestoreEntry(HouseData& house, const HouseSave& saved) {
 }
 
 double HousesManager::BirthsPerHousePerMinute() const {
-  return UpgradesManager::instance->C_BirthsPerHouse.Value *
-         UpgradesManager::instance->E_BirthRateIncreased.Value;
+  return ResearchVariables::instance->C_BirthsPerHouse.Value *
+         ResearchVariables::instance->E_BirthRateIncreased.Value;
 }
 
 double HousesManager::HousesUtilization() const {
@@ -110,7 +111,7 @@ platform::Task HousesManager::Births() {
       if (house.Built && house.PlacesLeft() >= 1.0) withRoom.push_back(&house);
     }
     const double births = BirthsPerHousePerMinute() / 60.0;
-    const double passed = births * UpgradesManager::instance->E_FullHousesBirths();
+    const double passed = births * ResearchVariables::instance->E_FullHousesBirths();
     for (HouseData& house : Houses) {
       if (!house.Built) continue;
       // A house counts as full once less than one place is left, so it stops just short of its

@@ -9,12 +9,12 @@
 #include "economy/CityManager.h"
 #include "economy/Counters.h"
 #include "economy/HousesManager.h"
+#include "economy/NotificationsManager.h"
+#include "economy/ResearchVariables.h"
 #include "platform/Random.h"
 #include "platform/TaskWaits.h"
 #include "platform/Time.h"
-#include "progression/UpgradesManager.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 namespace {
@@ -38,20 +38,20 @@ double PeopleManager::People() const {
 }
 
 double PeopleManager::PurchasesPerSec() const {
-  return UpgradesManager::instance->C_PurchaseInterval.Value * kPurchasesPerSec;
+  return ResearchVariables::instance->C_PurchaseInterval.Value * kPurchasesPerSec;
 }
 
 double PeopleManager::MaxPromotion() const {
-  return BaseMaxPromotion + UpgradesManager::instance->C_PromotionCapacity.Value;
+  return BaseMaxPromotion + ResearchVariables::instance->C_PromotionCapacity.Value;
 }
 
 double PeopleManager::RefillPerSec() const {
-  return UpgradesManager::instance->C_RefillRateIncreased.Value * 3.0 *
-         UpgradesManager::instance->E_RefillRateIncreased.Value;
+  return ResearchVariables::instance->C_RefillRateIncreased.Value * 3.0 *
+         ResearchVariables::instance->E_RefillRateIncreased.Value;
 }
 
 int32_t PeopleManager::HeldPerSec() const {
-  const double held = std::trunc(UpgradesManager::instance->E_HoldPromotionPerSec.Value);
+  const double held = std::trunc(ResearchVariables::instance->E_HoldPromotionPerSec.Value);
   if (!(held > 0.0)) return 0;
   return held >= std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
                                                      : static_cast<int32_t>(held);

@@ -1,15 +1,15 @@
 #include "economy/VehicleData.h"
 
-#include "progression/UpgradesManager.h"
+#include "economy/ResearchVariables.h"
 
 namespace brickvale {
 
 double VehicleData::Capacity() const {
-  return BaseCapacity * UpgradesManager::instance->C_VehiclesCapacityIncreased.Value;
+  return BaseCapacity * ResearchVariables::instance->C_VehiclesCapacityIncreased.Value;
 }
 
 double VehicleData::BuildCostReduced() const {
-  return BuildCost * UpgradesManager::instance->E_VehicleCostReduced.Value;
+  return BuildCost * ResearchVariables::instance->E_VehicleCostReduced.Value;
 }
 
 }  // namespace brickvale

@@ -3,11 +3,13 @@
 #include <functional>
 
 #include "economy/AssetRegistry.h"
+#include "economy/CityManager.h"
+#include "economy/GameManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesData.h"
 #include "services/audio/SfxManager.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 

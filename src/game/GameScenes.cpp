@@ -13,6 +13,7 @@
 #include "economy/GameManager.h"
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/Data.h"
@@ -47,7 +48,6 @@
 #include "tutorial/Tutorial.h"
 #include "ui/GUIManager.h"
 #include "ui/InterfaceBuilder.h"
-#include "ui/NotificationsManager.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 

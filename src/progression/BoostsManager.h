@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "economy/IncomeBoost.h"
 #include "foundation/ISaveable.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -11,7 +12,7 @@ namespace brickvale {
 
 // The permanent switches bought in the store (all income ×2, the bank for offline earnings), the
 // instant boosts sold for gold, and the one combined multiplier that income is multiplied by.
-class BoostsManager : public platform::Component, public ISaveable {
+class BoostsManager : public platform::Component, public ISaveable, public IncomeBoost {
  public:
   static inline BoostsManager* Instance = nullptr;
   // X2Offline was set; the bank on the map listens.
@@ -26,7 +27,7 @@ class BoostsManager : public platform::Component, public ISaveable {
   void SetX2Offline(bool value);
 
   // The running multipliers active now, the doubler while it runs, and X2Boost, multiplied together.
-  double BoostValue() const { return ProfitBoostValue(); }
+  double BoostValue() const override { return ProfitBoostValue(); }
   double ProfitBoostValue() const;
 
   // False, changing nothing, when gold is short. `minutes` only names the purchase for analytics.
@@ -37,9 +38,13 @@ class BoostsManager : public platform::Component, public ISaveable {
   void OnSaveLoaded() override {}
 
  protected:
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    IncomeBoost::instance = this;
+  }
   void OnDestroy() override {
     if (Instance == this) Instance = nullptr;
+    if (IncomeBoost::instance == this) IncomeBoost::instance = nullptr;
   }
 
  private:

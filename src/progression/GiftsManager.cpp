@@ -5,12 +5,12 @@
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
 #include "economy/HousesManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/PeopleManager.h"
 #include "platform/Random.h"
 #include "progression/BoostsManager.h"
 #include "progression/RewardTools.h"
 #include "services/ads/IAdvertisementService.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/NotificationReward.h"
 #include "platform/Event.h"
 
 namespace brickvale {
@@ -20,7 +21,7 @@ enum class ICRewardType : int32_t {
 // The game's one small reward: a kind and an amount, given by missions, plane packages, gifts and
 // advertisement offers. It knows how to give itself and how to describe itself in one line of rich
 // text. Main thread only.
-class ICReward {
+class ICReward : public NotificationReward {
  public:
   // A gold reward was given, with its amount; the gold reward animation listens.
   static inline platform::Event<double> OnGiveGoldReward;
@@ -43,7 +44,7 @@ class ICReward {
 
   // The one-line text: "<sprite=13>6" for six gold, the money or citizens notation, the boost's
   // factor and time. A money reward below 1 is raised to 1 here, and keeps that value.
-  std::string ToString();
+  std::string ToString() override;
 };
 
 }  // namespace brickvale

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/FirstMissionGate.h"
 #include "economy/SaveSlot.h"
 #include "foundation/ISaveable.h"
 #include "foundation/MissionData.h"
@@ -19,7 +20,7 @@ namespace brickvale {
 // The missions: one ordered list worked through one at a time over the whole game. The current
 // mission is the uncompleted one with the lowest ID; its progress is read on demand from the other
 // managers' counters, and the player claims it once that reaches 1. Mission state is permanent.
-class MissionsManager : public platform::Component, public ISaveable {
+class MissionsManager : public platform::Component, public ISaveable, public FirstMissionGate {
  public:
   static inline MissionsManager* instance = nullptr;
   // A mission was claimed, with that mission. Nothing in the game listens; tests do.
@@ -46,6 +47,9 @@ class MissionsManager : public platform::Component, public ISaveable {
   static std::string MissionDescription(const Mission& mission);
   // Some completed mission's reward is prestige points: what unlocks prestige.
   bool PrestigeMissionCompleted() const;
+  // The first mission of the list is completed; true for an empty list, where no mission can ever
+  // open the way for the notifications on hold.
+  bool FirstMissionCompleted() const override { return Missions.empty() || Missions.front().Completed; }
 
   // Claims the current mission when its progress has reached 1: gives the reward, marks it done,
   // raises OnMissionCompleted and makes the next one current. False, changing nothing, otherwise.
@@ -68,9 +72,13 @@ class MissionsManager : public platform::Component, public ISaveable {
   void OnSaveLoaded() override;
 
  protected:
-  void Awake() override { instance = this; }
+  void Awake() override {
+    instance = this;
+    FirstMissionGate::instance = this;
+  }
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
+    if (FirstMissionGate::instance == this) FirstMissionGate::instance = nullptr;
   }
 
  private:

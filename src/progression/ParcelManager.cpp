@@ -16,15 +16,13 @@
 #include "foundation/ZorvTime.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "progression/MessageObject.h"
 #include "progression/MultipliersManager.h"
 #include "progression/ParcelReward.h"
 #include "progression/RewardTools.h"
 #include "progression/UpgradeTools.h"
 #include "progression/UpgradesManager.h"
 #include "services/ads/IAdvertisementService.h"
-#include "ui/GUIManager.h"
-#include "ui/MessageObject.h"
-#include "ui/NotificableObject.h"
 
 namespace brickvale {
 
@@ -138,7 +136,7 @@ bool ParcelManager::GiveParcel() {
   if (slot == Parcels.end()) return false;
   // A whole number of 0 to 10: eleven equally likely outcomes give the odds 7 : 3 : 1.
   slot->SetParcel(TypeOfDraw(platform::Random::Range(0, 11)));
-  NotifyBadge();
+  OnParcelGiven.Raise();
   return true;
 }
 
@@ -292,13 +290,6 @@ void ParcelManager::SetUpParcels(const std::vector<ParcelSave>& saved, platform:
 
 void ParcelManager::OnSaveLoaded() {
   SetUpParcels(_parcelSave.pending.slots, ZorvTime::UTCNow());
-}
-
-void ParcelManager::NotifyBadge() const {
-  const GUIManager* gui = GUIManager::Instance;
-  platform::GameObject* button = gui ? gui->ParcelsButton.Get() : nullptr;
-  if (NotificableObject* badge = button ? button->GetComponent<NotificableObject>() : nullptr)
-    badge->Notify(std::string());
 }
 
 }  // namespace brickvale

@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
+#include "platform/Event.h"
 #include "progression/Parcel.h"
 
 namespace brickvale {
@@ -21,6 +22,8 @@ class ParcelManager : public platform::Component, public ISaveable {
  public:
   static inline ParcelManager* Instance = nullptr;
   static constexpr int32_t kSlots = 4;
+  // A parcel arrived in a slot; the badge of the parcels button follows.
+  static inline platform::Event<> OnParcelGiven;
 
   // The saved slots, in slot order. Its own type so that a slot with a type or status no parcel has
   // can be read as Empty or Locked instead of spoiling the whole list.
@@ -37,8 +40,8 @@ class ParcelManager : public platform::Component, public ISaveable {
   std::vector<Parcel> Parcels;
   int32_t OpenedParcels = 0;
 
-  // A new random parcel in the first empty slot, and the badge raised; false (the parcel lost) when
-  // every slot is taken.
+  // A new random parcel in the first empty slot, and OnParcelGiven raised; false (the parcel lost)
+  // when every slot is taken.
   bool GiveParcel();
   // The rarity of a whole-number draw r in 0..10: 0–6 Common, 7–9 Rare, 10 Epic (odds 7 : 3 : 1).
   static ParcelType TypeOfDraw(int r);
@@ -79,8 +82,6 @@ class ParcelManager : public platform::Component, public ISaveable {
   }
 
  private:
-  void NotifyBadge() const;
-
   SaveSlot<SavedSlots> _parcelSave;
   SavedProperties _saved;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "economy/PrestigeBonus.h"
 #include "foundation/ISaveable.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -11,12 +12,11 @@ namespace brickvale {
 // Prestige, the game's long reset: the player gives up the run (every city's progress, money, common
 // research, the current city) and starts again in the first city, for prestige points that raise
 // all future income. The points come from the money earned since the last prestige, on a strongly
-// diminishing curve. The reset itself is the money ledger's, which listens to OnPrestige.
-class PrestidgeManager : public platform::Component, public ISaveable {
+// diminishing curve. The reset itself is the money ledger's, which listens to OnPrestige; the ledger
+// sees prestige only through PrestigeBonus.
+class PrestidgeManager : public platform::Component, public ISaveable, public PrestigeBonus {
  public:
   static inline PrestidgeManager* instance = nullptr;
-  // A prestige was made: the points are added and the run is about to restart.
-  static inline platform::Event<> OnPrestige;
 
   static constexpr double ZP = 0.1;         // income bonus of one point with no research
   static constexpr double START = 1000000;  // earnings unit of the points curve
@@ -34,7 +34,7 @@ class PrestidgeManager : public platform::Component, public ISaveable {
   // percent, so 0.1 + 0.15 reads 25, not 24.
   double PrestigePointPercentValue() const;
   // PrestigePoints × PrestigePointValue + 1: the factor on all income.
-  double TotalPrestigeMultiplier() const { return PrestigePoints * PrestigePointValue() + 1.0; }
+  double TotalPrestigeMultiplier() const override { return PrestigePoints * PrestigePointValue() + 1.0; }
   // PrestigePoints × PrestigePointPercentValue.
   double TotalPrestigePercentValue() const { return PrestigePoints * PrestigePointPercentValue(); }
   // floor((PrestigeEarnings ÷ START) ^ W); 0 without a ledger or with earnings that are not a
@@ -60,9 +60,13 @@ class PrestidgeManager : public platform::Component, public ISaveable {
   void OnSaveLoaded() override {}
 
  protected:
-  void Awake() override { instance = this; }
+  void Awake() override {
+    instance = this;
+    PrestigeBonus::instance = this;
+  }
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
+    if (PrestigeBonus::instance == this) PrestigeBonus::instance = nullptr;
   }
 
  private:

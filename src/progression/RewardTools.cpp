@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "progression/MessageCard.h"
 #include "progression/MultiplierBoost.h"
-#include "ui/MessageUI.h"
 
 namespace brickvale {
 
@@ -40,11 +40,13 @@ std::string RewardTools::MultiplierSprite(const MultiplierBoost& boost) {
 }
 
 void RewardTools::ShowMessage(MessageObject message) {
-  if (MessageUI::Instance) MessageUI::Instance->ShowMessage(std::move(message));
+  std::vector<MessageObject> messages;
+  messages.push_back(std::move(message));
+  ShowMessages(std::move(messages));
 }
 
 void RewardTools::ShowMessages(std::vector<MessageObject> messages) {
-  if (MessageUI::Instance) MessageUI::Instance->ShowMessages(std::move(messages));
+  MessageCard::OnShowMessages.Raise(messages);
 }
 
 int32_t RewardTools::ToInt(double value) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/Sprites.h"
+#include "progression/MessageObject.h"
 #include "services/audio/SfxManager.h"
-#include "ui/MessageObject.h"
 
 namespace brickvale {
 
@@ -25,7 +25,7 @@ class RewardTools {
   static std::string Picture(std::string Sprites::*picture, const char* name);
   // The picture of a boost's factor: yellow for 10, pink for 50, red for 4, blue otherwise.
   static std::string MultiplierSprite(const MultiplierBoost& boost);
-  // On the message card, when there is one.
+  // On the message card, when there is one: handed in through MessageCard.
   static void ShowMessage(MessageObject message);
   static void ShowMessages(std::vector<MessageObject> messages);
   // A reward amount as a whole number: truncated, held within the int32 range; NaN gives 0.

@@ -8,6 +8,7 @@
 
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
+#include "economy/NotificationsManager.h"
 #include "platform/ScenarioCommands.h"
 #include "platform/Subscription.h"
 #include "progression/DailyRewardManager.h"
@@ -16,7 +17,6 @@
 #include "progression/PrestidgeManager.h"
 #include "progression/SpecialOffersManager.h"
 #include "services/ads/ScriptedAdvertisementService.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 namespace {
@@ -99,13 +99,14 @@ Result GiftCollect() {
     return error;
   }
   const Notification gift = *found;
-  const auto* reward = std::get_if<std::shared_ptr<ICReward>>(&gift.NotificationObject);
-  if (!reward || !*reward) return std::string("the waiting gift carries no reward");
+  const auto* carried = std::get_if<std::shared_ptr<NotificationReward>>(&gift.NotificationObject);
+  const std::shared_ptr<ICReward> reward = carried ? std::dynamic_pointer_cast<ICReward>(*carried) : nullptr;
+  if (!reward) return std::string("the waiting gift carries no reward");
   notifications.CloseNotification(gift);
   if (gift.NotificationType == NotificationType::RandomGift) {
-    GiftsManager::instance->CollectRandomGift(*reward);
+    GiftsManager::instance->CollectRandomGift(reward);
   } else {
-    GiftsManager::instance->ShowRewardedAd(*reward);
+    GiftsManager::instance->ShowRewardedAd(reward);
   }
   return std::nullopt;
 }

@@ -8,14 +8,14 @@
 #include "economy/Counters.h"
 #include "economy/GameManager.h"
 #include "economy/GoldManager.h"
+#include "economy/NotificationsManager.h"
 #include "platform/TaskWaits.h"
 #include "progression/EpicUpgradesData.h"
 #include "progression/MissionsManager.h"
 #include "progression/PrestidgeManager.h"
+#include "progression/TutorialPanels.h"
 #include "progression/UpgradesData.h"
 #include "services/audio/SfxManager.h"
-#include "tutorial/Tutorial.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 namespace {
@@ -104,10 +104,12 @@ UpgradesManager::UpgradesManager()
 
 void UpgradesManager::Awake() {
   instance = this;
+  ResearchVariables::instance = this;
 }
 
 void UpgradesManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (ResearchVariables::instance == this) ResearchVariables::instance = nullptr;
 }
 
 void UpgradesManager::Start() {
@@ -299,7 +301,7 @@ platform::Task UpgradesManager::FirstResearchReminder() {
     co_await platform::WaitForSeconds(2.0);
   }
   auto panelActive = [] {
-    const Tutorial* tutorial = Tutorial::Instance;
+    const TutorialPanels* tutorial = TutorialPanels::instance;
     return tutorial && tutorial->MissionPanel && tutorial->MissionPanel->activeInHierarchy();
   };
   // Polled a frame at a time: with GCC 12, a WaitUntil whose condition owns state has been seen to

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/ResearchVariables.h"
 #include "economy/SaveSlot.h"
 #include "foundation/ISaveable.h"
 #include "foundation/KeyIntPair.h"
@@ -21,8 +22,9 @@ namespace brickvale {
 // changes) and the epic ones (granted by parcels and daily rewards, permanent), and the 32 economy
 // variables they raise. The economy reads the variables by name at the moment of use. After any
 // change of level every variable is set back to its base and every research applied again: epic
-// researches first, then common ones, each list in data order.
-class UpgradesManager : public platform::Component, public ISaveable {
+// researches first, then common ones, each list in data order. The variables themselves are the
+// economy's table, which this manager writes and publishes.
+class UpgradesManager : public platform::Component, public ISaveable, public ResearchVariables {
  public:
   static inline UpgradesManager* instance = nullptr;
   // A level was bought or granted.
@@ -30,41 +32,7 @@ class UpgradesManager : public platform::Component, public ISaveable {
 
   UpgradesManager();
 
-  MyDouble C_PurchaseValueIncreased{1};
-  MyDouble C_PurchaseValueMultiply{1};
-  MyDouble C_PurchaseInterval{1};
-  MyDouble C_RefillRateIncreased{1};
-  MyDouble C_HousesCapacityIncreased{1};
-  MyDouble C_BusinessesCapacityIncreased{1};
-  MyDouble C_VehiclesCapacityIncreased{1};
-  MyDouble C_BirthsPerHouse{0};
-  MyDouble C_PromotionCapacity{0};
-  MyDouble C_BonusPerRunningPercent{0};
-  MyDouble C_BonusPerRunningMax{2};
-  MyDouble E_HoldPromotionPerSec{0};
-  MyDouble E_RefillRateIncreased{1};
-  MyDouble E_BirthRateIncreased{1};
-  MyDouble E_DoublerTimeIncreased{0};
-  MyDouble E_HouseCostReduced{1};
-  MyDouble E_BusinessCostReduced{1};
-  MyDouble E_VehicleCostReduced{1};
-  MyDouble E_ResearchCostReduced{1};
-  MyDouble E_OfflineTimeIncreased{0};
-  MyDouble E_PackagesRewardIncreased{1};
-  MyDouble E_CityValueIncreased{1};
-  MyDouble E_ParcelsUnlockTimeDecreased{1};
-  MyDouble E_MultipliersTimeIncreased{1};
-  MyDouble E_PrestigeBonusIncreased{1};
-  MyDouble E_BonusPerRunningPercent{0};
-  MyDouble E_BonusPerRunningMax{0};
-  MyDouble E_CityValuation{1};
-  MyDouble E_MorePrestigeWhenPrestige{1};
-  // Three variables are read as their increase over the base, the variable minus 1.
-  double E_OfflineQualityIncrease() const { return _e_OfflineQualityIncreased.Value - 1.0; }
-  double E_FullHousesBirths() const { return _e_FullHousesBirths.Value - 1.0; }
-  double E_BirthsWhileAway() const { return _e_BirthsWhileAway.Value - 1.0; }
-
-  // The variable of that code (the three above included).
+  // The variable of that code (the three read as increases included).
   MyDouble& Variable(ReferenceValue value);
   MyDouble& ReferenceFromSU(const S_Upgrade& su) { return Variable(su.RefValue); }
 
@@ -128,9 +96,6 @@ class UpgradesManager : public platform::Component, public ISaveable {
   int32_t TierMinimum(int32_t tier) const;
   platform::Task FirstResearchReminder();
 
-  MyDouble _e_OfflineQualityIncreased{1};
-  MyDouble _e_FullHousesBirths{1};
-  MyDouble _e_BirthsWhileAway{1};
   std::vector<S_Upgrade> _upgradesData;
   std::vector<S_Upgrade> _epicUpgradesData;
   bool _tiersBuilt = false;

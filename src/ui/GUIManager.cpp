@@ -15,8 +15,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/BoostsManager.h"
+#include "progression/ParcelManager.h"
 #include "services/audio/SfxManager.h"
 #include "services/social/SocialManager.h"
+#include "ui/NotificableObject.h"
 #include "ui/UISelectableEx.h"
 
 namespace brickvale {
@@ -29,6 +31,13 @@ void GUIManager::Awake() {
     }
   }
   _subscriptions.push_back(CityManager::CityLoaded.Subscribe([this] { SetupUI(); }));
+  _subscriptions.push_back(ParcelManager::OnParcelGiven.Subscribe([this] { NotifyParcelsBadge(); }));
+}
+
+void GUIManager::NotifyParcelsBadge() {
+  platform::GameObject* button = ParcelsButton.Get();
+  if (NotificableObject* badge = button ? button->GetComponent<NotificableObject>() : nullptr)
+    badge->Notify(std::string());
 }
 
 void GUIManager::Start() {

@@ -40,7 +40,7 @@ class GUIManager : public platform::Component {
   platform::Handle<platform::ui::Text> peopleCountText;
   platform::Handle<platform::ui::Text> goldText;
   platform::Handle<platform::ui::Text> earningsPerSecText;
-  // Carries the NotificableObject badge that the parcels set and clear.
+  // Carries the NotificableObject badge of the parcels, raised here when a parcel arrives.
   platform::Handle<platform::GameObject> ParcelsButton;
   // The pointing hand of the tutorial.
   platform::Handle<platform::GameObject> FollowHand;
@@ -85,6 +85,8 @@ class GUIManager : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // The parcels button's badge shows a plain dot.
+  void NotifyParcelsBadge();
   platform::Task IncomeRefresher();
   void SetSomePanelActive(bool active);
   void BindButtons();

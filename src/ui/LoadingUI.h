@@ -4,7 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
-#include "ui/MessageObject.h"
+#include "progression/MessageObject.h"
 
 namespace platform::ui {
 class Image;

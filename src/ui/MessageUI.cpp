@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "progression/MessageCard.h"
 #include "ui/MessageFades.h"
 #include "ui/UiPalette.h"
 
@@ -30,9 +31,12 @@ platform::Color Transparent(platform::Color color) {
 
 void MessageUI::Awake() {
   Instance = this;
+  _onShowMessages = MessageCard::OnShowMessages.Subscribe(
+      [this](const std::vector<MessageObject>& messages) { ShowMessages(messages); });
 }
 
 void MessageUI::OnDestroy() {
+  _onShowMessages.Reset();
   _onCurtainClick.Reset();
   if (Instance == this) Instance = nullptr;
 }

@@ -8,7 +8,7 @@
 #include "platform/Event.h"
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
-#include "ui/MessageObject.h"
+#include "progression/MessageObject.h"
 
 namespace platform::ui {
 class Image;
@@ -19,7 +19,7 @@ namespace brickvale {
 
 // The modal message card over a full-screen curtain: it shows messages one after another, a tap on
 // the curtain advancing to the next, and goes away after the last. Rewards, purchases and boosts
-// report their results through it.
+// report their results through it, handing them in through MessageCard.
 class MessageUI : public platform::Component {
  public:
   static inline MessageUI* Instance = nullptr;
@@ -64,6 +64,7 @@ class MessageUI : public platform::Component {
   platform::Color _textNotVisible;
   bool _showNext = false;
   platform::Subscription _onCurtainClick;
+  platform::Subscription _onShowMessages;
 };
 
 }  // namespace brickvale

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "economy/Notification.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
 #include "platform/Task.h"
 #include "platform/Vector3.h"
-#include "ui/Notification.h"
 
 namespace platform::ui {
 class Image;

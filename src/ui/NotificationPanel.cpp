@@ -6,6 +6,7 @@
 
 #include "economy/City.h"
 #include "economy/CityManager.h"
+#include "economy/NotificationsManager.h"
 #include "foundation/Sprites.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -20,7 +21,6 @@
 #include "ui/AnimationsManager.h"
 #include "ui/GUIManager.h"
 #include "ui/NotificationIcon.h"
-#include "ui/NotificationsManager.h"
 #include "ui/UiPalette.h"
 
 namespace brickvale {
@@ -34,13 +34,14 @@ std::string Sprite(std::string Sprites::*field, const char* fallback) {
 }
 
 std::string RewardText(const NotificationObject& payload) {
-  const auto* reward = std::get_if<std::shared_ptr<ICReward>>(&payload);
+  const auto* reward = std::get_if<std::shared_ptr<NotificationReward>>(&payload);
   return reward && *reward ? (*reward)->ToString() : std::string();
 }
 
+// The game's reward the notification carries; none for any other payload.
 std::shared_ptr<ICReward> Reward(const NotificationObject& payload) {
-  const auto* reward = std::get_if<std::shared_ptr<ICReward>>(&payload);
-  return reward ? *reward : nullptr;
+  const auto* reward = std::get_if<std::shared_ptr<NotificationReward>>(&payload);
+  return reward ? std::dynamic_pointer_cast<ICReward>(*reward) : nullptr;
 }
 
 void NotImplemented(std::string_view what, NotificationType notificationType) {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "economy/Notification.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
 #include "platform/Vector2.h"
-#include "ui/Notification.h"
 
 namespace platform::ui {
 class Button;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/NotificationsManager.h"
 #include "foundation/DontDestroyOnLoad.h"
 #include "foundation/Sprites.h"
 #include "platform/GameObject.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/UiBuilder.h"
 #include "ui/NotificationIcon.h"
 #include "ui/NotificationPanel.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale {
 namespace {

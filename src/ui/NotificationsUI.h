@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/Notification.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
-#include "ui/Notification.h"
 
 namespace brickvale {
 

@@ -14,6 +14,7 @@
 #include "economy/GameManager.h"
 #include "economy/GoldManager.h"
 #include "economy/HousesManager.h"
+#include "economy/NotificationsManager.h"
 #include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/SaveManager.h"
@@ -33,7 +34,6 @@
 #include "services/audio/SfxManager.h"
 #include "support/EngineFixture.h"
 #include "tutorial/Tutorial.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale::testing {
 

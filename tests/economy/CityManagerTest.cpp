@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "economy/CityFixture.h"
+#include "economy/PrestigeBonus.h"
 #include "foundation/SaveCodec.h"
 #include "foundation/SceneIndex.h"
 
@@ -130,7 +131,7 @@ TEST_F(CitiesTest, GoldIsAWholeNumberThatSurvivesEveryMove) {
   StepUntilCityRuns();
   EXPECT_EQ(changes, 1) << "a starting manager shows the restored amount";
   EXPECT_EQ(Gold().Gold, 40);
-  PrestidgeManager::OnPrestige.Raise();
+  PrestigeBonus::OnPrestige.Raise();
   StepUntilCityRuns();
   EXPECT_EQ(Gold().Gold, 40);
 }

@@ -31,15 +31,12 @@ class Commands : public CityFixture {
                                             [this](const std::string& line) { printed.push_back(line); }};
 };
 
-TEST_F(Commands, PurchasesAndResearchGoThroughThePlayersCalls) {
+TEST_F(Commands, PurchasesGoThroughThePlayersCalls) {
   EXPECT_EQ(Run("buy vehicle 2\nbuy business 3\nbuy house 1\npromote 5\nprint People\nprint HousesBuilt\n"),
             "");
   EXPECT_EQ(printed, (std::vector<std::string>{"People 5", "HousesBuilt 1"}));
   EXPECT_EQ(Vehicles().Vehicles[0].BuildingId, 2);
   EXPECT_EQ(Businesses().Businesses[0].BuildingId, 3);
-  Game().Money = 1000;
-  EXPECT_EQ(Run("research 1\nprint CommonUpgradesDone\n"), "");
-  EXPECT_EQ(printed.back(), "CommonUpgradesDone 1");
 }
 
 TEST_F(Commands, RefusalsSayWhy) {
@@ -53,9 +50,6 @@ TEST_F(Commands, RefusalsSayWhy) {
       {"buy castle 1", "KIND must be house, business or vehicle, not \"castle\""},
       {"buy house 2", "the next house costs 7.07 and there is 0"},
       {"buy house 1", "a house already stands on plot 1"},
-      {"research 99", "ID must name a common research, not \"99\""},
-      {"research 1", "Better Deals costs 10 and there is 0"},
-      {"research 7", "Town Fair is in tier 2, which opens after 12 researches; 0 are done"},
       {"next-city", "the city value 0 has not reached the 8100000 needed to move on"},
       {"promote 0", "N must be a whole number from 1 to 100000, not \"0\""},
   };

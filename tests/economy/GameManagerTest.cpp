@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "economy/CityFixture.h"
+#include "economy/PrestigeBonus.h"
 #include "foundation/SceneIndex.h"
 #include "platform/Time.h"
 #include "platform/input/TouchInput.h"
@@ -153,7 +154,7 @@ TEST_F(Ledger, MovingOnForgetsTheCityTotalsAndKeepsTheOthers) {
   EXPECT_EQ(Houses().HousesBuilt(), 0);
   EXPECT_EQ(Houses().Houses.front().CityId, 1);
 
-  PrestidgeManager::OnPrestige.Raise();
+  PrestigeBonus::OnPrestige.Raise();
   StepUntilCityRuns();
   EXPECT_EQ(Cities().CurrentCityID(), 0);
   EXPECT_EQ(Game().PrestigeEarnings, 0);

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "economy/CityFixture.h"
+#include "economy/FirstMissionGate.h"
+#include "economy/IncomeBoost.h"
+#include "economy/PrestigeBonus.h"
+#include "economy/ResearchVariables.h"
 #include "foundation/GameInit.h"
 #include "foundation/SaveableObjects.h"
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Scene.h"
 #include "platform/ScratchDirectory.h"
+#include "progression/TutorialPanels.h"
 #include "support/LogCapture.h"
 
 namespace brickvale::testing {
@@ -35,6 +41,43 @@ TEST_F(Startup, ANewGameRunsTheFirstCityAloneWithTheServicesKept) {
   EXPECT_EQ(BuildingsManager::Instance->HouseBuildings.front(), 1);
   EXPECT_EQ(Game().Money, 0.0);
   EXPECT_EQ(People().CurrentPromotion, PeopleManager::BaseMaxPromotion);
+}
+
+// The lower layers reach the research, boosts, prestige, missions and tutorial through what those
+// publish: after a change of city every seam must name the fresh managers, not the ones the old
+// city's scene took with it.
+TEST_F(Startup, WhatTheManagersPublishFollowsThemIntoTheNextCity) {
+  const auto seams = [] {
+    struct Seam {
+      const char* name;
+      const void* published;
+      const void* live;
+    };
+    return std::vector<Seam>{
+        {"research", ResearchVariables::instance,
+         static_cast<const ResearchVariables*>(UpgradesManager::instance)},
+        {"boosts", IncomeBoost::instance, static_cast<const IncomeBoost*>(BoostsManager::Instance)},
+        {"prestige", PrestigeBonus::instance, static_cast<const PrestigeBonus*>(PrestidgeManager::instance)},
+        {"missions", FirstMissionGate::instance,
+         static_cast<const FirstMissionGate*>(MissionsManager::instance)},
+        {"tutorial", TutorialPanels::instance, static_cast<const TutorialPanels*>(Tutorial::Instance)},
+    };
+  };
+  StartGame();
+  for (const auto& seam : seams()) {
+    SCOPED_TRACE(seam.name);
+    ASSERT_NE(seam.live, nullptr);
+    EXPECT_EQ(seam.published, seam.live);
+  }
+  Cities().PrestigeAble = true;
+  Cities().CityPrestideUp();
+  StepUntilCityRuns();
+  ASSERT_EQ(Cities().CurrentCityID(), 1);
+  for (const auto& seam : seams()) {
+    SCOPED_TRACE(seam.name);
+    ASSERT_NE(seam.live, nullptr);
+    EXPECT_EQ(seam.published, seam.live);
+  }
 }
 
 TEST_F(Startup, DesignDataThatCannotBeUsedStopsTheStartNamingTheFault) {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
+#include "economy/NotificationsManager.h"
 #include "progression/GiftsManager.h"
 #include "progression/ICReward.h"
 #include "progression/MissionsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/RewardsTestSupport.h"
 #include "services/ads/ScriptedAdvertisementService.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale::testing {
 namespace {
@@ -65,7 +65,8 @@ class Gifts : public CityFixture {
       if (it->NotificationType != type) continue;
       const Notification taken = *it;
       Notifications().CloseNotification(taken);
-      return std::get<std::shared_ptr<ICReward>>(taken.NotificationObject);
+      return std::dynamic_pointer_cast<ICReward>(
+          std::get<std::shared_ptr<NotificationReward>>(taken.NotificationObject));
     }
     return nullptr;
   }

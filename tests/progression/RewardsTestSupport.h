@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Subscription.h"
-#include "ui/MessageObject.h"
+#include "progression/MessageObject.h"
 #include "ui/MessageUI.h"
 
 namespace brickvale::testing {

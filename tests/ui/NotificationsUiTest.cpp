@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "economy/CityFixture.h"
+#include "economy/NotificationsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/ICReward.h"
+#include "progression/MissionsManager.h"
 #include "support/LogCapture.h"
+#include "ui/GUIManager.h"
 #include "ui/NotificationIcon.h"
 #include "ui/NotificationPanel.h"
-#include "ui/NotificationsManager.h"
 #include "ui/NotificationsUI.h"
 #include "ui/UiFixture.h"
 
@@ -248,6 +251,38 @@ TEST_F(NotificationsUi, AKindWithoutAPictureOrLayoutIsReportedAndNotShown) {
   EXPECT_TRUE(Panel().hidden());
   EXPECT_TRUE(log.Contains("[NotificationPanel] Not implemented: no layout for SharePicture"));
   EXPECT_TRUE(Manager().Notifications().empty()) << "it does not hold a place";
+}
+
+// The interface following the list in a running game, where the gift's reward reaches the ledgers.
+class NotificationsInAGame : public CityFixture {
+ protected:
+  void SetUp() override {
+    CityFixture::SetUp();
+    StartGame();
+  }
+  static void CompleteFirstMission() {
+    ASSERT_FALSE(MissionsManager::instance->Missions.empty());
+    MissionsManager::instance->Missions.front().Completed = true;
+  }
+  static size_t Live() { return Notifications().Notifications().size(); }
+};
+
+TEST_F(NotificationsInAGame, CollectingAGiftFromItsPopUpGivesTheRewardAndClosesIt) {
+  CompleteFirstMission();
+  ASSERT_TRUE(Notifications().ShowNotification(NotificationType::RandomGift,
+                                               std::make_shared<ICReward>(ICRewardType::Gold, 6), true));
+  StepSeconds(0.5);
+  const std::vector<NotificationIcon*> icons = engine.FindObjectsOfType<NotificationIcon>();
+  ASSERT_EQ(icons.size(), 1u) << "the interface shows it";
+  const int32_t gold = Gold().Gold;
+  icons[0]->ShowPanel();
+  ASSERT_FALSE(NotificationPanel::instance->hidden());
+  EXPECT_TRUE(GUIManager::Instance->SomePanelActive());
+  NotificationPanel::instance->OKButtonClick();
+  EXPECT_EQ(Gold().Gold, gold + 6);
+  EXPECT_TRUE(NotificationPanel::instance->hidden());
+  EXPECT_EQ(Live(), 0u);
+  EXPECT_FALSE(GUIManager::Instance->SomePanelActive());
 }
 
 }  // namespace

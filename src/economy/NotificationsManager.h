@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/Notification.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Subscription.h"
-#include "ui/Notification.h"
 
 namespace brickvale {
 

@@ -5,15 +5,14 @@
 #include <string>
 #include <variant>
 
-#include "ui/NotificationType.h"
+#include "economy/NotificationReward.h"
+#include "economy/NotificationType.h"
 
 namespace brickvale {
 
-class ICReward;
-
 // What a notification carries: nothing (the research tip), a text (the capacity warnings) or the
 // reward a gift notification gives.
-using NotificationObject = std::variant<std::monostate, std::string, std::shared_ptr<ICReward>>;
+using NotificationObject = std::variant<std::monostate, std::string, std::shared_ptr<NotificationReward>>;
 
 // One live notification; the manager numbers them from 1.
 struct Notification {

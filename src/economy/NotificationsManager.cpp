@@ -1,12 +1,11 @@
-#include "ui/NotificationsManager.h"
+#include "economy/NotificationsManager.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "economy/FirstMissionGate.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
-#include "progression/ICReward.h"
-#include "progression/MissionsManager.h"
 
 namespace brickvale {
 namespace {
@@ -29,9 +28,8 @@ void NotificationsManager::OnDestroy() {
 }
 
 bool NotificationsManager::FirstMissionCompleted() {
-  const MissionsManager* missions = MissionsManager::instance;
-  if (!missions) return false;
-  return missions->Missions.empty() || missions->Missions.front().Completed;
+  const FirstMissionGate* missions = FirstMissionGate::instance;
+  return missions && missions->FirstMissionCompleted();
 }
 
 bool NotificationsManager::ShowNotification(NotificationType notificationType,
@@ -169,7 +167,7 @@ std::string_view NotificationsManager::TypeName(NotificationType notificationTyp
 
 std::string NotificationsManager::Describe(const NotificationObject& notificationObject) {
   if (const auto* text = std::get_if<std::string>(&notificationObject)) return *text;
-  if (const auto* reward = std::get_if<std::shared_ptr<ICReward>>(&notificationObject)) {
+  if (const auto* reward = std::get_if<std::shared_ptr<NotificationReward>>(&notificationObject)) {
     return *reward ? (*reward)->ToString() : std::string("no reward");
   }
   return {};

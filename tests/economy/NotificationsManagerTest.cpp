@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
+#include "economy/NotificationsManager.h"
 #include "progression/ICReward.h"
 #include "progression/MissionsManager.h"
 #include "support/LogCapture.h"
-#include "ui/GUIManager.h"
-#include "ui/NotificationIcon.h"
-#include "ui/NotificationPanel.h"
-#include "ui/NotificationsManager.h"
 
 namespace brickvale::testing {
 namespace {
@@ -109,6 +106,21 @@ TEST_F(NotificationRules, AtMostFiveLiveAndFiveWaiting) {
   EXPECT_FALSE(Show(kinds[0]));
 }
 
+// The list knows a gift's reward only through what every reward can say of itself: its one-line
+// text, which a refusal logs.
+TEST_F(NotificationRules, ARefusedGiftIsLoggedWithItsRewardsText) {
+  CompleteFirstMission();
+  for (int i = 0; i < NotificationsManager::NOTIFICATION_MAXNUM; ++i)
+    ASSERT_TRUE(Show(NotificationType::DailyGift));
+  testing_support::LogCapture log;
+  EXPECT_FALSE(Notifications().ShowNotification(NotificationType::RandomGift,
+                                                std::make_shared<ICReward>(ICRewardType::Gold, 6), true));
+  EXPECT_TRUE(log.Contains("Not shown: RandomGift \"<sprite=13>6\" (the list is full)"));
+  EXPECT_FALSE(Notifications().ShowNotification(NotificationType::RandomGift,
+                                                std::shared_ptr<NotificationReward>(), true));
+  EXPECT_TRUE(log.Contains("Not shown: RandomGift \"no reward\" (the list is full)"));
+}
+
 TEST_F(NotificationRules, ClosingAKindRemovesItsLiveAndWaitingNoticesOnly) {
   EXPECT_TRUE(Show(NotificationType::BusinessCapacity));
   EXPECT_TRUE(Show(NotificationType::VehicleCapacity));
@@ -153,24 +165,6 @@ TEST_F(NotificationRules, AChangeOfCityClearsTheListSoItNeverFillsForGood) {
     EXPECT_EQ(Live(), 0u);
     EXPECT_EQ(removed.size(), 5u) << "each one announced as it leaves";
   }
-}
-
-TEST_F(NotificationRules, CollectingAGiftFromItsPopUpGivesTheRewardAndClosesIt) {
-  CompleteFirstMission();
-  ASSERT_TRUE(Notifications().ShowNotification(NotificationType::RandomGift,
-                                               std::make_shared<ICReward>(ICRewardType::Gold, 6), true));
-  StepSeconds(0.5);
-  const std::vector<NotificationIcon*> icons = engine.FindObjectsOfType<NotificationIcon>();
-  ASSERT_EQ(icons.size(), 1u) << "the interface shows it";
-  const int32_t gold = Gold().Gold;
-  icons[0]->ShowPanel();
-  ASSERT_FALSE(NotificationPanel::instance->hidden());
-  EXPECT_TRUE(GUIManager::Instance->SomePanelActive());
-  NotificationPanel::instance->OKButtonClick();
-  EXPECT_EQ(Gold().Gold, gold + 6);
-  EXPECT_TRUE(NotificationPanel::instance->hidden());
-  EXPECT_EQ(Live(), 0u);
-  EXPECT_FALSE(GUIManager::Instance->SomePanelActive());
 }
 
 }  // namespace
