@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/BuildInfo.h"
+
 namespace brickvale {
 namespace {
 
@@ -23,7 +25,7 @@ std::filesystem::path AssetRegistry::Root() {
 }
 
 std::filesystem::path AssetRegistry::DefaultRoot() {
-  return std::filesystem::path(BRICKVALE_ASSET_ROOT) / "data";
+  return std::filesystem::path(platform::build::kAssetRoot) / "data";
 }
 
 void AssetRegistry::Clear() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "economy/AssetReader.h"
+#include "platform/BuildInfo.h"
 
 namespace brickvale {
 namespace {
@@ -122,7 +123,7 @@ Json AreasJson(const std::vector<CityMap::Area>& areas) {
 }  // namespace
 
 std::filesystem::path CityMap::DefaultFile(int32_t cityId) {
-  return std::filesystem::path(BRICKVALE_ASSET_ROOT) / "scenes" /
+  return std::filesystem::path(platform::build::kAssetRoot) / "scenes" /
          ("City " + std::to_string(cityId) + ".json");
 }
 
