@@ -33,10 +33,6 @@ std::string Number(double value) {
   return platform::ScenarioCommands::FormatNumber(value);
 }
 
-bool CityRunning() {
-  return GameManager::instance && CityManager::instance && CityManager::instance->CurrentCity;
-}
-
 // Steps frames until a city scene that was loaded after this call has started its managers, as a
 // player waits behind the loading screen.
 Result WaitForNextCity(platform::ScenarioContext& context) {
@@ -101,7 +97,7 @@ std::vector<Kind> Kinds() {
 }
 
 Result Buy(const Args& args) {
-  if (!CityRunning()) return "no city is loaded";
+  if (!EconomyCommands::CityRunning()) return "no city is loaded";
   for (const Kind& kind : Kinds()) {
     if (args[0] != kind.name) continue;
     auto plot = platform::ScenarioCommands::ParseInteger(args[1]);
@@ -126,7 +122,7 @@ Result Buy(const Args& args) {
 }
 
 Result Promote(const Args& args) {
-  if (!CityRunning()) return "no city is loaded";
+  if (!EconomyCommands::CityRunning()) return "no city is loaded";
   long long taps = 1;
   if (!args.empty()) {
     auto parsed = platform::ScenarioCommands::ParseInteger(args[0]);
@@ -142,7 +138,7 @@ Result Promote(const Args& args) {
 }
 
 Result NextCity(platform::ScenarioContext& context) {
-  if (!CityRunning()) return "no city is loaded";
+  if (!EconomyCommands::CityRunning()) return "no city is loaded";
   CityManager& cities = *CityManager::instance;
   if (!cities.HasNextCity()) return cities.CurrentCity->Name + " is the last city";
   if (!cities.PrestigeAble) {
@@ -168,11 +164,16 @@ Result Restart(platform::ScenarioContext& context) {
 }
 
 void Value(platform::ScenarioCommands& commands, std::string name, std::function<double()> read) {
-  commands.RegisterValue(std::move(name),
-                         [read = std::move(read)] { return CityRunning() ? Number(read()) : "none"; });
+  commands.RegisterValue(std::move(name), [read = std::move(read)] {
+    return EconomyCommands::CityRunning() ? Number(read()) : "none";
+  });
 }
 
 }  // namespace
+
+bool EconomyCommands::CityRunning() {
+  return GameManager::instance && CityManager::instance && CityManager::instance->CurrentCity;
+}
 
 void EconomyCommands::Register(platform::ScenarioCommands& commands) {
   commands.Register("buy", "buy house|business|vehicle PLOT", 2, 2,
@@ -243,13 +244,14 @@ void EconomyCommands::Register(platform::ScenarioCommands& commands) {
   Value(commands, "PrestigeAble", [cities] { return cities()->PrestigeAble ? 1 : 0; });
   Value(commands, "CanPrestige", [cities] { return cities()->CanPrestige() ? 1 : 0; });
   Value(commands, "HasNextCity", [cities] { return cities()->HasNextCity() ? 1 : 0; });
-  commands.RegisterValue("CurrentCity",
-                         [cities] { return CityRunning() ? cities()->CurrentCity->Name : "none"; });
+  commands.RegisterValue("CurrentCity", [cities] {
+    return EconomyCommands::CityRunning() ? cities()->CurrentCity->Name : "none";
+  });
 
   Value(commands, "Gold", [] { return GoldManager::instance->Gold; });
 
   commands.RegisterValue("plots", [] {
-    if (!CityRunning() || !BuildingsManager::Instance) return std::string("none");
+    if (!EconomyCommands::CityRunning() || !BuildingsManager::Instance) return std::string("none");
     const BuildingsManager& plots = *BuildingsManager::Instance;
     return "house" + Plots(plots.HouseBuildings) + " business" + Plots(plots.BusinessBuildings) + " vehicle" +
            Plots(plots.VehiclesObjects);

@@ -16,6 +16,9 @@ namespace brickvale {
 class EconomyCommands {
  public:
   static void Register(platform::ScenarioCommands& commands);
+  // Whether a city's managers are there to act on: the commands of every layer refuse, or print
+  // "none", while they are absent (during a change of city).
+  static bool CityRunning();
 };
 
 }  // namespace brickvale

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/CityManager.h"
+#include "economy/EconomyCommands.h"
 #include "economy/GameManager.h"
 #include "platform/ScenarioCommands.h"
 #include "progression/UpgradesManager.h"
@@ -19,12 +19,8 @@ std::string Number(double value) {
   return platform::ScenarioCommands::FormatNumber(value);
 }
 
-bool CityRunning() {
-  return GameManager::instance && CityManager::instance && CityManager::instance->CurrentCity;
-}
-
 Result Research(const Args& args) {
-  if (!CityRunning()) return "no city is loaded";
+  if (!EconomyCommands::CityRunning()) return "no city is loaded";
   UpgradesManager& upgrades = *UpgradesManager::instance;
   auto id = platform::ScenarioCommands::ParseInteger(args[0]);
   Upgrade* upgrade = id ? upgrades.CommonUpgradeById(static_cast<int32_t>(*id)) : nullptr;
@@ -44,8 +40,9 @@ Result Research(const Args& args) {
 }
 
 void Value(platform::ScenarioCommands& commands, std::string name, std::function<double()> read) {
-  commands.RegisterValue(std::move(name),
-                         [read = std::move(read)] { return CityRunning() ? Number(read()) : "none"; });
+  commands.RegisterValue(std::move(name), [read = std::move(read)] {
+    return EconomyCommands::CityRunning() ? Number(read()) : "none";
+  });
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ void ResearchCommands::Register(platform::ScenarioCommands& commands) {
   }
 
   commands.RegisterValue("researches", [upgrades] {
-    if (!CityRunning()) return std::string("none");
+    if (!EconomyCommands::CityRunning()) return std::string("none");
     std::string text;
     for (const Upgrade* upgrade : upgrades()->UpgradesAvailable()) {
       // Appended piece by piece: GCC 12 at -O3 misreads `"x" + std::string` as an overlapping copy.

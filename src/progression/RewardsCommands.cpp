@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "economy/CityManager.h"
+#include "economy/EconomyCommands.h"
 #include "economy/GameManager.h"
 #include "economy/NotificationsManager.h"
 #include "platform/ScenarioCommands.h"
@@ -31,12 +32,8 @@ std::string Number(double value) {
   return platform::ScenarioCommands::FormatNumber(value);
 }
 
-bool CityRunning() {
-  return GameManager::instance && CityManager::instance && CityManager::instance->CurrentCity;
-}
-
 Result Prestige(platform::ScenarioContext& context) {
-  if (!CityRunning() || !PrestidgeManager::instance) return "no city is loaded";
+  if (!EconomyCommands::CityRunning() || !PrestidgeManager::instance) return "no city is loaded";
   PrestidgeManager& prestige = *PrestidgeManager::instance;
   // As the prestige panel's button, which reacts only while a prestige is available.
   if (!prestige.PrestigeAvailable()) {
@@ -61,7 +58,7 @@ Result Prestige(platform::ScenarioContext& context) {
 
 Result DailyCollect() {
   DailyRewardManager* daily = DailyRewardManager::Instance;
-  if (!CityRunning() || !daily) return "no city is loaded";
+  if (!EconomyCommands::CityRunning() || !daily) return "no city is loaded";
   if (!daily->IsRewardReady()) {
     if (static_cast<size_t>(daily->RewardsCollected) >= daily->DailyRewards().size())
       return std::string("every daily gift has been collected");
@@ -78,7 +75,7 @@ bool IsGift(const Notification& notification) {
 
 // Accepts the oldest gift the notification column shows, as its panel does.
 Result GiftCollect() {
-  if (!CityRunning() || !GiftsManager::instance || !NotificationsManager::Instance)
+  if (!EconomyCommands::CityRunning() || !GiftsManager::instance || !NotificationsManager::Instance)
     return "no city is loaded";
   NotificationsManager& notifications = *NotificationsManager::Instance;
   const Notification* found = nullptr;
@@ -112,7 +109,7 @@ Result GiftCollect() {
 }
 
 Result GiftNow(bool rewarded) {
-  if (!CityRunning() || !GiftsManager::instance) return "no city is loaded";
+  if (!EconomyCommands::CityRunning() || !GiftsManager::instance) return "no city is loaded";
   if (rewarded) {
     GiftsManager::instance->GiveRewardedAd();
   } else {
@@ -129,8 +126,8 @@ Result AdResult(const Args& args) {
 }
 
 void Value(platform::ScenarioCommands& commands, std::string name, std::function<std::string()> read) {
-  commands.RegisterValue(std::move(name),
-                         [read = std::move(read)] { return CityRunning() ? read() : "none"; });
+  commands.RegisterValue(
+      std::move(name), [read = std::move(read)] { return EconomyCommands::CityRunning() ? read() : "none"; });
 }
 
 }  // namespace
