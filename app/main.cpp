@@ -32,6 +32,7 @@
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/SteadyClock.h"
 #include "platform/audio/Mixer.h"
+#include "platform/headless/ObjectTaps.h"
 #include "platform/headless/ScenarioRunner.h"
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
@@ -235,6 +236,7 @@ int Run(const Options& options) {
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
+    platform::headless::ObjectTaps::Register(commands);
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);
     std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;
