@@ -48,6 +48,7 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/RewardsCommands.h"
 #include "world/city/CityView.h"
+#include "world/commands/WorldCommands.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ int Run(const Options& options) {
     brickvale::MissionsParcelsCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ObjectTaps::Register(commands);
+    brickvale::WorldCommands::Register(commands);
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);
     std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;
