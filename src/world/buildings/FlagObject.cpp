@@ -20,8 +20,8 @@ void FlagObject::Start() {
   }));
   _subscriptions.push_back(platform::GestureEvents::Shared().OnSimpleTap.Subscribe(
       [this](const platform::Gesture& g) { OnTap(g); }));
-  // The news that the player may prestige comes once a run; a city loaded after it shows the cone
-  // from the saved state.
+  // The city's manager says once that the player may prestige, and may say it before the flag has
+  // started listening: its state counts too.
   if (_infoCone && CityManager::instance && CityManager::instance->PrestigeAble) _infoCone->SetActive(true);
   // Each city flies its own colour; the cloth is a plain tinted mesh, with no picture to show.
   if (_flagMeshRenderer && CityManager::instance && CityManager::instance->CurrentCity) {

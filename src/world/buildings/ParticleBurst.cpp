@@ -50,11 +50,14 @@ float ParticleBurst::Draw(float low, float high) {
 void ParticleBurst::Play() {
   const platform::Vector3 half = emissionSize * 0.5f;
   for (Piece& piece : _pieces) {
-    const platform::Vector3 at{Draw(-half.x, half.x), Draw(-half.y, 0.0f), Draw(-half.z, half.z)};
+    // Across the box, from its foot to its middle: the dust of the walls going up.
+    const float u = Draw(-1.0f, 1.0f), v = Draw(-1.0f, 1.0f);
+    const platform::Vector3 at{u * half.x, Draw(-half.y, 0.0f), v * half.z};
     piece.object->transform().SetLocalPosition(emissionCenter + at);
-    // Outwards from the middle and up, so the pieces leave the walls rather than fall through them.
-    piece.velocity = {at.x * 1.6f + Draw(-1.0f, 1.0f), Draw(5.0f, 9.0f), at.z * 1.6f + Draw(-1.0f, 1.0f)};
-    piece.size = Draw(0.25f, 0.55f);
+    // Outwards from the middle and up, so the pieces leave the walls at once and are seen.
+    piece.velocity = {u * kOutwardSpeed + Draw(-1.0f, 1.0f), Draw(6.0f, 10.0f),
+                      v * kOutwardSpeed + Draw(-1.0f, 1.0f)};
+    piece.size = Draw(0.5f, 1.0f);
     piece.life = Draw(0.7f, kLongestLife);
     piece.age = 0.0f;
     piece.object->transform().SetLocalScale({piece.size, piece.size, piece.size});

@@ -14,7 +14,8 @@ namespace brickvale {
 // object's local space.
 class ParticleBurst : public platform::Component {
  public:
-  static constexpr int kPieces = 28;
+  static constexpr int kPieces = 40;
+  static constexpr float kOutwardSpeed = 7.0f;
   static constexpr float kGravity = 14.0f;
   static constexpr float kLongestLife = 1.1f;
 

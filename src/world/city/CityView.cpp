@@ -46,6 +46,7 @@ constexpr float kRailTop = 0.27f;
 constexpr float kStartViewSize = 40.0f;
 // How far over a roof its warning cone floats.
 constexpr float kConeLift = 0.8f;
+constexpr float kBuildingConeScale = 1.6f;
 // World units a second; the line is short, so the tram takes its time.
 constexpr float kTramSpeed = 5.0f;
 
@@ -101,11 +102,13 @@ void AddBox(GameObject& object, std::initializer_list<GameObject*> parts = {}) {
   box.size = bounds.size();
 }
 
-// A warning cone over the object's mesh, off until the economy warns of crowding.
-GameObject& AddCone(GameObject& object) {
+// A warning cone over the object's mesh, off until the economy warns of crowding; `scale` makes the
+// cones of big buildings read from the town's height.
+GameObject& AddCone(GameObject& object, float scale) {
   const auto* renderer = object.GetComponent<MeshRenderer>();
   const float top = renderer && renderer->mesh ? renderer->mesh->bounds().max().y : 0.0f;
   auto& cone = Place(object, "WarningCone", CityModels::Get(Model::WarningCone), {0, top + kConeLift, 0});
+  cone.transform().SetLocalScale({scale, scale, scale});
   cone.gameObject().AddComponent<InfoCone>();
   cone.gameObject().SetActive(false);
   return cone.gameObject();
@@ -218,7 +221,7 @@ void CityView::BuildLandmarks() {
 
   auto& flag = Place(city, "Flag", CityModels::Get(Model::Flag), At(_map.Flag.Position), _map.Flag.Rotation);
   AddBox(flag.gameObject());
-  GameObject& flagCone = AddCone(flag.gameObject());
+  GameObject& flagCone = AddCone(flag.gameObject(), kBuildingConeScale);
   flag.gameObject().AddComponent<FlagObject>(&flagCone, &flag);
 
   Place(city, "FlowerBed", CityModels::Get(Model::FlowerBed),
@@ -266,7 +269,7 @@ void CityView::BuildPlots() {
     auto& building = Place(root, "Building", CityModels::Get(model), {});
     building.material().SetColor(Variant(seed, plot.BuildingId, salt));
     AddBox(building.gameObject());
-    AddCone(building.gameObject());
+    AddCone(building.gameObject(), kBuildingConeScale);
     building.gameObject().SetActive(false);
     parts.built = &building.gameObject();
     GameObject& forSale = root.CreateChild("ForSale");
@@ -303,7 +306,7 @@ void CityView::BuildPlots() {
       car.material().SetColor(Variant(seed, slot.BuildingId, 7));
       car.material().SetFloat(platform::Material::kGreyscale, 1.0f);
       AddBox(car.gameObject());
-      AddCone(car.gameObject());
+      AddCone(car.gameObject(), 1.0f);
       _vehicles.push_back(&car.gameObject().AddComponent<VehicleObject>(slot.BuildingId, &car));
     }
   }
