@@ -11,6 +11,8 @@
 #include "foundation/PanelState.h"
 #include "platform/GameObject.h"
 #include "platform/headless/ObjectTaps.h"
+#include "platform/input/GestureEvents.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/TouchInput.h"
 #include "platform/physics/BoxCollider.h"
@@ -21,6 +23,7 @@
 #include "world/buildings/BuildParticleObject.h"
 #include "world/buildings/InfoCone.h"
 #include "world/buildings/ParticleBurst.h"
+#include "world/buildings/TramStation.h"
 #include "world/city/CityView.h"
 
 namespace brickvale {
@@ -93,7 +96,7 @@ TEST_F(MapBuildingsTest, ATapOnAnyPartOfAPlotNamesItsKindAndPlot) {
   }
 }
 
-TEST_F(MapBuildingsTest, TapsWhileAPanelIsOpenOrOnTheGroundOpenNothing) {
+TEST_F(MapBuildingsTest, TapsUnderAPanelTheInterfaceOrOnTheGroundOpenNothing) {
   StartGame();
   BuyFirstBuildings();
   GUIManager::Instance->FireOnPanelShow();
@@ -102,13 +105,27 @@ TEST_F(MapBuildingsTest, TapsWhileAPanelIsOpenOrOnTheGroundOpenNothing) {
   Tap("Parkings/Car 2");
   EXPECT_TRUE(taps.empty());
 
-  // The tap that closes the panel is judged by the panel it arrived over.
-  GUIManager::Instance->FireOnPanelHide();
+  // The finger that closes the panel, as a tap outside it does, opens nothing behind it: the tap
+  // is judged by the panel it arrived over.
+  platform::Subscription closer = platform::GestureEvents::Shared().OnTouchUp.Subscribe(
+      [](const platform::Gesture&) { GUIManager::Instance->FireOnPanelHide(); });
+  Tap("Houses/Plot 1/Building");
+  EXPECT_FALSE(PanelState::SomePanelActive());
+  EXPECT_TRUE(taps.empty());
+  closer = {};
   Tap("Houses/Plot 1/Building");
   EXPECT_EQ(taps.size(), 1u) << "once the panel has closed, the next tap counts";
 
+  // A button that stands over a building takes the finger alone.
   taps.clear();
-  PanelState::SetSomePanelActive(false);
+  platform::Vector2 point;
+  ASSERT_EQ(ObjectTaps::Aim(Object("Houses/Plot 1/Building"), "Houses/Plot 1/Building", point), std::nullopt);
+  const auto hitTest = platform::GestureRecognizer::interfaceHitTest;
+  platform::GestureRecognizer::interfaceHitTest = [](platform::Vector2) { return true; };
+  Touch(point);
+  platform::GestureRecognizer::interfaceHitTest = hitTest;
+  EXPECT_TRUE(taps.empty());
+
   Touch({2, 2});
   EXPECT_TRUE(taps.empty()) << "the ground under the bottom corner belongs to no plot";
 }
@@ -127,6 +144,26 @@ TEST_F(MapBuildingsTest, AFingerLiftedOverTheTramStationBringsACitizen) {
 
   Tap("Houses/Plot 1/Building");
   EXPECT_EQ(People().People(), before + 1) << "a lift elsewhere promotes nobody";
+}
+
+// The tram rests at each end of its line, then rides to the other in the station's duration.
+TEST_F(MapBuildingsTest, TheTramShuttlesBetweenTheEndsOfItsLine) {
+  StartGame();
+  const auto& station = *Object("TramLine/TramStation").GetComponent<TramStation>();
+  const platform::Vector3 start = Object("TramLine/TramStart").transform().Position();
+  const platform::Vector3 end = Object("TramLine/TramEnd").transform().Position();
+  const platform::Transform& tram = Object("TramLine/Tram").transform();
+  ASSERT_GT(station.duration, 1.0f);
+  EXPECT_NEAR(station.duration * station.tramSpeed, (end - start).Magnitude(), 1e-3f);
+  auto near = [](platform::Vector3 a, platform::Vector3 b) { return (a - b).Magnitude() < 1e-2f; };
+  EXPECT_TRUE(near(tram.Position(), start));
+  // From the station's first frame: a rest, a ride, a rest and a ride back.
+  StepSeconds(TramStation::kRestSeconds + station.duration + 0.1);
+  EXPECT_TRUE(near(tram.Position(), end));
+  StepSeconds(TramStation::kRestSeconds * 0.5);
+  EXPECT_TRUE(near(tram.Position(), end)) << "it rests at the end";
+  StepSeconds(TramStation::kRestSeconds * 0.5 + station.duration);
+  EXPECT_TRUE(near(tram.Position(), start));
 }
 
 // The coin follows the money within its second: coloured while the next house is affordable.
