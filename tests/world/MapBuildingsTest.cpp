@@ -19,6 +19,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "progression/BoostsManager.h"
+#include "progression/PrestidgeManager.h"
 #include "ui/GUIManager.h"
 #include "world/buildings/BuildParticleObject.h"
 #include "world/buildings/InfoCone.h"
@@ -296,6 +297,17 @@ TEST_F(MapBuildingsTest, TheBankStandsOnceTheDoubleOfflineEarningsAreOwned) {
   EXPECT_FALSE(Object("Bank").FindChild("ForSale")->activeSelf());
   StepSeconds(0.1);
   EXPECT_GT(Burst().Alive(), 0);
+}
+
+// A newcomer to the first city is not called to the bank until the town has grown or they have
+// prestiged once.
+TEST_F(MapBuildingsTest, TheBankCoinWaitsForTheFirstPrestigeOrABigTown) {
+  StartGame();
+  StepSeconds(1.0);
+  EXPECT_EQ(ObjectTaps::Find("Bank/ForSale/CoinSign"), nullptr);
+  PrestidgeManager::instance->Prestiges = 1;
+  StepSeconds(0.5);
+  EXPECT_NE(ObjectTaps::Find("Bank/ForSale/CoinSign"), nullptr);
 }
 
 }  // namespace
