@@ -44,6 +44,7 @@
 #include "platform/sdl/audio/SdlAudioDevice.h"
 #include "platform/ui/TextCommands.h"
 #include "platform/ui/UiCommands.h"
+#include "progression/BoostsManager.h"
 #include "progression/MissionsParcelsCommands.h"
 #include "progression/ProgressionCommands.h"
 #include "progression/RewardsCommands.h"
@@ -123,6 +124,8 @@ void BuildEveryPlot() {
   if (brickvale::HousesManager::Instance) build(brickvale::HousesManager::Instance->Houses);
   if (brickvale::BusinessesManager::Instance) build(brickvale::BusinessesManager::Instance->Businesses);
   if (brickvale::VehiclesManager::Instance) build(brickvale::VehiclesManager::Instance->Vehicles);
+  // The bank stands on its own plot once the double offline earnings are owned.
+  if (brickvale::BoostsManager::Instance) brickvale::BoostsManager::Instance->SetX2Offline(true);
 }
 
 // Draws the current city off-screen into a PNG; the reason when it cannot. The renderer is made on
