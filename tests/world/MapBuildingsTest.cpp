@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "progression/BoostsManager.h"
 #include "progression/PrestidgeManager.h"
+#include "support/LogCapture.h"
 #include "ui/GUIManager.h"
 #include "world/buildings/BuildParticleObject.h"
 #include "world/buildings/InfoCone.h"
@@ -285,6 +287,18 @@ TEST_F(MapBuildingsTest, TheFlagsConeShowsOnceThePlayerMayPrestige) {
   EXPECT_FALSE(cone->activeSelf());
   CityManager::OnCanPrestige.Raise();
   EXPECT_TRUE(cone->activeSelf());
+
+  // Until the city panel comes, a tap on the flag says so in the log and opens nothing.
+  testing_support::LogCapture log;
+  ZorvCam::Instance->gameObject().transform().SetPosition(flag.transform().Position());
+  Step(kFrame);
+  Tap("Flag");
+  const auto lines = log.Lines();
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find("[FlagObject]") != std::string::npos; }),
+      1);
+  EXPECT_TRUE(taps.empty());
 }
 
 TEST_F(MapBuildingsTest, TheBankStandsOnceTheDoubleOfflineEarningsAreOwned) {
