@@ -32,6 +32,7 @@
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/SteadyClock.h"
 #include "platform/audio/Mixer.h"
+#include "platform/headless/ObjectTaps.h"
 #include "platform/headless/ScenarioRunner.h"
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
@@ -43,11 +44,13 @@
 #include "platform/sdl/audio/SdlAudioDevice.h"
 #include "platform/ui/TextCommands.h"
 #include "platform/ui/UiCommands.h"
+#include "progression/BoostsManager.h"
 #include "progression/MissionsParcelsCommands.h"
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
 #include "world/city/CityView.h"
+#include "world/commands/WorldCommands.h"
 
 namespace {
 
@@ -122,6 +125,8 @@ void BuildEveryPlot() {
   if (brickvale::HousesManager::Instance) build(brickvale::HousesManager::Instance->Houses);
   if (brickvale::BusinessesManager::Instance) build(brickvale::BusinessesManager::Instance->Businesses);
   if (brickvale::VehiclesManager::Instance) build(brickvale::VehiclesManager::Instance->Vehicles);
+  // The bank stands on its own plot once the double offline earnings are owned.
+  if (brickvale::BoostsManager::Instance) brickvale::BoostsManager::Instance->SetX2Offline(true);
 }
 
 // Draws the current city off-screen into a PNG; the reason when it cannot. The renderer is made on
@@ -237,6 +242,8 @@ int Run(const Options& options) {
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
+    platform::headless::ObjectTaps::Register(commands);
+    brickvale::WorldCommands::Register(commands);
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);
     std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;

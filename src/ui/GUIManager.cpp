@@ -9,8 +9,8 @@
 #include "economy/GoldManager.h"
 #include "economy/PeopleManager.h"
 #include "foundation/NumbersTools.h"
+#include "foundation/PanelState.h"
 #include "platform/TaskWaits.h"
-#include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,6 +25,8 @@ namespace brickvale {
 
 void GUIManager::Awake() {
   Instance = this;
+  // A new interface starts with every panel closed, whatever the last one left.
+  PanelState::Reset();
   if (!_promoteBar && _promotePanel) {
     if (platform::GameObject* bar = _promotePanel->FindChild(kGeneratedBarName)) {
       _promoteBar = bar->GetComponent<platform::ui::Image>();
@@ -53,7 +55,10 @@ void GUIManager::Start() {
 
 void GUIManager::OnDestroy() {
   _subscriptions.clear();
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) {
+    Instance = nullptr;
+    PanelState::Reset();
+  }
 }
 
 void GUIManager::BindButtons() {
@@ -72,17 +77,16 @@ void GUIManager::BindButtons() {
   _subscriptions.push_back(selectable->OnButtonRelease.Subscribe([this](Button) { ReleasePromoteButton(); }));
 }
 
+bool GUIManager::SomePanelActive() const {
+  return PanelState::SomePanelActive();
+}
+
 bool GUIManager::SomePanelActiveWhenFrameBegan() const {
-  return _changedFrame == platform::Time::frameCount() ? _activeBeforeChange : _somePanelActive;
+  return PanelState::SomePanelActiveWhenFrameBegan();
 }
 
 void GUIManager::SetSomePanelActive(bool active) {
-  const int64_t frame = platform::Time::frameCount();
-  if (_changedFrame != frame) {
-    _activeBeforeChange = _somePanelActive;
-    _changedFrame = frame;
-  }
-  _somePanelActive = active;
+  PanelState::SetSomePanelActive(active);
 }
 
 void GUIManager::FireOnPanelShow() {

@@ -51,7 +51,8 @@ class GUIManager : public platform::Component {
   platform::Handle<platform::ui::Button> _leaderboardsButton;
 
   // True while a panel is open: map objects ignore taps and reminders wait.
-  bool SomePanelActive() const { return _somePanelActive; }
+  // Both read PanelState, which the map reads too.
+  bool SomePanelActive() const;
   // SomePanelActive as it was when this frame began, before any handler of this frame's taps changed
   // it: a tap is judged by the state it arrived in, whatever order its handlers run in.
   bool SomePanelActiveWhenFrameBegan() const;
@@ -91,9 +92,6 @@ class GUIManager : public platform::Component {
   void SetSomePanelActive(bool active);
   void BindButtons();
 
-  bool _somePanelActive = false;
-  bool _activeBeforeChange = false;  // SomePanelActive before its first change in _changedFrame
-  int64_t _changedFrame = -1;
   std::vector<platform::Subscription> _subscriptions;
 };
 

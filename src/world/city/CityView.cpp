@@ -2,21 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "economy/BusinessesManager.h"
-#include "economy/HousesManager.h"
-#include "economy/VehiclesManager.h"
 #include "platform/GameObject.h"
 #include "platform/Quaternion.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PlaneCollider.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "services/settings/SettingsManager.h"
+#include "world/buildings/BankBuilding.h"
+#include "world/buildings/BankCoin.h"
+#include "world/buildings/BuildParticleObject.h"
+#include "world/buildings/CityScene.h"
+#include "world/buildings/FlagObject.h"
+#include "world/buildings/InfoCone.h"
+#include "world/buildings/ParticleBurst.h"
+#include "world/buildings/TramStation.h"
 #include "world/city/CityName.h"
 #include "world/models/CityModels.h"
 #include "world/models/LandmarkModels.h"
@@ -35,6 +44,11 @@ using Model = CityModels::Id;
 
 constexpr float kRailTop = 0.27f;
 constexpr float kStartViewSize = 40.0f;
+// How far over a roof its warning cone floats.
+constexpr float kConeLift = 0.8f;
+constexpr float kBuildingConeScale = 1.6f;
+// World units a second; the line is short, so the tram takes its time.
+constexpr float kTramSpeed = 5.0f;
 
 Vector3 At(CityMap::Point point, float y = 0.0f) {
   return {static_cast<float>(point.X), y, static_cast<float>(point.Z)};
@@ -64,11 +78,40 @@ platform::Color Variant(uint64_t seed, int32_t buildingId, size_t salt) {
   return Palette::kVariants[Pick(seed, buildingId, salt, static_cast<size_t>(Palette::kVariantCount))];
 }
 
-template <typename Records>
-bool BuiltOn(const Records& records, int32_t buildingId) {
-  return std::any_of(records.begin(), records.end(), [buildingId](const auto& record) {
-    return record.Built && record.BuildingId == buildingId;
-  });
+// A box collider around the meshes of `parts` (the object's own when none are given), in the object's
+// space: what a finger picks, and what sizes the building effect.
+void AddBox(GameObject& object, std::initializer_list<GameObject*> parts = {}) {
+  platform::Bounds bounds;
+  auto take = [&](GameObject& part) {
+    const auto* renderer = part.GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->mesh) return;
+    const platform::Bounds& own = renderer->mesh->bounds();
+    const Vector3 offset = part.transform().LocalPosition();
+    if (&part != &object) {
+      bounds.Encapsulate(own.min() + offset);
+      bounds.Encapsulate(own.max() + offset);
+    } else {
+      bounds.Encapsulate(own.min());
+      bounds.Encapsulate(own.max());
+    }
+  };
+  if (parts.size() == 0) take(object);
+  for (GameObject* part : parts) take(*part);
+  auto& box = object.AddComponent<platform::BoxCollider>();
+  box.center = bounds.center;
+  box.size = bounds.size();
+}
+
+// A warning cone over the object's mesh, off until the economy warns of crowding; `scale` makes the
+// cones of big buildings read from the town's height.
+GameObject& AddCone(GameObject& object, float scale) {
+  const auto* renderer = object.GetComponent<MeshRenderer>();
+  const float top = renderer && renderer->mesh ? renderer->mesh->bounds().max().y : 0.0f;
+  auto& cone = Place(object, "WarningCone", CityModels::Get(Model::WarningCone), {0, top + kConeLift, 0});
+  cone.transform().SetLocalScale({scale, scale, scale});
+  cone.gameObject().AddComponent<InfoCone>();
+  cone.gameObject().SetActive(false);
+  return cone.gameObject();
 }
 
 }  // namespace
@@ -83,21 +126,12 @@ void CityView::Awake() {
 }
 
 void CityView::Start() {
-  _subscriptions.push_back(HousesManager::OnHouseBought.Subscribe([this] { Refresh(); }));
-  _subscriptions.push_back(BusinessesManager::OnBusinessBought.Subscribe([this] { Refresh(); }));
-  _subscriptions.push_back(VehiclesManager::OnVehicleBought.Subscribe([this] { Refresh(); }));
   _subscriptions.push_back(SettingsManager::OnShadowsValueChanged.Subscribe([] { ApplyShadowsSetting(); }));
   ApplyShadowsSetting();
-  Refresh();
 }
 
 void CityView::ApplyShadowsSetting() {
   if (SettingsManager::Instance) platform::Renderer::SetShadowsEnabled(SettingsManager::Instance->Shadows());
-}
-
-// A save applied after the city woke changes the records without a bought event.
-void CityView::Update() {
-  Refresh();
 }
 
 void CityView::OnDestroy() {
@@ -160,9 +194,36 @@ void CityView::BuildStatic() {
     }
   }
 
-  Place(city, "Bank", CityModels::Get(Model::Bank), At(_map.Bank.Position), _map.Bank.Rotation);
+  BuildLandmarks();
+  BuildPlots();
+}
+
+void CityView::BuildLandmarks() {
+  GameObject& city = gameObject();
+  city.AddComponent<CityScene>(_map.CityId);
+  city.CreateChild("BuildEffect")
+      .AddComponent<ParticleBurst>()
+      .gameObject()
+      .AddComponent<BuildParticleObject>();
+
+  // The bank is a lot for sale until the double offline earnings are owned.
+  GameObject& bank = city.CreateChild("Bank");
+  bank.transform().SetLocalPosition(At(_map.Bank.Position));
+  bank.transform().SetLocalRotation(Quaternion::Euler(0, static_cast<float>(_map.Bank.Rotation), 0));
+  auto& bankBuilding = Place(bank, "Building", CityModels::Get(Model::Bank), {});
+  AddBox(bankBuilding.gameObject());
+  GameObject& bankLot = bank.CreateChild("ForSale");
+  Place(bankLot, "EmptyPlot", CityModels::Get(Model::EmptyPlot), {}).castShadows = false;
+  auto& bankCoin = Place(bankLot, "CoinSign", CityModels::Get(Model::CoinSign), {0, 0.1f, 0});
+  AddBox(bankLot, {&bankLot.Child(0), &bankLot.Child(1)});
+  bank.AddComponent<BankBuilding>(&bankLot, &bankBuilding.gameObject(), &bankCoin);
+  bank.AddComponent<BankCoin>(&bankCoin.gameObject());
+
   auto& flag = Place(city, "Flag", CityModels::Get(Model::Flag), At(_map.Flag.Position), _map.Flag.Rotation);
-  flag.material().SetColor(Palette::kVariants[2]);
+  AddBox(flag.gameObject());
+  GameObject& flagCone = AddCone(flag.gameObject(), kBuildingConeScale);
+  flag.gameObject().AddComponent<FlagObject>(&flagCone, &flag);
+
   Place(city, "FlowerBed", CityModels::Get(Model::FlowerBed),
         At(_map.Bank.Position) + Vector3{3.6f, 0, 6.6f});
 
@@ -179,41 +240,61 @@ void CityView::BuildStatic() {
     const Vector3 middle = Vector3::Midpoint(At(a), At(b));
     Place(line, "TramTrack", RoadModels::BuildTramTrack(static_cast<float>(length) + 10.0f), middle, yaw)
         .castShadows = false;
-    Place(line, "TramStation", CityModels::Get(Model::TramStation),
-          middle + Vector3{-LandmarkModels::kStationTrackOffset, 0, 0}, yaw);
+    auto& station = Place(line, "TramStation", CityModels::Get(Model::TramStation),
+                          middle + Vector3{-LandmarkModels::kStationTrackOffset, 0, 0}, yaw);
+    AddBox(station.gameObject());
     auto& tram = Place(line, "Tram", CityModels::Get(Model::Tram), At(a, kRailTop), yaw);
     tram.material().SetColor(Palette::kVariants[0]);
+    GameObject& start = line.CreateChild("TramStart");
+    start.transform().SetLocalPosition(At(a, kRailTop));
+    GameObject& end = line.CreateChild("TramEnd");
+    end.transform().SetLocalPosition(At(b, kRailTop));
+    station.gameObject().AddComponent<TramStation>(&tram.gameObject(), &start, &end, kTramSpeed);
   }
+}
 
+void CityView::BuildPlots() {
+  GameObject& city = gameObject();
+  const uint64_t seed = _map.Seed;
   constexpr Model kHouses[] = {Model::Cottage, Model::Townhouse, Model::Bungalow, Model::Villa,
                                Model::Apartments};
   constexpr Model kStores[] = {Model::Cafe, Model::Grocery, Model::Boutique};
   constexpr Model kCars[] = {Model::Hatchback, Model::Sedan, Model::Van, Model::Pickup};
-  auto plotView = [&](GameObject& parent, const CityMap::Plot& plot, Model model, size_t salt) {
-    PlotView view;
-    view.buildingId = plot.BuildingId;
-    view.root = &parent.CreateChild("Plot " + std::to_string(plot.BuildingId));
-    view.root->transform().SetLocalPosition(At(plot.Position));
-    view.root->transform().SetLocalRotation(Quaternion::Euler(0, static_cast<float>(plot.Rotation), 0));
-    auto& building = Place(*view.root, "Building", CityModels::Get(model), {});
+  auto plotParts = [&](GameObject& parent, const CityMap::Plot& plot, Model model, size_t salt) {
+    PlotParts parts;
+    parts.BuildingId = plot.BuildingId;
+    GameObject& root = parent.CreateChild("Plot " + std::to_string(plot.BuildingId));
+    root.transform().SetLocalPosition(At(plot.Position));
+    root.transform().SetLocalRotation(Quaternion::Euler(0, static_cast<float>(plot.Rotation), 0));
+    auto& building = Place(root, "Building", CityModels::Get(model), {});
     building.material().SetColor(Variant(seed, plot.BuildingId, salt));
-    view.building = &building.gameObject();
-    view.forSale = &view.root->CreateChild("ForSale");
-    Place(*view.forSale, "EmptyPlot", CityModels::Get(Model::EmptyPlot), {}).castShadows = false;
-    Place(*view.forSale, "CoinSign", CityModels::Get(Model::CoinSign), {0, 0.1f, 0});
-    view.building->SetActive(false);
-    return view;
+    AddBox(building.gameObject());
+    AddCone(building.gameObject(), kBuildingConeScale);
+    building.gameObject().SetActive(false);
+    parts.built = &building.gameObject();
+    GameObject& forSale = root.CreateChild("ForSale");
+    Place(forSale, "EmptyPlot", CityModels::Get(Model::EmptyPlot), {}).castShadows = false;
+    parts.coinRenderer = &Place(forSale, "CoinSign", CityModels::Get(Model::CoinSign), {0, 0.1f, 0});
+    AddBox(forSale, {&forSale.Child(0), &forSale.Child(1)});
+    parts.notBuilt = &forSale;
+    GameObject& door = root.CreateChild("Door");
+    door.transform().SetPosition(At(plot.Door));
+    parts.personDestinationPoint = &door;
+    parts.personDestinationPoint2 = &root.CreateChild("Inside");
+    return std::pair<GameObject*, PlotParts>(&root, parts);
   };
   GameObject& houses = city.CreateChild("Houses");
   for (const auto& plot : _map.Houses) {
-    _houses.push_back(plotView(houses, plot, kHouses[Pick(seed, plot.BuildingId, 2, std::size(kHouses))], 3));
+    auto [root, parts] =
+        plotParts(houses, plot, kHouses[Pick(seed, plot.BuildingId, 2, std::size(kHouses))], 3);
+    _houses.push_back(&root->AddComponent<HouseBuilding>(parts));
   }
   GameObject& businesses = city.CreateChild("Businesses");
   for (const auto& plot : _map.Businesses) {
-    _businesses.push_back(
-        plotView(businesses, plot, kStores[Pick(seed, plot.BuildingId, 4, std::size(kStores))], 5));
+    auto [root, parts] =
+        plotParts(businesses, plot, kStores[Pick(seed, plot.BuildingId, 4, std::size(kStores))], 5);
+    _businesses.push_back(&root->AddComponent<BusinessBuilding>(parts));
   }
-  // A car for sale waits on its slot in grey; bought, it takes its colour.
   GameObject& parkings = city.CreateChild("Parkings");
   for (const auto& parking : _map.Parkings) {
     Place(parkings, "ParkingLot", CityModels::Get(Model::EmptyPlot), At(parking.Position), parking.Rotation)
@@ -224,7 +305,9 @@ void CityView::BuildStatic() {
                         At(slot.Position, 0.03f), slot.Rotation);
       car.material().SetColor(Variant(seed, slot.BuildingId, 7));
       car.material().SetFloat(platform::Material::kGreyscale, 1.0f);
-      _vehicles.push_back({slot.BuildingId, &car.gameObject(), &car.gameObject(), nullptr, false});
+      AddBox(car.gameObject());
+      AddCone(car.gameObject(), 1.0f);
+      _vehicles.push_back(&car.gameObject().AddComponent<VehicleObject>(slot.BuildingId, &car));
     }
   }
 }
@@ -246,45 +329,20 @@ void CityView::BuildCameraRig() {
   _addRigController(rig);
 }
 
-void CityView::Refresh() {
-  auto apply = [](std::vector<PlotView>& plots, auto&& built) {
-    for (PlotView& plot : plots) {
-      bool now = built(plot.buildingId);
-      if (now == plot.built) continue;
-      plot.built = now;
-      if (plot.forSale) {
-        plot.building->SetActive(now);
-        plot.forSale->SetActive(!now);
-      } else {
-        plot.building->GetComponent<MeshRenderer>()->material().SetFloat(platform::Material::kGreyscale,
-                                                                         now ? 0.0f : 1.0f);
-      }
-    }
-  };
-  apply(_houses,
-        [](int32_t id) { return HousesManager::Instance && BuiltOn(HousesManager::Instance->Houses, id); });
-  apply(_businesses, [](int32_t id) {
-    return BusinessesManager::Instance && BuiltOn(BusinessesManager::Instance->Businesses, id);
-  });
-  apply(_vehicles, [](int32_t id) {
-    return VehiclesManager::Instance && BuiltOn(VehiclesManager::Instance->Vehicles, id);
-  });
-}
-
-bool CityView::Shows(const std::vector<PlotView>& plots, int32_t buildingId) {
-  return std::any_of(plots.begin(), plots.end(), [buildingId](const PlotView& plot) {
-    return plot.buildingId == buildingId && plot.built;
-  });
-}
-
 bool CityView::ShowsHouse(int32_t buildingId) const {
-  return Shows(_houses, buildingId);
+  return std::any_of(_houses.begin(), _houses.end(), [buildingId](const HouseBuilding* plot) {
+    return plot->BuildingId == buildingId && plot->ShowsBuilt();
+  });
 }
 bool CityView::ShowsBusiness(int32_t buildingId) const {
-  return Shows(_businesses, buildingId);
+  return std::any_of(_businesses.begin(), _businesses.end(), [buildingId](const BusinessBuilding* plot) {
+    return plot->BuildingId == buildingId && plot->ShowsBuilt();
+  });
 }
 bool CityView::ShowsVehicle(int32_t buildingId) const {
-  return Shows(_vehicles, buildingId);
+  return std::any_of(_vehicles.begin(), _vehicles.end(), [buildingId](const VehicleObject* slot) {
+    return slot->BuildingId == buildingId && slot->Built();
+  });
 }
 
 }  // namespace brickvale

@@ -6,6 +6,9 @@
 
 #include "platform/Component.h"
 #include "platform/Subscription.h"
+#include "world/buildings/BusinessBuilding.h"
+#include "world/buildings/HouseBuilding.h"
+#include "world/buildings/VehicleObject.h"
 #include "world/maps/CityMap.h"
 
 namespace platform {
@@ -16,9 +19,14 @@ class GameObject;
 namespace brickvale {
 
 // What the player sees of a city: the ground, the streets, the landmarks and one object per plot of
-// the city's map, with the camera rig the player drags and pinches. A plot shows its building once
-// the economy has one built on it, else the empty lot with its coin sign; it changes the frame a
-// building is bought or a save is applied. It also tells the renderer about the "Shadows" setting.
+// the city's map, with the camera rig the player drags and pinches. Each plot, car, the bank, the flag
+// and the tram station carry the component that shows them and takes their taps. It also tells the
+// renderer about the "Shadows" setting.
+//
+// The objects a scenario's tap-object names, under the "City" root of a city's scene:
+//   Houses/Plot N, Businesses/Plot N   a plot (N its plot id); Building or ForSale/CoinSign under it
+//   Parkings/Car N                     a parked car (N its slot id)
+//   Bank, Flag, TramLine/TramStation, TramLine/Tram, CityName
 class CityView : public platform::Component {
  public:
   static inline CityView* Instance = nullptr;
@@ -41,32 +49,25 @@ class CityView : public platform::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
-  struct PlotView {
-    int32_t buildingId = 0;
-    platform::GameObject* root = nullptr;
-    platform::GameObject* building = nullptr;
-    platform::GameObject* forSale = nullptr;
-    bool built = false;
-  };
-
   void BuildStatic();
+  // The bank, the flag, the name, the tram and the building effect.
+  void BuildLandmarks();
+  // The house and business plots and the parked cars, each with the component that runs it.
+  void BuildPlots();
   void BuildCameraRig();
-  // Shows on each plot what the economy's records say stands there.
-  void Refresh();
   // The sun casts shadows while the "Shadows" setting is on.
   static void ApplyShadowsSetting();
-  static bool Shows(const std::vector<PlotView>& plots, int32_t buildingId);
 
   CityMap _map;
   RigController _addRigController;
   platform::Camera* _camera = nullptr;
-  std::vector<PlotView> _houses;
-  std::vector<PlotView> _businesses;
-  std::vector<PlotView> _vehicles;
+  // Components of this object's own children: they live as long as the view.
+  std::vector<HouseBuilding*> _houses;
+  std::vector<BusinessBuilding*> _businesses;
+  std::vector<VehicleObject*> _vehicles;
   std::vector<platform::Subscription> _subscriptions;
 };
 
