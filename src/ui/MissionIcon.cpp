@@ -22,8 +22,8 @@ std::string MissionIcon::PercentText(double progress) {
 
 void MissionIcon::Start() {
   if (_button) {
-    _onClick = _button->onClick.Subscribe([] {
-      if (MissionPanel* panel = MissionPanel::Instance) panel->Show();
+    _onClick = _button->onClick.Subscribe([panel = _missionPanel] {
+      if (MissionPanel* missionPanel = panel.Get()) missionPanel->Show();
     });
   }
 }

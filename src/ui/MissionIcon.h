@@ -14,6 +14,7 @@ class Text;
 
 namespace brickvale {
 
+class MissionPanel;
 class NotificableObject;
 
 // The heads-up mission button: the current mission's progress as a whole percentage, its badge raised
@@ -27,6 +28,8 @@ class MissionIcon : public platform::Component {
   platform::Handle<platform::ui::Text> _text;
   platform::Handle<NotificableObject> _notificableObject;
   platform::Handle<platform::ui::Button> _button;
+  // The panel the button opens.
+  platform::Handle<MissionPanel> _missionPanel;
 
   // The percentage and the badge from the current mission now; nothing without one.
   void Refresh();

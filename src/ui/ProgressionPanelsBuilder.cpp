@@ -273,7 +273,7 @@ MissionPanel& BuildMissionPanel(GameObject& layer) {
   return panel;
 }
 
-void BuildHudButtons(GUIManager& gui, PrestidgePanel& prestidgePanel) {
+void BuildHudButtons(GUIManager& gui, PrestidgePanel& prestidgePanel, MissionPanel& missionPanel) {
   GameObject& hud = gui.gameObject();
   // The current mission under the citizens' plate, where the eye goes after the money.
   const LabelledButton mission =
@@ -288,6 +288,7 @@ void BuildHudButtons(GUIManager& gui, PrestidgePanel& prestidgePanel) {
   icon._text = mission.text;
   icon._notificableObject = mission.button.gameObject().AddComponent<NotificableObject>();
   icon._button = mission.button;
+  icon._missionPanel = missionPanel;
 
   Button& prestige =
       RoundIconButton(hud, "PrestigeButton", {1.0f, 1.0f}, {-kMargin, kColumnTop - 2 * kColumnStep},
@@ -309,7 +310,7 @@ MissionPanel& ProgressionPanelsBuilder::Build(GUIManager& gui, Curtain& curtain)
   BuildParcelInfoPanel(layer);
   PrestidgePanel& prestige = BuildPrestidgePanel(layer);
   MissionPanel& mission = BuildMissionPanel(layer);
-  BuildHudButtons(gui, prestige);
+  BuildHudButtons(gui, prestige, mission);
   return mission;
 }
 

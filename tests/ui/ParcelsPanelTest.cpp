@@ -12,6 +12,7 @@
 #include "progression/ParcelManager.h"
 #include "progression/PrestidgeManager.h"
 #include "services/ads/ScriptedAdvertisementService.h"
+#include "tutorial/Tutorial.h"
 #include "ui/GUIManager.h"
 #include "ui/MessageUI.h"
 #include "ui/MissionPanel.h"
@@ -209,6 +210,9 @@ TEST_F(ProgressionScreens, MissionClaimOnlyOnceDoneThenTheNextAndFinallyAllDone)
   MissionPanel& panel = *MissionPanel::Instance;
   MissionsManager& missions = *MissionsManager::instance;
   Open(panel);
+  // What the tutorial and the research reminder watch.
+  ASSERT_TRUE(Tutorial::Instance && Tutorial::Instance->MissionPanel);
+  EXPECT_TRUE(Tutorial::Instance->MissionPanel->activeInHierarchy());
   platform::ui::Button& claim = *Object(panel, "MissionClaimButton").GetComponent<platform::ui::Button>();
   ASSERT_LT(missions.CurrentMissionProgress(), 1.0);
   EXPECT_FALSE(claim.interactable());
