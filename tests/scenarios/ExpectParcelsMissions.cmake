@@ -1,14 +1,17 @@
 # Plays parcels_missions.scenario and checks what the panels showed on the way: the first mission
 # claimed on its panel, the prestige button refused before the prestige mission, the parcel unlocked
-# through its information panel and opened from the parcels panel, and the next mission (open a
-# parcel) claimed on its panel as well. Reaching the end at all means the parcels panel was still open
-# after the parcel was opened, as its close button was pressed.
+# through its information panel, shortened by a video and opened from the parcels panel, and the next
+# mission (open a parcel) claimed on its panel as well. Reaching the end at all means the parcels
+# panel was still open after the parcel was opened, as its close button was pressed.
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 
 expect(MissionID 0 "1")
 expect(Parcels 0 "Rare:Unlocking:14399:240 Empty Empty Empty")
+# A video not finished takes nothing off (two seconds passed); a finished one takes 30 minutes.
+expect(Parcels 1 "Rare:Unlocking:14397:240 Empty Empty Empty")
+expect(Parcels 2 "Rare:Unlocking:12595:210 Empty Empty Empty")
 expect(OpenedParcels 0 "1")
-expect(Parcels 1 "Empty Empty Empty Empty")
+expect(Parcels 3 "Empty Empty Empty Empty")
 list(LENGTH value_MissionID missions)
 math(EXPR last "${missions} - 1")
 math(EXPR beforeLast "${missions} - 2")
