@@ -90,7 +90,11 @@ void ParcelElement::Redraw() {
   if (_title) _title->SetText(look.title);
   if (_image) _image->SetSprite(look.image);
   if (_buttonText) _buttonText->SetText(look.buttonText);
-  if (_button) _button->SetSprites(look.buttonSprite, look.buttonPressedSprite, look.buttonSprite);
+  // Only on a change: setting the pictures applies the button's look afresh.
+  if (_button && look.buttonSprite != _buttonSprite) {
+    _buttonSprite = look.buttonSprite;
+    _button->SetSprites(look.buttonSprite, look.buttonPressedSprite, look.buttonSprite);
+  }
 }
 
 void ParcelElement::ButtonClick() {

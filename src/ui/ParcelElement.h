@@ -63,6 +63,7 @@ class ParcelElement : public platform::Component {
   void Update() override;
 
  private:
+  std::string _buttonSprite;  // the picture the button was last given
   platform::Subscription _onButton;
   platform::Subscription _onReduce;
 };
