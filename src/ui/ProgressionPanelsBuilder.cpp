@@ -264,6 +264,9 @@ MissionPanel& BuildMissionPanel(GameObject& layer) {
   bar.SetFillMethod(Image::FillMethod::Horizontal);
   bar.SetFillOrigin(Image::FillOrigin::Left);
   panel.missionBar = bar;
+  // Mission texts come from the design data: a long one shrinks rather than runs off the card.
+  panel.descriprionText->SetAutoSize(true, 36.0f, 62.0f);
+  panel.rewardText->SetAutoSize(true, 32.0f, 52.0f);
   const LabelledButton claim = ActionButton(body, "MissionClaimButton", {0.5f, 0.0f}, {0.0f, 70.0f},
                                             {560.0f, 150.0f}, UiPalette::kGreen, 60.0f);
   claim.text.SetText("Claim");
