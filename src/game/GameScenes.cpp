@@ -48,6 +48,8 @@
 #include "tutorial/Tutorial.h"
 #include "ui/GUIManager.h"
 #include "ui/InterfaceBuilder.h"
+#include "ui/MissionIcon.h"
+#include "ui/MissionPanel.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 
@@ -131,8 +133,13 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   platform::GameObject& interface = scene.CreateObject("Interface");
   interface.AddComponent<DontDestroyOnLoad>();
   interface.AddComponent<NotificationsManager>();
-  interface.AddComponent<Tutorial>();
+  Tutorial& tutorial = interface.AddComponent<Tutorial>();
   GUIManager& gui = InterfaceBuilder::Build(scene);
+  // The tutorial points at the mission button and watches whether its panel is open.
+  if (platform::GameObject* button = gui.gameObject().FindChild("MissionButton")) {
+    if (MissionPanel* missions = button->GetComponent<MissionIcon>()->_missionPanel.Get())
+      tutorial.MissionPanel = missions->_panel;
+  }
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }

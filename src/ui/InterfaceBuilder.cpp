@@ -22,6 +22,7 @@
 #include "ui/MessageUI.h"
 #include "ui/NotificableObject.h"
 #include "ui/NotificationsUI.h"
+#include "ui/ProgressionPanelsBuilder.h"
 #include "ui/UISelectableEx.h"
 #include "ui/UiPalette.h"
 
@@ -205,7 +206,8 @@ Text& InterfaceBuilder::CreateLabel(platform::GameObject& parent, std::string na
 
 GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   GUIManager& gui = BuildHud();
-  BuildPanelsLayer();
+  Curtain& curtain = BuildPanelsLayer();
+  ProgressionPanelsBuilder::Build(gui, curtain);
   NotificationsUI::Build();
   MessageUI::Build();
   tessel::MessageBox::Build();

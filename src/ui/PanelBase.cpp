@@ -1,5 +1,6 @@
 #include "ui/PanelBase.h"
 
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/GestureEvents.h"
 #include "platform/tween/Tweens.h"
@@ -23,8 +24,10 @@ void PanelBase::OnDisable() {
   _onSimpleTap.Reset();
 }
 
-void PanelBase::CaptureStartPosition() {
+void PanelBase::CaptureStartPosition(bool asDesigned) {
   if (!_panel) return;
+  _capturedWidth = platform::Screen::width();
+  _capturedHeight = platform::Screen::height();
   if (auto* canvas = _panel->Root().GetComponent<platform::ui::Canvas>()) canvas->UpdateLayout();
   auto* rect = _panel->GetComponent<platform::ui::RectTransform>();
   platform::ui::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
@@ -35,15 +38,20 @@ void PanelBase::CaptureStartPosition() {
   }
   // A closed panel is not laid out by its canvas: its pivot comes from its anchors in the parent's
   // rectangle, as the canvas would place it.
+  if (!_designCaptured) {
+    _designOffsetMin = rect->offsetMin();
+    _designOffsetMax = rect->offsetMax();
+    _designCaptured = true;
+  }
+  const platform::Vector2 offsetMin = asDesigned ? _designOffsetMin : rect->offsetMin();
+  const platform::Vector2 offsetMax = asDesigned ? _designOffsetMax : rect->offsetMax();
   const platform::Rect area = parent->rect();
   const platform::Vector2 anchorMin = rect->anchorMin();
   const platform::Vector2 anchorMax = rect->anchorMax();
   const platform::Vector2 low =
-      platform::Vector2{area.x + anchorMin.x * area.width, area.y + anchorMin.y * area.height} +
-      rect->offsetMin();
+      platform::Vector2{area.x + anchorMin.x * area.width, area.y + anchorMin.y * area.height} + offsetMin;
   const platform::Vector2 high =
-      platform::Vector2{area.x + anchorMax.x * area.width, area.y + anchorMax.y * area.height} +
-      rect->offsetMax();
+      platform::Vector2{area.x + anchorMax.x * area.width, area.y + anchorMax.y * area.height} + offsetMax;
   const platform::Vector2 pivot = rect->pivot();
   _startPosition =
       parent->LocalToScreen({low.x + pivot.x * (high.x - low.x), low.y + pivot.y * (high.y - low.y)});
@@ -55,6 +63,8 @@ void PanelBase::Show() {
     Hide();
     return;
   }
+  if (_capturedWidth != platform::Screen::width() || _capturedHeight != platform::Screen::height())
+    CaptureStartPosition(true);
   // Every open panel closes on this; this one is still hidden, so its own Hide does nothing.
   if (GUIManager::Instance) GUIManager::Instance->FireOnPanelShow();
   SetHidden(false);

@@ -26,7 +26,9 @@ class PanelBase : public platform::Component {
   // The object that moves and is switched on and off; set by the builder before the panel wakes.
   platform::Handle<platform::GameObject> _panel;
   // The resting position in screen pixels; the zero vector means "not captured yet", so a panel that
-  // rests exactly at (0, 0) captures it again each time it is enabled.
+  // rests exactly at (0, 0) captures it again each time it is enabled. Captured again when the panel
+  // opens on a screen whose size has changed since (a resized window, a turned phone), as the pixels
+  // it was measured in no longer hold.
   platform::Vector2 _startPosition;
 
   bool hidden() const { return _hidden; }
@@ -52,9 +54,18 @@ class PanelBase : public platform::Component {
  private:
   void SetHidden(bool hidden);
   bool HiddenWhenFrameBegan() const;
-  void CaptureStartPosition();
+  // From the body's anchors and offsets, or its position while it is active. `asDesigned` measures
+  // with the offsets the body had at the first capture: the slides write the body's position back
+  // into its offsets, so once it has moved, its current offsets no longer say where it rests.
+  void CaptureStartPosition(bool asDesigned = false);
 
   bool _hidden = true;
+  // The screen's size when _startPosition was captured, and the body's offsets at the first capture.
+  int _capturedWidth = 0;
+  int _capturedHeight = 0;
+  bool _designCaptured = false;
+  platform::Vector2 _designOffsetMin;
+  platform::Vector2 _designOffsetMax;
   bool _hiddenBeforeChange = true;  // _hidden before its first change in _changedFrame
   int64_t _changedFrame = -1;
   platform::Subscription _onPanelShow;

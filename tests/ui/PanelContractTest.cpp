@@ -198,5 +198,21 @@ TEST_F(ZeroStartPosition, IsCapturedAgainEachTimeThePanelIsEnabled) {
   EXPECT_EQ(centred->_startPosition.y, centre.y);
 }
 
+TEST_F(PanelContract, APanelOpenedAfterTheScreenChangedSizeRestsWhereTheNewScreenPutsIt) {
+  Load();
+  a->Show();
+  StepSeconds(0.5);
+  a->Hide();
+  StepSeconds(0.5);
+  // A resized window or a turned phone: the pixels the first rest was measured in no longer hold.
+  platform::Screen::SetSize(720, 1280);
+  StepSeconds(0.1);
+  a->Show();
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(ScreenPosition(*a).x, 360.0f);
+  EXPECT_FLOAT_EQ(ScreenPosition(*a).y, 640.0f);
+  platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
+}
+
 }  // namespace
 }  // namespace brickvale::testing
