@@ -13,7 +13,7 @@ brickvale_fuzz() {
       -DCMAKE_CXX_COMPILER=clang++ -DBRICKVALE_FUZZ=ON
   fi
   # The fuzz targets only: nothing else in the tree needs a clang build.
-  cmake --build "$dir" --target nrbf_reader_fuzz base64_fuzz
+  cmake --build "$dir" ${BRICKVALE_JOBS:+--parallel "$BRICKVALE_JOBS"} --target nrbf_reader_fuzz base64_fuzz
 
   local target corpus work status
   for target in nrbf_reader:nrbf base64:base64; do
