@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
       // What we write must load: the game reads it back through the same checks.
       brickvale::CityMap::Read(file.filename().string(), map.ToJson());
       std::ofstream stream(file);
-      stream << map.ToJson().dump(2) << "\n";
+      stream << map.ToJson() << "\n";
       if (!stream) {
         std::cerr << "brickvale_mapgen: cannot write " << file << "\n";
         return EXIT_FAILURE;

@@ -18,7 +18,7 @@ using platform::Vector3;
 namespace {
 
 // How far `value` lies beyond [low, high]; 0 within.
-float Outside(float value, float low, float high) {
+float DistanceOutside(float value, float low, float high) {
   if (value < low) return low - value;
   if (value > high) return value - high;
   return 0.0f;
@@ -104,13 +104,13 @@ void ZorvCamera::OnTouchHeld(const Gesture& gesture) {
   if (!_cameraRect.Contains({position.x, position.z})) {
     const float factor = ElasticFactor(position);
     // Only steps outwards are held back; the part not taken slides the grab point, as at ZorvCam's edges.
-    if (Outside(position.x - a, _cameraRect.XMin(), _cameraRect.XMax()) >
-        Outside(position.x, _cameraRect.XMin(), _cameraRect.XMax())) {
+    if (DistanceOutside(position.x - a, _cameraRect.XMin(), _cameraRect.XMax()) >
+        DistanceOutside(position.x, _cameraRect.XMin(), _cameraRect.XMax())) {
       _worldStartPoint->x += a * (1.0f - factor);
       a *= factor;
     }
-    if (Outside(position.z - b, _cameraRect.YMin(), _cameraRect.YMax()) >
-        Outside(position.z, _cameraRect.YMin(), _cameraRect.YMax())) {
+    if (DistanceOutside(position.z - b, _cameraRect.YMin(), _cameraRect.YMax()) >
+        DistanceOutside(position.z, _cameraRect.YMin(), _cameraRect.YMax())) {
       _worldStartPoint->z += b * (1.0f - factor);
       b *= factor;
     }

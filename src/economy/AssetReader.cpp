@@ -2,11 +2,29 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace brickvale {
+
+struct AssetReader::Document {
+  nlohmann::json root;
+};
+
 namespace {
 
-std::string TypeOf(const nlohmann::json& value) {
+using Json = nlohmann::json;
+
+// AssetValue is never defined: a reader's node is a value inside its document's JSON tree, seen
+// under that name by the header.
+const Json& AsJson(const AssetValue& value) {
+  return reinterpret_cast<const Json&>(value);
+}
+
+const AssetValue& AsValue(const Json& json) {
+  return reinterpret_cast<const AssetValue&>(json);
+}
+
+std::string TypeOf(const Json& value) {
   if (value.is_null()) return "null";
   if (value.is_boolean()) return "a boolean";
   if (value.is_number()) return "a number";
@@ -17,11 +35,31 @@ std::string TypeOf(const nlohmann::json& value) {
 
 }  // namespace
 
-AssetReader::AssetReader(std::string file, const nlohmann::json& node, std::string where)
-    : _file(std::move(file)), _node(&node), _where(std::move(where)) {
-  if (!_node->is_object()) {
-    throw AssetError(_file + ": " + _where + " must be an object, not " + TypeOf(*_node));
+AssetReader::AssetReader(std::string file, std::shared_ptr<const Document> document, const AssetValue& node,
+                         std::string where)
+    : _file(std::move(file)), _document(std::move(document)), _node(&node), _where(std::move(where)) {
+  if (!AsJson(node).is_object()) {
+    throw AssetError(_file + ": " + _where + " must be an object, not " + TypeOf(AsJson(node)));
   }
+}
+
+AssetReader AssetReader::Parse(std::string file, std::string_view text) {
+  auto document = std::make_shared<Document>();
+  try {
+    document->root = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw AssetError(file + ": not valid JSON: " + error.what());
+  }
+  const AssetValue& root = AsValue(document->root);
+  return AssetReader(std::move(file), std::move(document), root, "the file");
+}
+
+std::optional<AssetReader> AssetReader::TryParse(std::string file, std::string_view text) {
+  auto document = std::make_shared<Document>();
+  document->root = Json::parse(text, nullptr, false);
+  if (document->root.is_discarded()) return std::nullopt;
+  const AssetValue& root = AsValue(document->root);
+  return AssetReader(std::move(file), std::move(document), root, "the file");
 }
 
 void AssetReader::Identify(std::string_view identity) {
@@ -38,14 +76,15 @@ void AssetReader::FailFile(std::string_view file, std::string_view problem) {
   throw AssetError(std::string(file) + ": " + std::string(problem));
 }
 
-const nlohmann::json& AssetReader::Field(std::string_view field) const {
-  auto it = _node->find(field);
-  if (it == _node->end()) Fail(field, "is missing");
-  return *it;
+const AssetValue& AssetReader::Field(std::string_view field) const {
+  const Json& node = AsJson(*_node);
+  auto it = node.find(field);
+  if (it == node.end()) Fail(field, "is missing");
+  return AsValue(*it);
 }
 
 int32_t AssetReader::Int(std::string_view field) const {
-  const nlohmann::json& value = Field(field);
+  const Json& value = AsJson(Field(field));
   if (!value.is_number_integer()) Fail(field, "must be a whole number, not " + TypeOf(value));
   // Read as 64 bits first: a value past the 32-bit range must be refused, not wrapped.
   if (value.is_number_unsigned()) {
@@ -61,8 +100,14 @@ int32_t AssetReader::Int(std::string_view field) const {
   return static_cast<int32_t>(wide);
 }
 
+uint64_t AssetReader::Unsigned(std::string_view field) const {
+  const Json& value = AsJson(Field(field));
+  if (!value.is_number_unsigned()) Fail(field, "must be a whole number of 0 or more");
+  return value.get<uint64_t>();
+}
+
 double AssetReader::Number(std::string_view field) const {
-  const nlohmann::json& value = Field(field);
+  const Json& value = AsJson(Field(field));
   if (!value.is_number()) Fail(field, "must be a number, not " + TypeOf(value));
   double number = value.get<double>();
   if (!std::isfinite(number)) Fail(field, "must be finite");
@@ -76,19 +121,19 @@ double AssetReader::NonNegative(std::string_view field) const {
 }
 
 bool AssetReader::Bool(std::string_view field) const {
-  const nlohmann::json& value = Field(field);
+  const Json& value = AsJson(Field(field));
   if (!value.is_boolean()) Fail(field, "must be true or false, not " + TypeOf(value));
   return value.get<bool>();
 }
 
 std::string AssetReader::String(std::string_view field) const {
-  const nlohmann::json& value = Field(field);
+  const Json& value = AsJson(Field(field));
   if (!value.is_string()) Fail(field, "must be a string, not " + TypeOf(value));
   return value.get<std::string>();
 }
 
 std::vector<std::string> AssetReader::Strings(std::string_view field) const {
-  const nlohmann::json& value = Field(field);
+  const Json& value = AsJson(Field(field));
   if (!value.is_array()) Fail(field, "must be an array of strings, not " + TypeOf(value));
   std::vector<std::string> items;
   items.reserve(value.size());
@@ -102,14 +147,33 @@ std::vector<std::string> AssetReader::Strings(std::string_view field) const {
 }
 
 std::vector<AssetReader> AssetReader::Records(std::string_view field) const {
-  const nlohmann::json& value = Field(field);
+  const Json& value = AsJson(Field(field));
   if (!value.is_array()) Fail(field, "must be an array of records, not " + TypeOf(value));
   std::vector<AssetReader> records;
   records.reserve(value.size());
   for (size_t i = 0; i < value.size(); ++i) {
-    records.emplace_back(_file, value[i], std::string(field) + "[" + std::to_string(i) + "]");
+    records.push_back(
+        AssetReader(_file, _document, AsValue(value[i]), std::string(field) + "[" + std::to_string(i) + "]"));
   }
   return records;
+}
+
+AssetReader AssetReader::Object(std::string_view field) const {
+  const Json& value = AsJson(Field(field));
+  if (!value.is_object()) Fail(field, "must be an object");
+  return AssetReader(_file, _document, AsValue(value), _where + "." + std::string(field));
+}
+
+std::vector<AssetReader> AssetReader::Objects(std::string_view field) const {
+  const Json& value = AsJson(Field(field));
+  if (!value.is_array()) Fail(field, "must be an array");
+  std::vector<AssetReader> objects;
+  objects.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    objects.push_back(AssetReader(_file, _document, AsValue(value[i]),
+                                  _where + "." + std::string(field) + "[" + std::to_string(i) + "]"));
+  }
+  return objects;
 }
 
 }  // namespace brickvale

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,15 +16,25 @@ class AssetError : public std::runtime_error {
   explicit AssetError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A value of a parsed file. Only AssetReader.cpp sees what it is, so no game header depends on the
+// JSON library.
+class AssetValue;
+
 // Reads the fields of one JSON object of a design-data file. Every accessor checks that the field is
 // there and has the right type and range, and otherwise throws an AssetError such as
 // "1 HousesData.json: housesData[3] (ID 12): field \"BaseCapacity\" must be a number, not a string".
-// The reader refers to the parsed document: it must not outlive it.
+// Every reader of a file shares its parsed document and keeps it alive.
 class AssetReader {
  public:
-  AssetReader(std::string file, const nlohmann::json& node, std::string where);
+  // The reader of a whole file (named "the file" in errors). Throws AssetError
+  // "<file>: not valid JSON: <the parser's reason>" when the text does not parse.
+  static AssetReader Parse(std::string file, std::string_view text);
+  // As Parse, but nothing when the text is not JSON.
+  static std::optional<AssetReader> TryParse(std::string file, std::string_view text);
 
   int32_t Int(std::string_view field) const;
+  // A whole number from 0 up to the 64-bit range: seeds.
+  uint64_t Unsigned(std::string_view field) const;
   // A finite number.
   double Number(std::string_view field) const;
   // A finite number that is 0 or more: prices, capacities, values.
@@ -33,6 +44,10 @@ class AssetReader {
   std::vector<std::string> Strings(std::string_view field) const;
   // The objects of an array field, each with its place ("housesData[3]") as its record name.
   std::vector<AssetReader> Records(std::string_view field) const;
+  // A nested object, named by its path from this record ("the file.roads").
+  AssetReader Object(std::string_view field) const;
+  // The objects of a nested array, each named by its path ("the file.roads.nodes[2]").
+  std::vector<AssetReader> Objects(std::string_view field) const;
 
   // Names the record by its identity once that is known, so later errors read "housesData[3] (ID 12)".
   void Identify(std::string_view identity);
@@ -45,10 +60,15 @@ class AssetReader {
   const std::string& where() const { return _where; }
 
  private:
-  const nlohmann::json& Field(std::string_view field) const;
+  struct Document;
+
+  AssetReader(std::string file, std::shared_ptr<const Document> document, const AssetValue& node,
+              std::string where);
+  const AssetValue& Field(std::string_view field) const;
 
   std::string _file;
-  const nlohmann::json* _node;
+  std::shared_ptr<const Document> _document;
+  const AssetValue* _node;
   std::string _where;
 };
 

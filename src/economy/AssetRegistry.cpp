@@ -37,8 +37,8 @@ std::map<std::string, AssetRegistry::Entry, std::less<>>& AssetRegistry::Cache()
   return cache;
 }
 
-nlohmann::json AssetRegistry::ReadDocument(std::string_view resourceName, std::string& label) {
-  label = std::string(resourceName) + ".json";
+AssetReader AssetRegistry::ReadDocument(std::string_view resourceName) {
+  std::string label = std::string(resourceName) + ".json";
   const std::filesystem::path path = RootPath() / label;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -47,11 +47,7 @@ nlohmann::json AssetRegistry::ReadDocument(std::string_view resourceName, std::s
   }
   std::ostringstream text;
   text << in.rdbuf();
-  try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& error) {
-    throw AssetError(label + ": not valid JSON: " + error.what());
-  }
+  return AssetReader::Parse(std::move(label), text.str());
 }
 
 }  // namespace brickvale

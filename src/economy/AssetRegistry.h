@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -36,8 +35,8 @@ class AssetRegistry {
     std::type_index type;
     std::shared_ptr<const void> asset;
   };
-  // Parses the file of the resource; `label` receives the name to use in messages.
-  static nlohmann::json ReadDocument(std::string_view resourceName, std::string& label);
+  // Parses the file of the resource ("<resource name>.json" in messages).
+  static AssetReader ReadDocument(std::string_view resourceName);
   static std::map<std::string, Entry, std::less<>>& Cache();
 };
 
@@ -51,9 +50,7 @@ const T& AssetRegistry::Load(std::string_view resourceName) {
     }
     return *static_cast<const T*>(it->second.asset.get());
   }
-  std::string label;
-  nlohmann::json document = ReadDocument(resourceName, label);
-  auto asset = std::make_shared<const T>(T::Read(AssetReader(label, document, "the file")));
+  auto asset = std::make_shared<const T>(T::Read(ReadDocument(resourceName)));
   const T& loaded = *asset;
   cache.emplace(std::string(resourceName), Entry{std::type_index(typeid(T)), std::move(asset)});
   return loaded;

@@ -11,7 +11,7 @@ struct Installed {
   std::shared_ptr<NativeSystemUtility> utility;
 };
 
-Installed& State() {
+Installed& InstalledUtility() {
   static Installed state;
   return state;
 }
@@ -19,13 +19,13 @@ Installed& State() {
 }  // namespace
 
 std::shared_ptr<NativeSystemUtility> NativeSystemUtility::getSingletonAndCreate() {
-  Installed& state = State();
+  Installed& state = InstalledUtility();
   std::lock_guard lock(state.mutex);
   return state.utility;
 }
 
 void NativeSystemUtility::Install(std::shared_ptr<NativeSystemUtility> utility) {
-  Installed& state = State();
+  Installed& state = InstalledUtility();
   std::lock_guard lock(state.mutex);
   state.utility = std::move(utility);
 }

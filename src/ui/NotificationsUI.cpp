@@ -22,7 +22,7 @@ namespace brickvale {
 namespace {
 
 // A name of the sprite registry, or the registry's own default while it is not loaded.
-std::string_view Sprite(std::string Sprites::*field, std::string_view fallback) {
+std::string_view RegistrySprite(std::string Sprites::*field, std::string_view fallback) {
   return Sprites::Instance ? std::string_view(Sprites::Instance->*field) : fallback;
 }
 
@@ -31,19 +31,19 @@ std::string_view Sprite(std::string Sprites::*field, std::string_view fallback) 
 std::string_view NotificationsUI::IconSprite(NotificationType notificationType) {
   switch (notificationType) {
     case NotificationType::DailyGift:
-      return Sprite(&Sprites::DailyGiftWhite, "DailyGiftWhite");
+      return RegistrySprite(&Sprites::DailyGiftWhite, "DailyGiftWhite");
     case NotificationType::RandomGift:
-      return Sprite(&Sprites::RandomGiftWhite, "RandomGiftWhite");
+      return RegistrySprite(&Sprites::RandomGiftWhite, "RandomGiftWhite");
     case NotificationType::RewardedAd:
-      return Sprite(&Sprites::TvAdWhite, "TvAdWhite");
+      return RegistrySprite(&Sprites::TvAdWhite, "TvAdWhite");
     case NotificationType::ResearchInfo:
-      return Sprite(&Sprites::ResearchWhite, "ResearchWhite");
+      return RegistrySprite(&Sprites::ResearchWhite, "ResearchWhite");
     case NotificationType::HouseCapacity:
     case NotificationType::BusinessCapacity:
     case NotificationType::VehicleCapacity:
-      return Sprite(&Sprites::InfoWhite, "InfoWhite");
+      return RegistrySprite(&Sprites::InfoWhite, "InfoWhite");
     case NotificationType::UpgradeCity:
-      return Sprite(&Sprites::UpgradeCityWhite, "UpgradeCityWhite");
+      return RegistrySprite(&Sprites::UpgradeCityWhite, "UpgradeCityWhite");
     default:
       return {};
   }

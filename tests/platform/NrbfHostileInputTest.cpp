@@ -6,17 +6,14 @@
 
 #include "platform/NrbfBytes.h"
 #include "platform/NrbfReader.h"
+#include "platform/NrbfTypeCodes.h"
 #include "platform/NrbfWriter.h"
 #include "platform/SaveSamples.h"
 
 namespace platform {
 namespace {
 
-constexpr uint8_t kClassWithId = 1, kSystemClassWithMembers = 2, kClassWithMembersAndTypes = 5,
-                  kBinaryArray = 7, kMemberPrimitiveTyped = 8, kObjectNull = 10, kObjectNullMultiple256 = 13,
-                  kObjectNullMultiple = 14, kArraySinglePrimitive = 15, kArraySingleObject = 16;
-constexpr uint8_t kPrimitive = 0, kString = 1, kObject = 2, kSystemClass = 3, kClass = 4;
-constexpr uint8_t kBoolean = 1, kInt32 = 8, kInt64 = 9, kDateTime = 13;
+using namespace nrbf_codes;
 
 // A class record of one member declared `type` (with `info` after it when the type needs it),
 // whose value the caller appends.

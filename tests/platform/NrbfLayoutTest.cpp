@@ -6,6 +6,7 @@
 
 #include "platform/NrbfBytes.h"
 #include "platform/NrbfReader.h"
+#include "platform/NrbfTypeCodes.h"
 #include "platform/NrbfWriter.h"
 #include "platform/SaveSamples.h"
 
@@ -17,15 +18,8 @@ namespace {
 
 using S = SaveSamples;
 
-constexpr uint8_t kClassWithId = 1;
-constexpr uint8_t kSystemClassWithMembersAndTypes = 4;
-constexpr uint8_t kClassWithMembersAndTypes = 5;
-constexpr uint8_t kBinaryArray = 7;
-constexpr uint8_t kMemberPrimitiveTyped = 8;
-constexpr uint8_t kObjectNullMultiple256 = 13;
-constexpr uint8_t kArraySinglePrimitive = 15;
-constexpr uint8_t kPrimitive = 0, kString = 1, kObject = 2, kClass = 4, kPrimitiveArray = 7;
-constexpr uint8_t kBoolean = 1, kDouble = 6, kInt32 = 8, kDateTime = 13;
+using namespace nrbf_codes;
+
 constexpr uint64_t kUtcKind = uint64_t{1} << 62;
 
 std::string Hex(const std::vector<uint8_t>& bytes) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -323,9 +322,8 @@ TEST(MultipliersCatalogue, BadRecordsNameTheirField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const nlohmann::json document = nlohmann::json::parse(c.json);
     try {
-      MultipliersData::Read(AssetReader("MultipliersData.json", document, "the file"));
+      MultipliersData::Read(AssetReader::Parse("MultipliersData.json", c.json));
       ADD_FAILURE() << "accepted";
     } catch (const AssetError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();

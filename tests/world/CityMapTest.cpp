@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -30,7 +31,7 @@ CityMapGenerator::Request Request(int32_t houses, int32_t businesses, int32_t ve
 
 std::string ReadError(const Json& document) {
   try {
-    CityMap::Read("City 0.json", document);
+    CityMap::Read("City 0.json", document.dump());
   } catch (const AssetError& error) {
     return error.what();
   }
@@ -144,7 +145,7 @@ TEST(CityMapTest, GeneratedMapsKeepTheirInvariants) {
 }
 
 TEST(CityMapTest, TheSeedDecidesTheLayout) {
-  Json first = CityMapGenerator::Generate(Request(13, 13, 13, 8)).ToJson();
+  const std::string first = CityMapGenerator::Generate(Request(13, 13, 13, 8)).ToJson();
   EXPECT_EQ(CityMapGenerator::Generate(Request(13, 13, 13, 8)).ToJson(), first);
   EXPECT_NE(CityMapGenerator::Generate(Request(13, 13, 13, 9)).ToJson(), first);
 }
@@ -156,7 +157,7 @@ TEST(CityMapTest, GeneratorRefusesBadRequests) {
 
 // Each fault of a map file is refused with the file, the record and the field it lies in.
 TEST(CityMapTest, LoaderNamesTheFaultyRecordAndField) {
-  const Json valid = CityMapGenerator::Generate(Request(3, 3, 5)).ToJson();
+  const Json valid = Json::parse(CityMapGenerator::Generate(Request(3, 3, 5)).ToJson());
   ASSERT_EQ(ReadError(valid), "");
   struct Case {
     const char* name;

@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-Vector3 Normalized(Vector3 v) {
+Vector3 NormalizedOrDown(Vector3 v) {
   float length = v.Magnitude();
   return length > 1e-6f ? v / length : Vector3{0, -1, 0};
 }
@@ -30,7 +30,7 @@ float ColumnLength(const Matrix4x4& m, int column) {
 // A view (camera or light) as a matrix whose space has x right, y up, z along `forward`.
 Matrix4x4 LookAlong(Vector3 forward) {
   Vector3 reference = std::abs(forward.y) > 0.99f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
-  Vector3 right = Normalized(Vector3::Cross(reference, forward));
+  Vector3 right = NormalizedOrDown(Vector3::Cross(reference, forward));
   Vector3 up = Vector3::Cross(forward, right);
   Matrix4x4 r;
   for (int column = 0; column < 3; ++column) {
@@ -141,13 +141,13 @@ void RenderQueue::Build(const Camera& camera, const Light* light, bool shadows) 
   _triangles = 0;
   _lighting = LightingData{};
   if (light) {
-    _lighting.direction = Normalized(light->direction());
+    _lighting.direction = NormalizedOrDown(light->direction());
     _lighting.color = Scaled(light->color, light->intensity);
     _lighting.ambientSky = light->ambientSky;
     _lighting.ambientGround = light->ambientGround;
     _lighting.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
   } else {
-    _lighting.direction = Normalized(_lighting.direction);
+    _lighting.direction = NormalizedOrDown(_lighting.direction);
   }
 
   Matrix4x4 view = camera.worldToCameraMatrix();

@@ -10,7 +10,7 @@
 namespace platform::ui {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacementChar = 0xFFFD;
 constexpr char32_t kFirstPictograph = 0x1F000;
 // The atlas rasterises up to this size; larger text on a phone screen is not text any more.
 constexpr int kMaxPixels = 512;
@@ -76,7 +76,8 @@ class Measurer {
       face = FontFace::Emoji;
     }
     if (!glyph)
-      glyph = _atlas.Glyph(face == FontFace::Emoji ? FontFace::Regular : face, kReplacement, item.pixelSize);
+      glyph =
+          _atlas.Glyph(face == FontFace::Emoji ? FontFace::Regular : face, kReplacementChar, item.pixelSize);
     if (!glyph) glyph = _atlas.Glyph(FontFace::Regular, U'?', item.pixelSize);
     if (!glyph) return false;
     item.face = face;

@@ -8,7 +8,7 @@
 namespace brickvale {
 namespace {
 
-double Note(int midi) {
+double MidiFrequency(int midi) {
   return 440.0 * std::exp2((midi - 69) / 12.0);
 }
 
@@ -68,7 +68,7 @@ platform::AudioClipPtr ThemeComposer::Compose(std::string name, int sampleRate) 
     for (int midi : bar.chord) {
       synth.Add(SoundSynth::Tone{.start = barStart,
                                  .duration = barSeconds + 0.35,
-                                 .frequency = Note(midi),
+                                 .frequency = MidiFrequency(midi),
                                  .wave = SoundSynth::Wave::Triangle,
                                  .amplitude = 0.045f,
                                  .envelope = {0.35, 0.0, 0.5},
@@ -81,14 +81,14 @@ platform::AudioClipPtr ThemeComposer::Compose(std::string name, int sampleRate) 
     for (double at : {0.0, 2.0}) {
       synth.Add(SoundSynth::Tone{.start = barStart + at * beat,
                                  .duration = 1.6 * beat,
-                                 .frequency = Note(bar.bass),
+                                 .frequency = MidiFrequency(bar.bass),
                                  .wave = SoundSynth::Wave::Triangle,
                                  .amplitude = 0.32f,
                                  .envelope = {0.006, 2.2, 0.12}});
     }
     synth.Add(SoundSynth::Tone{.start = barStart + 3.5 * beat,
                                .duration = 0.45 * beat,
-                               .frequency = Note(bar.bass + 7),
+                               .frequency = MidiFrequency(bar.bass + 7),
                                .wave = SoundSynth::Wave::Triangle,
                                .amplitude = 0.2f,
                                .envelope = {0.006, 3.0, 0.06}});
@@ -98,7 +98,7 @@ platform::AudioClipPtr ThemeComposer::Compose(std::string name, int sampleRate) 
       const MelodyNote& note = bar.melody[static_cast<size_t>(n)];
       synth.Add(SoundSynth::Bell{.start = barStart + note.beat * beat,
                                  .duration = note.length * beat + 0.5,
-                                 .frequency = Note(note.midi),
+                                 .frequency = MidiFrequency(note.midi),
                                  .ratio = 4.0,
                                  .index = 1.2,
                                  .indexDecay = 14.0,
@@ -107,7 +107,7 @@ platform::AudioClipPtr ThemeComposer::Compose(std::string name, int sampleRate) 
       // A quiet octave below gives the mallet some body.
       synth.Add(SoundSynth::Tone{.start = barStart + note.beat * beat,
                                  .duration = note.length * beat + 0.3,
-                                 .frequency = Note(note.midi - 12),
+                                 .frequency = MidiFrequency(note.midi - 12),
                                  .amplitude = 0.05f,
                                  .envelope = {0.004, 3.0, 0.15}});
     }

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "economy/AssetReader.h"
 #include "platform/BuildInfo.h"
@@ -12,38 +14,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-// One object of the map file: the reader checks its scalar fields, the node gives the nested ones.
-struct Node {
-  const std::string& file;
-  const Json& json;
-  AssetReader reader;
-
-  Node(const std::string& fileName, const Json& node, const std::string& where)
-      : file(fileName), json(node), reader(fileName, node, where) {}
-
-  Node Object(const char* field) const {
-    auto it = json.find(field);
-    if (it == json.end()) reader.Fail(field, "is missing");
-    if (!it->is_object()) reader.Fail(field, "must be an object");
-    return Node(file, *it, reader.where() + "." + field);
-  }
-
-  std::vector<Node> Objects(const char* field) const {
-    auto it = json.find(field);
-    if (it == json.end()) reader.Fail(field, "is missing");
-    if (!it->is_array()) reader.Fail(field, "must be an array");
-    std::vector<Node> nodes;
-    for (size_t i = 0; i < it->size(); ++i) {
-      nodes.emplace_back(file, (*it)[i], reader.where() + "." + field + "[" + std::to_string(i) + "]");
-    }
-    return nodes;
-  }
-
-  CityMap::Point Point(const char* field) const {
-    Node point = Object(field);
-    return {point.reader.Number("x"), point.reader.Number("z")};
-  }
-};
+CityMap::Point PointOf(const AssetReader& node, const char* field) {
+  AssetReader point = node.Object(field);
+  return {point.Number("x"), point.Number("z")};
+}
 
 // Plot ids are the economy's: 1 and up, each once per kind.
 int32_t PlotId(const AssetReader& reader, std::set<int32_t>& seen) {
@@ -53,39 +27,41 @@ int32_t PlotId(const AssetReader& reader, std::set<int32_t>& seen) {
   return id;
 }
 
-void RequireOnMap(const CityMap::Rect& camera, const Node& node, const char* field, CityMap::Point point) {
-  if (!camera.Contains(point)) node.reader.Fail(field, "lies outside the camera rectangle");
+void RequireOnMap(const CityMap::Rect& camera, const AssetReader& node, const char* field,
+                  CityMap::Point point) {
+  if (!camera.Contains(point)) node.Fail(field, "lies outside the camera rectangle");
 }
 
-std::vector<CityMap::Plot> ReadPlots(const Node& root, const char* field, const CityMap::Rect& camera) {
+std::vector<CityMap::Plot> ReadPlots(const AssetReader& root, const char* field,
+                                     const CityMap::Rect& camera) {
   std::vector<CityMap::Plot> plots;
   std::set<int32_t> ids;
-  for (Node& node : root.Objects(field)) {
+  for (AssetReader& node : root.Objects(field)) {
     CityMap::Plot plot;
-    plot.BuildingId = PlotId(node.reader, ids);
-    node.reader.Identify("buildingId " + std::to_string(plot.BuildingId));
-    plot.Position = node.Point("position");
-    plot.Rotation = node.reader.Number("rotation");
-    plot.Door = node.Point("door");
+    plot.BuildingId = PlotId(node, ids);
+    node.Identify("buildingId " + std::to_string(plot.BuildingId));
+    plot.Position = PointOf(node, "position");
+    plot.Rotation = node.Number("rotation");
+    plot.Door = PointOf(node, "door");
     RequireOnMap(camera, node, "position", plot.Position);
     plots.push_back(plot);
   }
   return plots;
 }
 
-CityMap::Landmark ReadLandmark(const Node& node) {
-  return {node.Point("position"), node.reader.Number("rotation")};
+CityMap::Landmark ReadLandmark(const AssetReader& node) {
+  return {PointOf(node, "position"), node.Number("rotation")};
 }
 
-std::vector<CityMap::Area> ReadAreas(const Node& root, const char* field) {
+std::vector<CityMap::Area> ReadAreas(const AssetReader& root, const char* field) {
   std::vector<CityMap::Area> areas;
-  for (Node& node : root.Objects(field)) {
+  for (AssetReader& node : root.Objects(field)) {
     CityMap::Area area;
-    area.AreaId = node.reader.Int("areaId");
-    if (area.AreaId < 0) node.reader.Fail("areaId", "must be 0 or more");
-    for (Node& point : node.Objects("points"))
-      area.Points.push_back({point.reader.Number("x"), point.reader.Number("z")});
-    if (area.Points.size() < 3) node.reader.Fail("points", "must hold at least 3 points");
+    area.AreaId = node.Int("areaId");
+    if (area.AreaId < 0) node.Fail("areaId", "must be 0 or more");
+    for (AssetReader& point : node.Objects("points"))
+      area.Points.push_back({point.Number("x"), point.Number("z")});
+    if (area.Points.size() < 3) node.Fail("points", "must hold at least 3 points");
     areas.push_back(std::move(area));
   }
   return areas;
@@ -131,58 +107,53 @@ CityMap CityMap::Load(const std::filesystem::path& file) {
   const std::string label = file.filename().string();
   std::ifstream in(file);
   if (!in) AssetReader::FailFile(label, "cannot be opened (" + file.string() + ")");
-  Json document = Json::parse(in, nullptr, false);
-  if (document.is_discarded()) AssetReader::FailFile(label, "is not valid JSON");
-  return Read(label, document);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Read(label, text.str());
 }
 
-CityMap CityMap::Read(const std::string& file, const nlohmann::json& document) {
-  Node root(file, document, "the file");
-  if (int32_t format = root.reader.Int("format"); format != kFormatVersion) {
-    root.reader.Fail("format",
-                     "must be " + std::to_string(kFormatVersion) + ", not " + std::to_string(format));
+CityMap CityMap::Read(const std::string& file, std::string_view text) {
+  std::optional<AssetReader> document = AssetReader::TryParse(file, text);
+  if (!document) AssetReader::FailFile(file, "is not valid JSON");
+  const AssetReader& root = *document;
+  if (int32_t format = root.Int("format"); format != kFormatVersion) {
+    root.Fail("format", "must be " + std::to_string(kFormatVersion) + ", not " + std::to_string(format));
   }
   CityMap map;
-  map.CityId = root.reader.Int("cityId");
-  if (map.CityId < 0) root.reader.Fail("cityId", "must be 0 or more");
-  map.Name = root.reader.String("name");
-  if (map.Name.empty()) root.reader.Fail("name", "must not be empty");
-  {
-    auto it = document.find("seed");
-    if (it == document.end()) root.reader.Fail("seed", "is missing");
-    if (!it->is_number_unsigned()) root.reader.Fail("seed", "must be a whole number of 0 or more");
-    map.Seed = it->get<uint64_t>();
-  }
+  map.CityId = root.Int("cityId");
+  if (map.CityId < 0) root.Fail("cityId", "must be 0 or more");
+  map.Name = root.String("name");
+  if (map.Name.empty()) root.Fail("name", "must not be empty");
+  map.Seed = root.Unsigned("seed");
 
-  Node camera = root.Object("camera");
-  map.Camera = {camera.reader.Number("minX"), camera.reader.Number("minZ"), camera.reader.Number("maxX"),
-                camera.reader.Number("maxZ")};
-  if (map.Camera.MinX >= map.Camera.MaxX) camera.reader.Fail("maxX", "must be greater than minX");
-  if (map.Camera.MinZ >= map.Camera.MaxZ) camera.reader.Fail("maxZ", "must be greater than minZ");
+  AssetReader camera = root.Object("camera");
+  map.Camera = {camera.Number("minX"), camera.Number("minZ"), camera.Number("maxX"), camera.Number("maxZ")};
+  if (map.Camera.MinX >= map.Camera.MaxX) camera.Fail("maxX", "must be greater than minX");
+  if (map.Camera.MinZ >= map.Camera.MaxZ) camera.Fail("maxZ", "must be greater than minZ");
 
   map.Houses = ReadPlots(root, "houses", map.Camera);
   map.Businesses = ReadPlots(root, "businesses", map.Camera);
 
-  Node roads = root.Object("roads");
-  map.LaneOffset = roads.reader.Number("laneOffset");
-  if (map.LaneOffset <= 0.0) roads.reader.Fail("laneOffset", "must be greater than 0");
+  AssetReader roads = root.Object("roads");
+  map.LaneOffset = roads.Number("laneOffset");
+  if (map.LaneOffset <= 0.0) roads.Fail("laneOffset", "must be greater than 0");
   std::map<int32_t, size_t> nodeIndex;
-  for (Node& node : roads.Objects("nodes")) {
-    RoadNode road{node.reader.Int("id"), node.Point("position")};
+  for (AssetReader& node : roads.Objects("nodes")) {
+    RoadNode road{node.Int("id"), PointOf(node, "position")};
     if (!nodeIndex.emplace(road.Id, map.RoadNodes.size()).second) {
-      node.reader.Fail("id", std::to_string(road.Id) + " is used twice");
+      node.Fail("id", std::to_string(road.Id) + " is used twice");
     }
     map.RoadNodes.push_back(road);
   }
-  if (map.RoadNodes.empty()) roads.reader.Fail("nodes", "must hold at least one node");
+  if (map.RoadNodes.empty()) roads.Fail("nodes", "must hold at least one node");
   std::vector<std::vector<size_t>> links(map.RoadNodes.size());
-  for (Node& node : roads.Objects("edges")) {
-    RoadEdge edge{node.reader.Int("from"), node.reader.Int("to")};
+  for (AssetReader& node : roads.Objects("edges")) {
+    RoadEdge edge{node.Int("from"), node.Int("to")};
     auto from = nodeIndex.find(edge.From);
     auto to = nodeIndex.find(edge.To);
-    if (from == nodeIndex.end()) node.reader.Fail("from", "names no road node: " + std::to_string(edge.From));
-    if (to == nodeIndex.end()) node.reader.Fail("to", "names no road node: " + std::to_string(edge.To));
-    if (edge.From == edge.To) node.reader.Fail("to", "must differ from \"from\"");
+    if (from == nodeIndex.end()) node.Fail("from", "names no road node: " + std::to_string(edge.From));
+    if (to == nodeIndex.end()) node.Fail("to", "names no road node: " + std::to_string(edge.To));
+    if (edge.From == edge.To) node.Fail("to", "must differ from \"from\"");
     links[from->second].push_back(to->second);
     links[to->second].push_back(from->second);
     map.RoadEdges.push_back(edge);
@@ -209,37 +180,37 @@ CityMap CityMap::Read(const std::string& file, const nlohmann::json& document) {
   }
 
   std::set<int32_t> slotIds;
-  for (Node& node : root.Objects("parkings")) {
+  for (AssetReader& node : root.Objects("parkings")) {
     Parking parking;
-    parking.Position = node.Point("position");
-    parking.Rotation = node.reader.Number("rotation");
-    parking.ExitCrossroad = node.reader.Int("exitCrossroad");
+    parking.Position = PointOf(node, "position");
+    parking.Rotation = node.Number("rotation");
+    parking.ExitCrossroad = node.Int("exitCrossroad");
     if (!nodeIndex.contains(parking.ExitCrossroad)) {
-      node.reader.Fail("exitCrossroad", "names no road node: " + std::to_string(parking.ExitCrossroad));
+      node.Fail("exitCrossroad", "names no road node: " + std::to_string(parking.ExitCrossroad));
     }
     RequireOnMap(map.Camera, node, "position", parking.Position);
-    for (Node& slotNode : node.Objects("slots")) {
+    for (AssetReader& slotNode : node.Objects("slots")) {
       ParkingSlot slot;
-      slot.BuildingId = PlotId(slotNode.reader, slotIds);
-      slot.Position = slotNode.Point("position");
-      slot.Rotation = slotNode.reader.Number("rotation");
+      slot.BuildingId = PlotId(slotNode, slotIds);
+      slot.Position = PointOf(slotNode, "position");
+      slot.Rotation = slotNode.Number("rotation");
       parking.Slots.push_back(slot);
     }
-    if (parking.Slots.empty()) node.reader.Fail("slots", "must hold at least one slot");
+    if (parking.Slots.empty()) node.Fail("slots", "must hold at least one slot");
     map.Parkings.push_back(std::move(parking));
   }
 
-  for (Node& node : root.Objects("tramStarts")) map.TramStarts.push_back(ReadLandmark(node));
+  for (AssetReader& node : root.Objects("tramStarts")) map.TramStarts.push_back(ReadLandmark(node));
   map.Bank = ReadLandmark(root.Object("bank"));
   map.Flag = ReadLandmark(root.Object("flag"));
   map.NameLabel = ReadLandmark(root.Object("nameLabel"));
   map.Grounds = ReadAreas(root, "grounds");
-  if (map.Grounds.empty()) root.reader.Fail("grounds", "must hold at least one area");
+  if (map.Grounds.empty()) root.Fail("grounds", "must hold at least one area");
   map.Walkables = ReadAreas(root, "walkables");
   return map;
 }
 
-nlohmann::json CityMap::ToJson() const {
+std::string CityMap::ToJson() const {
   Json nodes = Json::array();
   for (const auto& node : RoadNodes)
     nodes.push_back({{"id", node.Id}, {"position", PointJson(node.Position)}});
@@ -260,22 +231,24 @@ nlohmann::json CityMap::ToJson() const {
   }
   Json trams = Json::array();
   for (const auto& tram : TramStarts) trams.push_back(LandmarkJson(tram));
-  return {{"format", kFormatVersion},
-          {"cityId", CityId},
-          {"name", Name},
-          {"seed", Seed},
-          {"camera",
-           {{"minX", Camera.MinX}, {"minZ", Camera.MinZ}, {"maxX", Camera.MaxX}, {"maxZ", Camera.MaxZ}}},
-          {"houses", PlotsJson(Houses)},
-          {"businesses", PlotsJson(Businesses)},
-          {"parkings", parkings},
-          {"roads", {{"laneOffset", LaneOffset}, {"nodes", nodes}, {"edges", edges}}},
-          {"tramStarts", trams},
-          {"bank", LandmarkJson(Bank)},
-          {"flag", LandmarkJson(Flag)},
-          {"nameLabel", LandmarkJson(NameLabel)},
-          {"grounds", AreasJson(Grounds)},
-          {"walkables", AreasJson(Walkables)}};
+  const Json document = {
+      {"format", kFormatVersion},
+      {"cityId", CityId},
+      {"name", Name},
+      {"seed", Seed},
+      {"camera",
+       {{"minX", Camera.MinX}, {"minZ", Camera.MinZ}, {"maxX", Camera.MaxX}, {"maxZ", Camera.MaxZ}}},
+      {"houses", PlotsJson(Houses)},
+      {"businesses", PlotsJson(Businesses)},
+      {"parkings", parkings},
+      {"roads", {{"laneOffset", LaneOffset}, {"nodes", nodes}, {"edges", edges}}},
+      {"tramStarts", trams},
+      {"bank", LandmarkJson(Bank)},
+      {"flag", LandmarkJson(Flag)},
+      {"nameLabel", LandmarkJson(NameLabel)},
+      {"grounds", AreasJson(Grounds)},
+      {"walkables", AreasJson(Walkables)}};
+  return document.dump(2);
 }
 
 size_t CityMap::VehicleSlotCount() const {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brickvale {
@@ -88,9 +88,10 @@ struct CityMap {
   static std::filesystem::path DefaultFile(int32_t cityId);
   // Reads and validates a map file. Throws AssetError naming the file, the record and the field.
   static CityMap Load(const std::filesystem::path& file);
-  // Validates a parsed document; `file` names it in errors.
-  static CityMap Read(const std::string& file, const nlohmann::json& document);
-  nlohmann::json ToJson() const;
+  // Parses and validates the text of a map file; `file` names it in errors.
+  static CityMap Read(const std::string& file, std::string_view text);
+  // The map file's text, as the generator commits it (indented by 2).
+  std::string ToJson() const;
 
   // How many vehicle slots the parkings hold.
   size_t VehicleSlotCount() const;

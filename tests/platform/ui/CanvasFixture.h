@@ -52,4 +52,12 @@ class CanvasFixture : public testing_support::EngineFixture {
   double now = 0.0;
 };
 
+// Rectangles on screen agree to a thousandth of a pixel.
+inline void ExpectRect(const Rect& actual, const Rect& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+  EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+  EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
 }  // namespace platform::ui::testing

@@ -13,6 +13,8 @@
 namespace platform::ui {
 namespace {
 
+using testing::ExpectRect;
+
 using testing::CanvasFixture;
 
 class Layouts : public CanvasFixture {
@@ -35,13 +37,6 @@ class Layouts : public CanvasFixture {
   Rect At(size_t i) const { return children[i]->ScreenRect(); }
   std::vector<RectTransform*> children;
 };
-
-void ExpectRect(const Rect& actual, const Rect& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-  EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
 
 TEST_F(Layouts, VerticalStacksFromTheTopWithPaddingAndSpacing) {
   auto& group = Panel<VerticalLayoutGroup>({{100, 50}, {200, 80}});
