@@ -1,5 +1,6 @@
 #include "ui/PanelBase.h"
 
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/GestureEvents.h"
 #include "platform/tween/Tweens.h"
@@ -25,6 +26,8 @@ void PanelBase::OnDisable() {
 
 void PanelBase::CaptureStartPosition() {
   if (!_panel) return;
+  _capturedWidth = platform::Screen::width();
+  _capturedHeight = platform::Screen::height();
   if (auto* canvas = _panel->Root().GetComponent<platform::ui::Canvas>()) canvas->UpdateLayout();
   auto* rect = _panel->GetComponent<platform::ui::RectTransform>();
   platform::ui::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
@@ -49,12 +52,27 @@ void PanelBase::CaptureStartPosition() {
       parent->LocalToScreen({low.x + pivot.x * (high.x - low.x), low.y + pivot.y * (high.y - low.y)});
 }
 
+void PanelBase::FollowScreenSize() {
+  const int width = platform::Screen::width();
+  const int height = platform::Screen::height();
+  if (_capturedWidth == width && _capturedHeight == height) return;
+  // Scaled, not captured again: a panel that has slid out keeps its off-screen position in its
+  // rectangle, which a fresh capture would take for its resting place.
+  if (_capturedWidth > 0 && _capturedHeight > 0) {
+    _startPosition.x *= static_cast<float>(width) / static_cast<float>(_capturedWidth);
+    _startPosition.y *= static_cast<float>(height) / static_cast<float>(_capturedHeight);
+  }
+  _capturedWidth = width;
+  _capturedHeight = height;
+}
+
 void PanelBase::Show() {
   if (!_panel) return;
   if (_panel->activeSelf()) {
     Hide();
     return;
   }
+  FollowScreenSize();
   // Every open panel closes on this; this one is still hidden, so its own Hide does nothing.
   if (GUIManager::Instance) GUIManager::Instance->FireOnPanelShow();
   SetHidden(false);

@@ -53,7 +53,13 @@ class PanelBase : public platform::Component {
   void SetHidden(bool hidden);
   bool HiddenWhenFrameBegan() const;
   void CaptureStartPosition();
+  // Moves the start position with the screen when the screen was resized since it was captured.
+  void FollowScreenSize();
 
+  // The screen's size when the start position was captured: a position in screen pixels is stale
+  // once the screen is resized (the off-screen renderer of a screenshot sets its own size).
+  int _capturedWidth = 0;
+  int _capturedHeight = 0;
   bool _hidden = true;
   bool _hiddenBeforeChange = true;  // _hidden before its first change in _changedFrame
   int64_t _changedFrame = -1;
