@@ -46,6 +46,7 @@
 #include "progression/MissionsParcelsCommands.h"
 #include "progression/ProgressionCommands.h"
 #include "progression/RewardsCommands.h"
+#include "ui/PanelCommands.h"
 #include "world/city/CityView.h"
 
 namespace {
@@ -237,6 +238,7 @@ int Run(const Options& options) {
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);
+    brickvale::PanelCommands::Register(commands);
     std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;
     commands.Register("screenshot", "screenshot FILE", 1, 1,
                       [&offscreen](const platform::ScenarioCommands::Args& args, platform::ScenarioContext&) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "ui/AnimationsManager.h"
+#include "ui/BuildingPanelBuilder.h"
 #include "ui/Curtain.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingImage.h"
@@ -205,7 +206,9 @@ Text& InterfaceBuilder::CreateLabel(platform::GameObject& parent, std::string na
 
 GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   GUIManager& gui = BuildHud();
-  BuildPanelsLayer();
+  Curtain& curtain = BuildPanelsLayer();
+  BuildingPanelBuilder::BuildBuildingPanel(curtain.gameObject().Root());
+  BuildingPanelBuilder::BuildSmallPanel();
   NotificationsUI::Build();
   MessageUI::Build();
   tessel::MessageBox::Build();
