@@ -23,6 +23,7 @@
 #include "ui/MessageUI.h"
 #include "ui/NotificableObject.h"
 #include "ui/NotificationsUI.h"
+#include "ui/ResearchPanelBuilder.h"
 #include "ui/UISelectableEx.h"
 #include "ui/UiPalette.h"
 
@@ -208,6 +209,8 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   GUIManager& gui = BuildHud();
   Curtain& curtain = BuildPanelsLayer();
   BuildingPanelBuilder::BuildBuildingPanel(curtain.gameObject().Root());
+  ResearchPanelBuilder::BuildResearchPanel(curtain.gameObject().Root());
+  ResearchPanelBuilder::BuildResearchButton(gui.gameObject());
   BuildingPanelBuilder::BuildSmallPanel();
   NotificationsUI::Build();
   MessageUI::Build();
