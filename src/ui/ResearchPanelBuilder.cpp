@@ -146,6 +146,8 @@ UpgradeElement& ResearchPanelBuilder::BuildCell(platform::GameObject& parent, co
   element._costText =
       PanelParts::Label(button.gameObject(), name + "Cost", {0.5f, 0.5f}, {0.0f, 0.0f},
                         {kButtonWidth - 16.0f, 80.0f}, 36.0f, UiPalette::kInk, HorizontalAlign::Center, true);
+  // Late prices are long ("100,000.00"): they shrink to stay on the button.
+  element._costText->SetAutoSize(true, 22.0f, 36.0f);
   element._completedImage =
       PanelParts::Picture(cell, name + "Done", {1.0f, 0.5f}, {-84.0f, 0.0f}, 96.0f, "Done").gameObject();
   element._completedImage->SetActive(false);
