@@ -62,7 +62,7 @@ BuildingPanel& BuildingPanelBuilder::BuildBuildingPanel(platform::GameObject& pa
                                      {820.0f, 96.0f}, 76.0f, UiPalette::kInk, HorizontalAlign::Center, true);
 
   // How full the city is of this kind.
-  PanelParts::Plate(*card, "BuildingPanelCityPlate", {0.5f, 1.0f}, {0.0f, -620.0f}, {820.0f, 250.0f},
+  PanelParts::Plate(*card, "BuildingPanelCityPlate", {0.5f, 1.0f}, {0.0f, -620.0f}, {820.0f, 196.0f},
                     UiPalette::kSand, 40.0f);
   panel._city = PanelParts::Label(*card, "BuildingPanelCity", {0.5f, 1.0f}, {0.0f, -640.0f}, {760.0f, 56.0f},
                                   42.0f, UiPalette::kInk, HorizontalAlign::Left, false);
