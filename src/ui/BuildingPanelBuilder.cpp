@@ -10,6 +10,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "ui/BuildingPanel.h"
 #include "ui/PanelParts.h"
+#include "ui/SmallInfoPanel.h"
 #include "ui/SmallPanel.h"
 #include "ui/UiPalette.h"
 
@@ -122,6 +123,30 @@ SmallPanel& BuildingPanelBuilder::BuildSmallPanel() {
                                          {560.0f, 170.0f}, UiPalette::kGreen, 52.0f, &label);
   small._buttonText = *label;
   return small;
+}
+
+SmallInfoPanel& BuildingPanelBuilder::BuildSmallInfoPanel(platform::GameObject& popUps) {
+  platform::ui::Button& around = UiBuilder::CreateButton(popUps, "SmallInfoPanelCurtain", {0.5f, 0.5f},
+                                                         {0.0f, 0.0f}, {100.0f, 100.0f}, UiPalette::kDim);
+  around.gameObject().GetComponent<platform::ui::RectTransform>()->Stretch();
+  around.SetTransition(platform::ui::Selectable::Transition::None);
+
+  constexpr Vector2 kSize{820.0f, 560.0f};
+  platform::ui::RectTransform& holder = UiBuilder::CreateRect(popUps, "SmallInfoPanelHolder");
+  holder.Place({0.5f, 0.5f}, {0.0f, 0.0f}, kSize);
+  platform::GameObject& face =
+      PanelParts::CreateCard(holder.gameObject(), "SmallInfoPanel", kSize, {0.0f, 0.0f});
+  PanelParts::Plate(face, "SmallInfoPanelBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {kSize.x, 120.0f},
+                    UiPalette::kOrange, 56.0f);
+  PanelParts::Picture(face, "SmallInfoPanelIcon", {0.5f, 1.0f}, {0.0f, -12.0f}, 96.0f, "InfoWhite");
+
+  auto& info = popUps.AddComponent<SmallInfoPanel>();
+  info.infoPanel = *face.Parent();
+  info._curtain = around;
+  info._closeButton = PanelParts::CloseButton(face, "SmallInfoPanelClose");
+  info.text = PanelParts::Label(face, "SmallInfoPanelText", {0.5f, 0.0f}, {0.0f, 40.0f}, {740.0f, 380.0f},
+                                46.0f, UiPalette::kInk, HorizontalAlign::Center, false, true);
+  return info;
 }
 
 }  // namespace brickvale

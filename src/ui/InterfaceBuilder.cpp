@@ -24,6 +24,7 @@
 #include "ui/NotificableObject.h"
 #include "ui/NotificationsUI.h"
 #include "ui/ResearchPanelBuilder.h"
+#include "ui/SmallPanel.h"
 #include "ui/UISelectableEx.h"
 #include "ui/UiPalette.h"
 
@@ -211,7 +212,7 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   BuildingPanelBuilder::BuildBuildingPanel(curtain.gameObject().Root());
   ResearchPanelBuilder::BuildResearchPanel(curtain.gameObject().Root());
   ResearchPanelBuilder::BuildResearchButton(gui.gameObject());
-  BuildingPanelBuilder::BuildSmallPanel();
+  BuildingPanelBuilder::BuildSmallInfoPanel(BuildingPanelBuilder::BuildSmallPanel().gameObject());
   NotificationsUI::Build();
   MessageUI::Build();
   tessel::MessageBox::Build();

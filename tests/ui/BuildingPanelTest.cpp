@@ -10,6 +10,7 @@
 #include "ui/BuildingPanel.h"
 #include "ui/PanelCommands.h"
 #include "ui/PanelTestSupport.h"
+#include "ui/SmallInfoPanel.h"
 #include "ui/SmallPanel.h"
 
 namespace brickvale::testing {
@@ -148,6 +149,15 @@ TEST_F(BuildingPanelTest, BuyingWithoutTheMoneySaysSorryOverTheOpenPanel) {
   EXPECT_EQ(moreMoney, 1) << "the boosts shop is asked for";
   EXPECT_FALSE(PopUp().IsShown());
   EXPECT_EQ(PanelCommands::OpenPanel(), "BuildingPanel");
+
+  // A tap around the pop-up closes the pop-up alone.
+  Press("BuildingPanelBuy");
+  ASSERT_TRUE(PopUp().IsShown());
+  Support::TapAt({540.0f, 120.0f});
+  StepSeconds(0.5);
+  EXPECT_FALSE(PopUp().IsShown());
+  EXPECT_EQ(moreMoney, 1);
+  EXPECT_EQ(PanelCommands::OpenPanel(), "BuildingPanel");
 }
 
 class SmallPanelTest : public BuildingPanelTest {
@@ -220,6 +230,28 @@ TEST_F(SmallPanelTest, ShowingAgainWhilePoppingInStartsOverAndTheCloseButtonHide
   Press("SmallPanelClose");
   EXPECT_FALSE(PopUp().IsShown());
   EXPECT_FALSE(PopUp()._curtain->gameObject().activeSelf());
+}
+
+TEST_F(SmallPanelTest, TheHelpPopUpShowsItsTextAndClosesByItsButtonOrATapAroundIt) {
+  StartGame();
+  SmallInfoPanel& help = *SmallInfoPanel::Instance;
+  TapPlot(BuildingTaps::Kind::House, 1);
+  for (bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "its button" : "a tap around it");
+    help.Show("Earnings while you are away.");
+    StepSeconds(0.5);
+    ASSERT_TRUE(help.IsShown());
+    EXPECT_EQ(Support::TextOf("SmallInfoPanelText"), "Earnings while you are away.");
+    if (byButton) {
+      Press("SmallInfoPanelClose");
+    } else {
+      Support::TapAt({540.0f, 120.0f});
+      StepSeconds(0.5);
+    }
+    EXPECT_FALSE(help.IsShown());
+    EXPECT_FALSE(Support::Shown("SmallInfoPanelCurtain"));
+    EXPECT_EQ(PanelCommands::OpenPanel(), "BuildingPanel") << "the panel under the help stays open";
+  }
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ class PanelTestSupport {
  public:
   // False when no object has the name or it is not on the screen.
   static bool Tap(const std::string& name) { return Down(name) && Up(name); }
+  // A tap at a point of the screen, in screen pixels.
+  static void TapAt(platform::Vector2 point) {
+    for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) canvas->UpdateLayout();
+    platform::ui::EventSystem::Shared().PointerDown(kFinger, point, platform::Time::unscaledTime());
+    platform::ui::EventSystem::Shared().PointerUp(kFinger, point, platform::Time::unscaledTime());
+  }
   static bool Down(const std::string& name) {
     platform::Vector2 centre;
     if (!Centre(name, centre)) return false;
