@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,8 @@
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "progression/Mission.h"
+#include "progression/MissionsManager.h"
 #include "progression/Upgrade.h"
 #include "ui/NotificableObject.h"
 #include "ui/PanelCommands.h"
@@ -237,6 +241,26 @@ TEST_F(ResearchPanelTest, ClosingThePanelCountsTheAffordableResearchesWithoutANe
   EXPECT_EQ(ResearchIcon::Counter, affordable);
   StepSeconds(1.5);
   EXPECT_FALSE(badge->IsNotified()) << "what the player has just seen is not announced";
+}
+
+TEST_F(ResearchPanelTest, TheButtonWaitsForTheMissionBeforeTheFirstResearchMission) {
+  StartGame();
+  StepSeconds(0.5);
+  std::vector<Mission>& missions = MissionsManager::instance->Missions;
+  const auto research = std::find_if(missions.begin(), missions.end(),
+                                     [](const Mission& m) { return m.MissionType == MissionType::Research; });
+  ASSERT_NE(research, missions.end());
+  ASSERT_NE(research, missions.begin()) << "the data puts other missions first";
+  EXPECT_FALSE(Support::Shown("ResearchButton")) << "a new player meets research later";
+  std::prev(research)->Completed = true;
+  StepSeconds(0.25);
+  EXPECT_TRUE(Support::Shown("ResearchButton"));
+  ASSERT_TRUE(Support::Tap("ResearchButton"));
+  StepSeconds(0.5);
+  EXPECT_EQ(PanelCommands::OpenPanel(), "UpgradesPanel");
+  ASSERT_TRUE(Support::Tap("UpgradesPanelClose"));
+  StepSeconds(0.5);
+  EXPECT_EQ(PanelCommands::OpenPanel(), "none");
 }
 
 }  // namespace
