@@ -15,6 +15,7 @@
 #include "foundation/NumbersTools.h"
 #include "foundation/SpriteFont.h"
 #include "foundation/Sprites.h"
+#include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -212,6 +213,9 @@ void BuildingPanel::Show() {
     Refresh();
     return;
   }
+  // Closed by the very tap that asks for a car: open again at once, on the car.
+  if (_closedFrame == platform::Time::frameCount() && _panel && _panel->activeSelf())
+    PanelBase::InstantHide();
   PanelBase::Show();
   // A panel still sliding out does not open again.
   if (hidden()) return;
@@ -224,6 +228,7 @@ void BuildingPanel::Hide() {
   if (!hidden()) {
     _objectType = None;
     Unfollow();
+    _closedFrame = platform::Time::frameCount();
   }
   PanelBase::Hide();
 }

@@ -66,6 +66,9 @@ class BuildingPanel : public PanelBase {
 
   int32_t _objectId = 0;
   ObjectType _objectType = None;
+  // The frame the panel last closed in: a tap on a parked car first reaches the panel's own
+  // outside-tap close, then the car, so a panel closed in this frame was closed by that same tap.
+  int64_t _closedFrame = -1;
   platform::Subscription _onTapped;
   platform::Subscription _onBuy;
   platform::Subscription _onClose;

@@ -5,6 +5,7 @@
 #include "economy/BuildingTaps.h"
 #include "economy/CityFixture.h"
 #include "foundation/MyValues.h"
+#include "platform/input/GestureEvents.h"
 #include "platform/ui/Image.h"
 #include "progression/ParcelManager.h"
 #include "ui/BuildingPanel.h"
@@ -127,6 +128,29 @@ TEST_F(BuildingPanelTest, ATapOnAnotherPlotWhileOpenRetargetsWithoutFollowingTwi
   EXPECT_EQ(Panel().objectType(), BuildingPanel::None);
   EXPECT_EQ(GameManager::OnMoneyChanged.SubscriberCount(), money);
   EXPECT_EQ(PeopleManager::OnPeopleChanged.SubscriberCount(), people);
+}
+
+TEST_F(BuildingPanelTest, ATapOnAParkedCarWhileOpenShowsTheCarThoughItLandsOutsideThePanel) {
+  StartGame();
+  const size_t money = GameManager::OnMoneyChanged.SubscriberCount();
+  TapPlot(BuildingTaps::Kind::House, 1);
+  // The tap reaches the panel's outside-tap close first, then the car, which asks for the panel.
+  platform::Gesture gesture;
+  gesture.isOverGui = false;
+  platform::GestureEvents::Shared().OnSimpleTap.Raise(gesture);
+  BuildingTaps::OnTapped.Raise(BuildingTaps::Kind::Vehicle, 3);
+  StepSeconds(0.6);
+  EXPECT_EQ(PanelCommands::OpenPanel(), "BuildingPanel");
+  EXPECT_EQ(Panel().objectType(), BuildingPanel::Car);
+  EXPECT_EQ(Support::TextOf("BuildingPanelHeader"), "Car");
+  EXPECT_EQ(GameManager::OnMoneyChanged.SubscriberCount(), money + 1);
+  EXPECT_TRUE(Support::Shown("BuildingPanelBuy")) << "on the screen, at rest";
+
+  // A tap outside with no car under it still closes the panel.
+  platform::GestureEvents::Shared().OnSimpleTap.Raise(gesture);
+  StepSeconds(0.6);
+  EXPECT_EQ(PanelCommands::OpenPanel(), "none");
+  EXPECT_EQ(GameManager::OnMoneyChanged.SubscriberCount(), money);
 }
 
 TEST_F(BuildingPanelTest, BuyingWithoutTheMoneySaysSorryOverTheOpenPanel) {
