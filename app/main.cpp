@@ -49,6 +49,7 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
+#include "ui/PanelCommands.h"
 #include "world/city/CityView.h"
 #include "world/commands/WorldCommands.h"
 
@@ -246,6 +247,7 @@ int Run(const Options& options) {
     brickvale::WorldCommands::Register(commands);
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);
+    brickvale::PanelCommands::Register(commands);
     std::unique_ptr<platform::sdl::OffscreenRenderer> offscreen;
     commands.Register("screenshot", "screenshot FILE", 1, 1,
                       [&offscreen](const platform::ScenarioCommands::Args& args, platform::ScenarioContext&) {

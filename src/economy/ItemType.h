@@ -14,6 +14,7 @@ enum class ItemType : int32_t {
   ParcelReward = 5,
   Reward = 6,
   BuyParcel = 7,
+  Research = 8,  // an epic research level bought in the research panel
 };
 
 }  // namespace brickvale

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "economy/AssetRegistry.h"
 #include "economy/CityManager.h"
@@ -264,6 +266,20 @@ void UpgradesManager::UpgradeEpic(Upgrade& upgrade) {
   FireOnUpgrade();
   CalculateMultipliers();
   Play(&SfxManager::UIResearch);
+}
+
+bool UpgradesManager::BuyEpic(Upgrade& upgrade) {
+  const double cost = std::ceil(upgrade.UpgradeCost());
+  const bool priced = cost >= 1.0 && cost <= static_cast<double>(std::numeric_limits<int32_t>::max());
+  if (!priced || upgrade.Level >= upgrade.MaxLevel || cost > GoldManager::instance->Gold) {
+    Play(&SfxManager::UIResearchUnable);
+    return false;
+  }
+  const auto price = static_cast<int32_t>(cost);
+  // The grant first, while the gold still covers its check; then the gold it cost.
+  UpgradeEpic(upgrade);
+  GoldManager::instance->SubstractGold(price, ItemType::Research, upgrade.Name);
+  return true;
 }
 
 int32_t UpgradesManager::UpgradesCountByTier(int32_t tier) const {

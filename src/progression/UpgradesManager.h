@@ -58,6 +58,10 @@ class UpgradesManager : public platform::Component, public ISaveable, public Res
   void UpgradeCommon(Upgrade& upgrade);
   // Grants one epic level; gold is compared, never spent.
   void UpgradeEpic(Upgrade& upgrade);
+  // Buys one epic level for its gold price, UpgradeCost rounded up; false (with the refusal sound)
+  // when the gold is short, at the maximum level, or for a research without a price: those are only
+  // found in parcels, and a tap must not give away what the panel shows a price for.
+  bool BuyEpic(Upgrade& upgrade);
   int32_t UpgradesCountByTier(int32_t tier) const;
   int32_t UpgradesDoneCountByTier(int32_t tier) const;
   // The icon of the first record with that id; empty when there is none.

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "ui/AnimationsManager.h"
+#include "ui/BuildingPanelBuilder.h"
 #include "ui/Curtain.h"
 #include "ui/GUIManager.h"
 #include "ui/LoadingImage.h"
@@ -23,6 +24,8 @@
 #include "ui/NotificableObject.h"
 #include "ui/NotificationsUI.h"
 #include "ui/ProgressionPanelsBuilder.h"
+#include "ui/ResearchPanelBuilder.h"
+#include "ui/SmallPanel.h"
 #include "ui/UISelectableEx.h"
 #include "ui/UiPalette.h"
 
@@ -208,6 +211,10 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   GUIManager& gui = BuildHud();
   Curtain& curtain = BuildPanelsLayer();
   ProgressionPanelsBuilder::Build(gui, curtain);
+  BuildingPanelBuilder::BuildBuildingPanel(curtain.gameObject().Root());
+  ResearchPanelBuilder::BuildResearchPanel(curtain.gameObject().Root());
+  ResearchPanelBuilder::BuildResearchButton(gui.gameObject());
+  BuildingPanelBuilder::BuildSmallInfoPanel(BuildingPanelBuilder::BuildSmallPanel().gameObject());
   NotificationsUI::Build();
   MessageUI::Build();
   tessel::MessageBox::Build();

@@ -119,6 +119,25 @@ TEST_F(PanelContract, TheTapThatOpensAPanelDoesNotAlsoCloseIt) {
   EXPECT_TRUE(gui->SomePanelActiveWhenFrameBegan());
 }
 
+TEST_F(PanelContract, APanelOpenedAfterTheScreenWasResizedRestsAtTheNewCentre) {
+  Load();
+  const int width = platform::Screen::width();
+  const int height = platform::Screen::height();
+  // Opened and closed once, so its body rests off the screen, then a screenshot's off-screen
+  // renderer sets its own size.
+  a->Show();
+  StepSeconds(0.5);
+  a->Hide();
+  StepSeconds(0.5);
+  platform::Screen::SetSize(720, 1280);
+  a->Show();
+  StepSeconds(0.5);
+  const platform::Vector2 rest = ScreenPosition(*a);
+  platform::Screen::SetSize(width, height);
+  EXPECT_FLOAT_EQ(rest.x, 360.0f);
+  EXPECT_FLOAT_EQ(rest.y, 640.0f);
+}
+
 TEST_F(PanelContract, InstantHideClosesAtOnceWithoutMovement) {
   Load();
   a->Show();

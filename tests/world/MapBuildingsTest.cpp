@@ -96,6 +96,10 @@ TEST_F(MapBuildingsTest, ATapOnAnyPartOfAPlotNamesItsKindAndPlot) {
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0].first, c.kind);
     EXPECT_EQ(taps[0].second, c.plot);
+    // Each tap opens the building panel, and the map waits while a panel is open: close it and let
+    // it slide away before the next tap.
+    GUIManager::Instance->HideAllPanels();
+    for (int frame = 0; frame < 60; ++frame) Step(kFrame);
   }
 }
 
