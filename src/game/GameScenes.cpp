@@ -45,9 +45,12 @@
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
 #include "tutorial/Tutorial.h"
+#include "ui/ConfirmPopup.h"
 #include "ui/GUIManager.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/NotificationsManager.h"
+#include "ui/OfflineIncomePanel.h"
+#include "ui/PanelArt.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 
@@ -133,6 +136,10 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   interface.AddComponent<NotificationsManager>();
   interface.AddComponent<Tutorial>();
   GUIManager& gui = InterfaceBuilder::Build(scene);
+  platform::GameObject& panels = PanelArt::PanelsLayer(scene);
+  OfflineIncomePanel::Build(panels);
+  // Last on the panels' layer: it asks over every panel.
+  ConfirmPopup::Build(panels);
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
