@@ -1,5 +1,6 @@
 #include "ui/PanelBase.h"
 
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/GestureEvents.h"
 #include "platform/tween/Tweens.h"
@@ -25,6 +26,8 @@ void PanelBase::OnDisable() {
 
 void PanelBase::CaptureStartPosition() {
   if (!_panel) return;
+  _capturedWidth = platform::Screen::width();
+  _capturedHeight = platform::Screen::height();
   if (auto* canvas = _panel->Root().GetComponent<platform::ui::Canvas>()) canvas->UpdateLayout();
   auto* rect = _panel->GetComponent<platform::ui::RectTransform>();
   platform::ui::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
@@ -54,6 +57,10 @@ void PanelBase::Show() {
   if (_panel->activeSelf()) {
     Hide();
     return;
+  }
+  if (_capturedWidth != 0 &&
+      (_capturedWidth != platform::Screen::width() || _capturedHeight != platform::Screen::height())) {
+    CaptureStartPosition();
   }
   // Every open panel closes on this; this one is still hidden, so its own Hide does nothing.
   if (GUIManager::Instance) GUIManager::Instance->FireOnPanelShow();

@@ -55,6 +55,10 @@ class PanelBase : public platform::Component {
   void CaptureStartPosition();
 
   bool _hidden = true;
+  // The screen's size when _startPosition was captured: a new size (a window resized, a screenshot
+  // drawn at its own size) captures it again at the next show.
+  int _capturedWidth = 0;
+  int _capturedHeight = 0;
   bool _hiddenBeforeChange = true;  // _hidden before its first change in _changedFrame
   int64_t _changedFrame = -1;
   platform::Subscription _onPanelShow;
