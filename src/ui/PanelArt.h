@@ -69,6 +69,8 @@ class PanelArt {
 
   // The rows and boxes set into a cream card.
   static constexpr platform::Color kRow{0.96f, 0.89f, 0.76f, 1.0f};
+  // Over the small button pictures, so a gold icon on a yellow button stays visible.
+  static constexpr platform::Color kButtonTint{1.0f, 0.72f, 0.45f, 1.0f};
 
  private:
   static platform::GameObject& Holder(platform::GameObject& parent, const std::string& name);

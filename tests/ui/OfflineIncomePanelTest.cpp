@@ -17,6 +17,7 @@
 #include "ui/ConfirmPopup.h"
 #include "ui/Curtain.h"
 #include "ui/GUIManager.h"
+#include "ui/HeldAdvertisementService.h"
 #include "ui/MessageUI.h"
 #include "ui/OfflineIncomePanel.h"
 
@@ -24,28 +25,6 @@ namespace brickvale::testing {
 namespace {
 
 using platform::TimeSpan;
-
-// An ad network whose readiness and answers the test decides: a show may be refused although an ad
-// is ready (the network lost it), or start and keep the player watching until the test answers.
-class HeldAdvertisementService : public IAdvertisementService {
- public:
-  bool ready = true;
-  bool startsShows = true;
-  RewardedCompleted pending;
-
-  bool isRewardvideoAdReady() const override { return ready; }
-  bool isInterstitialAdReady() const override { return ready; }
-  bool showRewardvideoAd(int, RewardedCompleted handle) override {
-    if (!startsShows) return false;
-    pending = std::move(handle);
-    return true;
-  }
-  bool showInterstitialAd(int, InterstitialCompleted) override { return false; }
-  void Finish(bool watched) {
-    RewardedCompleted handle = std::move(pending);
-    handle(0, watched ? "reward" : "", watched ? 1.0f : 0.0f);
-  }
-};
 
 // The whole game in its first city earning 10 a second, with an offline reward of an hour and a half
 // to show on the return.
