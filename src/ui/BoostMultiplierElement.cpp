@@ -55,6 +55,8 @@ void BoostMultiplierElement::Refresh() {
   _buttonText->SetText(owned ? "Use (" + std::to_string(boost->AmountOwned) + ")" : GoldPrice(boost->Price));
   const std::string sprite = owned ? kUseButtonSprite : kBuyButtonSprite;
   _buttonImage->SetSprite(sprite);
+  // The warm tint only under a price: the gold icon needs it, "Use" reads best on the plain green.
+  _buttonImage->SetColor(owned ? platform::Color{1.0f, 1.0f, 1.0f, 1.0f} : PanelArt::kButtonTint);
   _button->SetSprites(sprite, sprite + "Pressed", "");
 }
 
@@ -115,15 +117,17 @@ BoostMultiplierElement& BoostMultiplierElement::Build(platform::GameObject& pare
   element._multiplierText =
       PanelArt::Label(face, "BoostMultiplierText", {0.0f, 0.5f}, {115.0f, 0.0f}, {270.0f, 90.0f}, 60.0f,
                       UiPalette::kInk, true, platform::ui::HorizontalAlign::Left);
-  element._timeText = PanelArt::Label(face, "BoostTimeText", {0.0f, 0.5f}, {400.0f, 0.0f}, {220.0f, 90.0f},
-                                      44.0f, UiPalette::kInk, false, platform::ui::HorizontalAlign::Left);
+  platform::ui::Text& time =
+      PanelArt::Label(face, "BoostTimeText", {0.0f, 0.5f}, {395.0f, 0.0f}, {215.0f, 90.0f}, 44.0f,
+                      UiPalette::kInk, false, platform::ui::HorizontalAlign::Left);
+  // Research lengthens the boosts: "16m 30s" must still end before the button.
+  time.SetAutoSize(true, 28.0f, 44.0f);
+  element._timeText = time;
 
   PanelArt::LabelledButton button =
       PanelArt::Button(face, "BoostButton", {1.0f, 0.5f}, {-16.0f, 0.0f}, {280.0f, 80.0f},
                        platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, 50.0f);
   button.button.SetTransition(platform::ui::Selectable::Transition::SpriteSwap);
-  // A warm tint over the button's picture, so the gold icon of a price stands out on it.
-  button.button.GetComponent<platform::ui::Image>()->SetColor(PanelArt::kButtonTint);
   element._button = button.button;
   element._buttonImage = button.button.GetComponent<platform::ui::Image>();
   element._buttonText = button.label;

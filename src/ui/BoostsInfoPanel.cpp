@@ -90,7 +90,9 @@ BoostsInfoPanel& BoostsInfoPanel::Build(platform::GameObject& layer) {
       PanelArt::Label(card, "BoostsInfoText", {0.5f, 0.5f}, {}, {100.0f, 100.0f}, 50.0f, UiPalette::kInk,
                       false, platform::ui::HorizontalAlign::Left);
   text.rectTransform().Stretch({60.0f, 60.0f}, {60.0f, 140.0f});
-  text.SetWrap(true);
+  // Every line is written out with its own break; the columns sit at fixed fractions of the width.
+  text.SetWrap(false);
+  text.SetFontSize(46.0f);
   text.SetLineSpacing(1.15f);
   text.SetVerticalAlignment(platform::ui::VerticalAlign::Top);
   panel._text = text;

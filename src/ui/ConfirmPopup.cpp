@@ -55,7 +55,7 @@ void ConfirmPopup::Open(bool question) {
   _panel->SetActive(false);
   platform::Tweens::KillAll(*_panel);
   for (platform::GameObject* part :
-       {&_title->gameObject(), &_topText->gameObject(), &_bottomText->gameObject(), _button.Get()}) {
+       {_titlePlate.Get(), &_topText->gameObject(), &_bottomText->gameObject(), _button.Get()}) {
     part->SetActive(question);
   }
   if (!question) _image->gameObject().SetActive(false);
@@ -106,8 +106,13 @@ ConfirmPopup& ConfirmPopup::Build(platform::GameObject& layer) {
   popup._panel = card.gameObject();
   platform::GameObject& face = card.gameObject();
 
-  popup._title = PanelArt::Label(face, "ConfirmTitle", {0.5f, 1.0f}, {0.0f, -60.0f}, {700.0f, 120.0f}, 72.0f,
-                                 UiPalette::kInk, true);
+  // The title sits on a dark plate: a boost's name draws its multiply sign white.
+  platform::ui::Image& plate = PanelArt::Card(face, "ConfirmTitlePlate", {0.5f, 1.0f}, {0.0f, -50.0f},
+                                              {640.0f, 120.0f}, UiPalette::kPlate, 40.0f);
+  plate.SetRaycastTarget(false);
+  popup._titlePlate = plate.gameObject();
+  popup._title = PanelArt::Label(plate.gameObject(), "ConfirmTitle", {0.5f, 0.5f}, {}, {600.0f, 110.0f},
+                                 68.0f, UiPalette::kLight, true);
   popup._topText = PanelArt::Label(face, "ConfirmTop", {0.5f, 1.0f}, {0.0f, -190.0f}, {780.0f, 70.0f}, 46.0f,
                                    UiPalette::kInk, false);
   platform::ui::Image& picture =

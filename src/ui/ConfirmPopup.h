@@ -56,6 +56,7 @@ class ConfirmPopup : public platform::Component {
   void Open(bool question);
 
   platform::Handle<platform::GameObject> _curtain;
+  platform::Handle<platform::GameObject> _titlePlate;
   platform::Handle<platform::GameObject> _panel;
   platform::Handle<platform::GameObject> _button;
   std::function<void()> _currentCallback;

@@ -111,8 +111,12 @@ DoubleBoostPanel& DoubleBoostPanel::Build(platform::GameObject& layer) {
   PanelArt::Label(card, "DoubleBoostIcon", {0.5f, 1.0f}, {0.0f, -50.0f}, {240.0f, 200.0f}, 180.0f,
                   UiPalette::kInk, false)
       .SetText("<sprite=17>");
-  panel._firstLine = PanelArt::Label(card, "DoubleBoostFirstLine", {0.5f, 1.0f}, {0.0f, -280.0f},
-                                     {800.0f, 110.0f}, 76.0f, UiPalette::kInk, true);
+  // A dark plate under the doubler's line: its multiply sign is drawn white.
+  platform::ui::Image& plate = PanelArt::Card(card, "DoubleBoostPlate", {0.5f, 1.0f}, {0.0f, -270.0f},
+                                              {820.0f, 130.0f}, UiPalette::kPlate, 40.0f);
+  plate.SetRaycastTarget(false);
+  panel._firstLine = PanelArt::Label(plate.gameObject(), "DoubleBoostFirstLine", {0.5f, 0.5f}, {},
+                                     {780.0f, 110.0f}, 72.0f, UiPalette::kLight, true);
   platform::ui::Text& second = PanelArt::Label(card, "DoubleBoostSecondLine", {0.5f, 1.0f}, {0.0f, -410.0f},
                                                {760.0f, 170.0f}, 50.0f, UiPalette::kInk, false);
   second.SetWrap(true);
