@@ -6,6 +6,7 @@
 #include "foundation/NumbersTools.h"
 #include "foundation/SaveManager.h"
 #include "foundation/TimeTools.h"
+#include "platform/TaskWaits.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -76,6 +77,18 @@ void OfflineIncomePanel::OnDisable() {
   _onOfflineIncome.Reset();
   _onPausing.Reset();
   _adReadiness.Stop(*this);
+}
+
+void OfflineIncomePanel::OnApplicationPause(bool paused) {
+  if (!paused && _watchingAd) StartCoroutine(ForgetUnansweredVideo());
+}
+
+platform::Task OfflineIncomePanel::ForgetUnansweredVideo() {
+  // An answer queued for the main thread arrives within the frames after the return.
+  co_await platform::WaitFrames(kAnswerFrames);
+  if (!_watchingAd) co_return;
+  _watchingAd = false;
+  SetDoubleUpReacting();
 }
 
 void OfflineIncomePanel::OfflineManagerOnOnOfflineIncome() {

@@ -5,6 +5,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
+#include "platform/Task.h"
 #include "ui/AdReadinessCheck.h"
 #include "ui/PanelBase.h"
 
@@ -22,6 +23,8 @@ namespace brickvale {
 class OfflineIncomePanel : public PanelBase {
  public:
   static inline OfflineIncomePanel* Instance = nullptr;
+  // Frames after a return from the background within which a video's answer is awaited.
+  static constexpr int kAnswerFrames = 2;
 
   platform::Handle<platform::ui::Text> _moneyText;
   platform::Handle<platform::ui::Text> _peopleText;
@@ -61,8 +64,12 @@ class OfflineIncomePanel : public PanelBase {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
+  // Back from the background with a video said to be playing and no answer yet: a network that never
+  // answers must not leave the reward unable to double or to be collected on the next pause.
+  platform::Task ForgetUnansweredVideo();
   void CheckAdReadiness();
   void SetDoubleUpReacting();
   void GoingToBackground();

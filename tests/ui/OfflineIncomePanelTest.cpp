@@ -209,6 +209,19 @@ TEST_F(OfflinePanel, GoingToTheBackgroundWhileTheVideoPlaysKeepsTheReward) {
   EXPECT_EQ(Text(Panel()._moneyText), "<sprite=3>21,600.00");
 }
 
+TEST_F(OfflinePanel, AVideoThatNeverAnswersIsForgottenAfterTheReturn) {
+  Return();
+  Panel().DoubleUpClick();
+  engine.SetPaused(true);
+  engine.SetPaused(false);
+  StepFrames(OfflineIncomePanel::kAnswerFrames + 1);
+  EXPECT_FALSE(Panel().WatchingAd());
+  EXPECT_TRUE(Reacts()) << "the player may try again";
+  const double before = Game().Money;
+  engine.SetPaused(true);
+  EXPECT_DOUBLE_EQ(Game().Money, before + 10800.0) << "the next pause collects";
+}
+
 TEST_F(OfflinePanel, HelpLines) {
   struct Case {
     const char* name;
