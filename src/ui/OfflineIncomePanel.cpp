@@ -240,6 +240,9 @@ OfflineIncomePanel& OfflineIncomePanel::Build(platform::GameObject& layer) {
   panel._offlineBirthsText =
       PanelArt::Label(card, "OfflineBirthsText", {0.0f, 1.0f}, {70.0f, -770.0f}, {680.0f, 90.0f}, 46.0f,
                       UiPalette::kInk, false, platform::ui::HorizontalAlign::Left);
+  // A ratio with research and the bank reads longer; it shrinks rather than run under its help button.
+  panel._offlineEarningsText->SetAutoSize(true, 30.0f, 46.0f);
+  panel._offlineBirthsText->SetAutoSize(true, 30.0f, 46.0f);
 
   const auto help = [&card](const char* name, Vector2 offset) -> platform::ui::Button& {
     PanelArt::LabelledButton button =
@@ -249,8 +252,8 @@ OfflineIncomePanel& OfflineIncomePanel::Build(platform::GameObject& layer) {
     return button.button;
   };
   platform::ui::Button& helpTime = help("OfflineHelpTime", {-50.0f, -96.0f});
-  platform::ui::Button& helpEarnings = help("OfflineHelpEarnings", {-90.0f, -657.0f});
-  platform::ui::Button& helpBirths = help("OfflineHelpBirths", {-90.0f, -767.0f});
+  platform::ui::Button& helpEarnings = help("OfflineHelpEarnings", {-50.0f, -657.0f});
+  platform::ui::Button& helpBirths = help("OfflineHelpBirths", {-50.0f, -767.0f});
 
   const PanelArt::LabelledButton doubleUp = PanelArt::Button(
       card, "OfflineDoubleUp", {0.5f, 0.0f}, {0.0f, 250.0f}, {640.0f, 170.0f}, UiPalette::kGold, 52.0f);
