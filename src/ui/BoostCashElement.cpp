@@ -43,6 +43,7 @@ void BoostCashElement::Refresh() {
   cash += NumbersTools::MoneyShort(_cash);
   _cashText->SetText(std::move(cash));
   _priceText->SetText(GoldPrice(_price));
+  _button->SetInteractable(Active());
 }
 
 void BoostCashElement::Click() {
@@ -91,8 +92,9 @@ BoostCashElement& BoostCashElement::Build(platform::GameObject& parent, platform
   buy.button.GetComponent<platform::ui::Image>()->SetSprite("ButtonSmallYellow");
   buy.button.GetComponent<platform::ui::Image>()->SetColor(PanelArt::kButtonTint);
   buy.button.SetTransition(platform::ui::Selectable::Transition::SpriteSwap);
-  buy.button.SetSprites("ButtonSmallYellow", "ButtonSmallYellowPressed", "");
+  buy.button.SetSprites("ButtonSmallYellow", "ButtonSmallYellowPressed", "ButtonSmallYellosDisabled");
   element._priceText = buy.label;
+  element._button = buy.button;
   BoostCashElement* self = &element;
   element._clicks.push_back(buy.button.onClick.Subscribe([self] { self->Click(); }));
   return element;

@@ -10,6 +10,7 @@
 #include "platform/Vector2.h"
 
 namespace platform::ui {
+class Button;
 class Text;
 }  // namespace platform::ui
 
@@ -23,9 +24,11 @@ class BoostCashElement : public platform::Component {
   int32_t _price = 0;  // gold
   platform::Handle<platform::ui::Text> _cashText;
   platform::Handle<platform::ui::Text> _priceText;
+  platform::Handle<platform::ui::Button> _button;
 
-  // Sold only when both the minutes and the price are above 0.
-  bool Active() const { return _minutes > 0.0 && _price > 0; }
+  // Sold only when both the minutes and the price are above 0, and while there is cash to sell: a city
+  // that earns nothing yet (just after a prestige) would take the gold for nothing.
+  bool Active() const { return _minutes > 0.0 && _price > 0 && _cash > 0.0; }
   // The base income per second times the minutes; what the entry shows and sells.
   double Cash() const { return _cash; }
   void Refresh();

@@ -62,6 +62,7 @@ void BoostPeopleElement::Refresh() {
   if (!room) return;
   _peopleText->SetText("+<sprite=6>" + NumbersTools::FormatedShortTextWithoutDecimals(People()));
   _priceText->SetText(GoldPrice(_price));
+  _button->SetInteractable(Active());
 }
 
 void BoostPeopleElement::Click() {
@@ -115,8 +116,9 @@ BoostPeopleElement& BoostPeopleElement::Build(platform::GameObject& parent, plat
   buy.button.GetComponent<platform::ui::Image>()->SetSprite("ButtonSmallYellow");
   buy.button.GetComponent<platform::ui::Image>()->SetColor(PanelArt::kButtonTint);
   buy.button.SetTransition(platform::ui::Selectable::Transition::SpriteSwap);
-  buy.button.SetSprites("ButtonSmallYellow", "ButtonSmallYellowPressed", "");
+  buy.button.SetSprites("ButtonSmallYellow", "ButtonSmallYellowPressed", "ButtonSmallYellosDisabled");
   element._priceText = buy.label;
+  element._button = buy.button;
   element._used = used.gameObject();
 
   platform::ui::RectTransform& empty = platform::ui::UiBuilder::CreateRect(face, "BoostPeopleEmpty");

@@ -10,6 +10,7 @@
 #include "platform/Vector2.h"
 
 namespace platform::ui {
+class Button;
 class Text;
 }  // namespace platform::ui
 
@@ -26,8 +27,11 @@ class BoostPeopleElement : public platform::Component {
   platform::Handle<platform::GameObject> _empty;  // no room
   platform::Handle<platform::ui::Text> _peopleText;
   platform::Handle<platform::ui::Text> _priceText;
+  platform::Handle<platform::ui::Button> _button;
 
-  bool Active() const { return _minutes > 0.0 && _price > 0; }
+  // Sold only when both the minutes and the price are above 0, and while the batch holds anyone: a
+  // city with no houses yet would take the gold for nobody.
+  bool Active() const { return _minutes > 0.0 && _price > 0 && People() > 0.0; }
   // Promoting's refill for 45 % of the minutes plus the births of the built houses.
   double People() const;
   bool HasRoom() const;

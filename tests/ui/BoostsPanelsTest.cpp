@@ -174,6 +174,19 @@ TEST_F(BoostsPanels, InstantCashIsTheBaseIncomeOfItsMinutes) {
   EXPECT_EQ(Told(), std::vector<std::string>{"Bought:\n<sprite=3>36,000.00"});
 }
 
+TEST_F(BoostsPanels, NoInstantCashIsSoldWhileTheCityEarnsNothing) {
+  Houses().Houses[0].PeopleCount = 0;
+  ASSERT_DOUBLE_EQ(Game().MoneyPerSec(), 0.0);
+  Gold().Gold = 100;
+  BoostsPanel::Instance->ShowBoostsPanel();
+  StepSeconds(0.5);
+  BoostCashElement& cash = *BoostsPanel::Instance->_cash;
+  EXPECT_FALSE(cash._button->IsInteractable());
+  cash.Click();
+  EXPECT_FALSE(Popup().IsShown());
+  EXPECT_EQ(Gold().Gold, 100);
+}
+
 TEST_F(BoostsPanels, InstantCitizensShowNoRoomWhileTheHousesCannotTakeThem) {
   BoostsPanel::Instance->ShowBoostsPanel();
   StepSeconds(0.5);
