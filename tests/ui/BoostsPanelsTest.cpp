@@ -20,6 +20,7 @@
 #include "ui/BoostsPanel.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/DoubleBoostPanel.h"
+#include "ui/DoublerIcon.h"
 #include "ui/HeldAdvertisementService.h"
 #include "ui/MessageUI.h"
 #include "ui/MultiplierInfo.h"
@@ -285,6 +286,30 @@ TEST_F(BoostsPanels, AWatchedVideoStartsTheDoublerAndAFailedOneSaysSo) {
     }
     StepSeconds(0.5);
   }
+}
+
+TEST_F(BoostsPanels, TheTvAdButtonWaitsForTheFirstPhaseAndAReadyAd) {
+  auto* icon = platform::GameObject::Find("DoublerButtonHolder")->GetComponent<DoublerIcon>();
+  StepSeconds(1.0);
+  ASSERT_TRUE(DoublerIcon::InFirstPhase());
+  EXPECT_FALSE(icon->_button->activeSelf()) << "a new game's first city earns too little yet";
+
+  PrestidgeManager::instance->Prestiges = 1;
+  StepSeconds(0.5);
+  EXPECT_TRUE(icon->_button->activeSelf());
+  EXPECT_TRUE(icon->_badge->IsNotified()) << "the doubler is not running";
+
+  MultipliersManager::Instance->AddAdBonus();
+  StepSeconds(DoublerIcon::kCheckSeconds + 0.1);
+  EXPECT_FALSE(icon->_badge->IsNotified()) << "the doubler runs";
+  ads->ready = false;
+  StepSeconds(DoublerIcon::kCheckSeconds + 0.1);
+  EXPECT_FALSE(icon->_button->activeSelf()) << "out of sight while no video is ready";
+  ads->ready = true;
+  StepSeconds(DoublerIcon::kCheckSeconds + 0.1);
+  ASSERT_TRUE(icon->_button->activeSelf());
+  icon->_button->GetComponentInChildren<platform::ui::Button>()->Press();
+  EXPECT_FALSE(DoubleBoostPanel::Instance->hidden()) << "the button opens the doubler panel";
 }
 
 TEST_F(BoostsPanels, TheBoostIndicatorAndOverview) {
