@@ -110,7 +110,9 @@ void SaveManager::Start() {
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
-  if (paused) Save();
+  if (!paused) return;
+  OnPausing.Raise();
+  Save();
 }
 
 void SaveManager::OnApplicationQuit() {

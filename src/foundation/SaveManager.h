@@ -70,6 +70,9 @@ class SaveManager : public platform::Component {
   static inline SaveManager* Instance = nullptr;
   // Raised when a load has completed: every saveable has its stored values and has had OnSaveLoaded.
   static inline platform::Event<> OnLoadCompleted;
+  // Raised as the application goes to the background, just before the save that follows: what must
+  // reach that save settles now (the offline earnings waiting on the screen are collected).
+  static inline platform::Event<> OnPausing;
 
   // True once a load has completed; it never goes back.
   bool Loaded() const { return _loaded; }

@@ -46,10 +46,20 @@
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
 #include "tutorial/Tutorial.h"
+#include "ui/BoostIcon.h"
+#include "ui/BoostsInfoPanel.h"
+#include "ui/BoostsPanel.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/DoubleBoostPanel.h"
+#include "ui/DoublerIcon.h"
 #include "ui/GUIManager.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/MissionIcon.h"
 #include "ui/MissionPanel.h"
+#include "ui/MultiplierInfo.h"
+#include "ui/OfflineIncomePanel.h"
+#include "ui/PanelArt.h"
+#include "ui/RunningBonusIcon.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 
@@ -140,6 +150,17 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
     if (MissionPanel* missions = button->GetComponent<MissionIcon>()->_missionPanel.Get())
       tutorial.MissionPanel = missions->_panel;
   }
+  platform::GameObject& panels = PanelArt::PanelsLayer(scene);
+  BoostsPanel::Build(panels);
+  DoubleBoostPanel::Build(panels);
+  BoostsInfoPanel::Build(panels);
+  OfflineIncomePanel::Build(panels);
+  // Last on the panels' layer: it asks over every panel.
+  ConfirmPopup::Build(panels);
+  MultiplierInfo::Build(gui);
+  RunningBonusIcon::Build(gui);
+  BoostIcon::Build(gui);
+  DoublerIcon::Build(gui);
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }

@@ -119,6 +119,10 @@ std::string PanelParts::Whole(double value) {
   return NumbersTools::FormatedShortTextWithoutDecimals(value);
 }
 
+std::string PanelParts::GoldPrice(int32_t price) {
+  return "<sprite=13>" + std::to_string(price);
+}
+
 std::string PanelParts::Rate(double value) {
   if (value > 0.0 && value < 1.0) return NumbersTools::FormatShort(value);
   return Whole(value);

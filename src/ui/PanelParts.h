@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Color.h"
@@ -27,6 +28,8 @@ class PanelParts {
   // Purchases a second likewise, except below one, where they keep their decimals: a first store's
   // 0.35 purchases a second would read as 0.
   static std::string Rate(double value);
+  // A price in gold: the gold icon and the whole number.
+  static std::string GoldPrice(int32_t price);
 
   // A full-screen holder named `name` under `layer` with `T`'s panel on it, and the body it moves,
   // inactive: a cream rounded card of `size`, `offset` from the screen's centre, on a soft shadow.

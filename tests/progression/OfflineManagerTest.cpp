@@ -8,6 +8,7 @@
 #include "foundation/ZorvTime.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
+#include "ui/OfflineIncomePanel.h"
 
 namespace brickvale::testing {
 namespace {
@@ -181,6 +182,8 @@ TEST_F(Offline, DoubleOnceThenCollect) {
 
 TEST_F(Offline, WithoutAListenerALongAbsenceIsNotKept) {
   panel.Reset();
+  // The game's own listener, the offline earnings panel, stops listening while it is disabled.
+  OfflineIncomePanel::Instance->SetEnabled(false);
   const double before = Game().Money;
   Give(100);
   EXPECT_FALSE(Away().WaitindToCollect);

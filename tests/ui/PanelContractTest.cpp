@@ -46,6 +46,20 @@ TEST_F(PanelContract, APanelSlidesInFromTheLeftAndOutToTheRight) {
   EXPECT_FLOAT_EQ(ScreenPosition(*a).x, rest.x + platform::Screen::width());
 }
 
+TEST_F(PanelContract, APanelCapturedAtOneScreenSizeRestsAtTheCentreOfANewOne) {
+  Load();
+  const int width = platform::Screen::width();
+  const int height = platform::Screen::height();
+  ASSERT_EQ(a->_startPosition.x, width / 2.0f);
+  // A screenshot draws at its own size; the panels shown after it must rest where it draws them.
+  platform::Screen::SetSize(720, 1280);
+  a->Show();
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(ScreenPosition(*a).x, 360.0f);
+  EXPECT_FLOAT_EQ(ScreenPosition(*a).y, 640.0f);
+  platform::Screen::SetSize(width, height);
+}
+
 TEST_F(PanelContract, OpeningBClosesAAndTheCurtainStaysUp) {
   Load();
   a->Show();

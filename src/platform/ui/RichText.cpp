@@ -147,6 +147,9 @@ class Parser {
     if (name == "color") return PushColor(value);
     if (name == "size") return PushSize(value);
     if (name == "align") return PushAlign(value);
+    // The game's help texts close an alignment by repeating it ("</align=center>"): it closes the
+    // innermost alignment whatever it names.
+    if (name == "/align") return !_aligns.empty() && Change([&] { _aligns.pop_back(); });
     if (name == "alpha") {
       if (value.size() != 3 || value[0] != '#') return false;
       auto alpha = HexByte(value.substr(1));

@@ -39,7 +39,8 @@ struct RichTextRun {
 // Reads the markup of the game's texts into runs. Tags understood:
 //   <sprite=N>, <#RRGGBB>, <#RRGGBBAA>, <color=#RRGGBB[AA]>, <color=NAME> ... </color>,
 //   <b> ... </b>, <size=N>, <size=N%> ... </size> (N in canvas units or percent of the base size),
-//   <align=left|center|right> ... </align>, <pos=N%>, <alpha=#NN> (until the next alpha tag).
+//   <align=left|center|right> ... </align> (or </align=...>), <pos=N%>, <alpha=#NN> (until the next alpha
+//   tag).
 // Any other '<...>', a tag with a bad value, or a closing tag with nothing open is kept as plain text,
 // so a typo shows on screen instead of hiding text. Closing tags pop their own kind only, so tags of
 // different kinds may overlap. Invalid UTF-8 bytes read as U+FFFD.

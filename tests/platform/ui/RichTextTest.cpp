@@ -86,6 +86,14 @@ TEST(RichText, SizeBoldAlignAlphaPositionAndSprites) {
   EXPECT_EQ(runs[3].style.align, HorizontalAlign::Left);
   EXPECT_NEAR(runs[3].style.color.a, 128 / 255.0f, 1e-4f);
 
+  // A closing alignment that repeats its value closes the innermost one.
+  runs = Parse("<align=right>a<align=center>b</align=center>c</align=right>d");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].style.align, HorizontalAlign::Right);
+  EXPECT_EQ(runs[1].style.align, HorizontalAlign::Center);
+  EXPECT_EQ(runs[2].style.align, HorizontalAlign::Right);
+  EXPECT_EQ(runs[3].style.align, HorizontalAlign::Left);
+
   runs = Parse("<sprite=3>1.23m<pos=50%>/sec");
   ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(runs[0].kind, RichTextRun::Kind::Sprite);
