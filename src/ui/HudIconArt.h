@@ -13,16 +13,19 @@ namespace brickvale {
 
 class NotificableObject;
 
-// The boosts' widgets down the left edge of the HUD, under the citizens: the boost indicator, the
-// running bonus, then the boosts and TV-ad buttons. Each sits in an always active holder, so the
-// widget's component keeps running while its picture is hidden.
+// The widgets down the left edge of the HUD, under the citizens: the current mission, the boost
+// indicator, the running bonus, then the research, boosts and TV-ad buttons. Each sits in an always
+// active holder, so the widget's component keeps running while its picture is hidden.
 class HudIconArt {
  public:
-  // Tops of the rows, in reference pixels from the top of the screen.
-  static constexpr float kMultiplierRow = 352.0f;
-  static constexpr float kRunningBonusRow = 456.0f;
-  static constexpr float kBoostsRow = 560.0f;
-  static constexpr float kDoublerRow = 716.0f;
+  // Tops of the rows, in reference pixels from the top of the screen; one place for all of them, so
+  // no two widgets of the column meet.
+  static constexpr float kMissionRow = 360.0f;
+  static constexpr float kMultiplierRow = 488.0f;
+  static constexpr float kRunningBonusRow = 592.0f;
+  static constexpr float kResearchRow = 704.0f;
+  static constexpr float kBoostsRow = 860.0f;
+  static constexpr float kDoublerRow = 1016.0f;
 
   struct Icon {
     platform::GameObject& holder;

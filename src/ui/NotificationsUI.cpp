@@ -160,7 +160,8 @@ NotificationsUI& NotificationsUI::Build() {
   // The column hangs down the right edge under the HUD's round buttons; an icon drops from the top
   // into its place, and leaves off the right edge (local x 100 past the column's right side).
   platform::ui::RectTransform& column = UiBuilder::CreateRect(root, "Notifications");
-  column.Place({1.0f, 1.0f}, {-28.0f, -475.0f}, {NotificationIcon::kSize, 1000.0f});
+  // Under the right column's parcels, leaderboards and prestige buttons.
+  column.Place({1.0f, 1.0f}, {-28.0f, -740.0f}, {NotificationIcon::kSize, 1000.0f});
   platform::ui::RectTransform& topPoint = UiBuilder::CreateRect(column.gameObject(), "NotificationsTopPoint");
   topPoint.Place({0.5f, 1.0f}, {}, {10.0f, 10.0f});
   platform::ui::RectTransform& startPoint =

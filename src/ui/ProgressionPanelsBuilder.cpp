@@ -11,6 +11,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "ui/Curtain.h"
 #include "ui/GUIManager.h"
+#include "ui/HudIconArt.h"
 #include "ui/InterfaceBuilder.h"
 #include "ui/MissionIcon.h"
 #include "ui/MissionPanel.h"
@@ -280,8 +281,8 @@ void BuildHudButtons(GUIManager& gui, PrestidgePanel& prestidgePanel, MissionPan
   GameObject& hud = gui.gameObject();
   // The current mission under the citizens' plate, where the eye goes after the money.
   const LabelledButton mission =
-      ActionButton(hud, "MissionButton", {0.0f, 1.0f}, {kMargin, -56.0f - 172.0f - 20.0f - 88.0f - 24.0f},
-                   {300.0f, 104.0f}, UiPalette::kPlate, 52.0f);
+      ActionButton(hud, "MissionButton", {0.0f, 1.0f}, {kMargin, -HudIconArt::kMissionRow}, {300.0f, 104.0f},
+                   UiPalette::kPlate, 52.0f);
   mission.text.SetColor(UiPalette::kLight);
   mission.text.rectTransform().Stretch({110.0f, 8.0f}, {16.0f, 8.0f});
   Label(mission.button.gameObject(), "MissionButtonIcon", {0.0f, 0.5f}, {18.0f, 0.0f}, {90.0f, 90.0f}, 76.0f,

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/HudIconArt.h"
 #include "ui/NotificableObject.h"
 #include "ui/PanelParts.h"
 #include "ui/PopulateCommonUpgrades.h"
@@ -215,8 +216,8 @@ UpgradesPanel& ResearchPanelBuilder::BuildResearchPanel(platform::GameObject& pa
 
 ResearchIcon& ResearchPanelBuilder::BuildResearchButton(platform::GameObject& hud) {
   constexpr float kDiameter = 132.0f;
-  // On the left under the citizens' plate: the notices take the right side's column.
-  constexpr Vector2 kOffset{28.0f, -56.0f - 172.0f - 20.0f - 88.0f - 28.0f};
+  // In the HUD's left column: the notices take the right side's.
+  constexpr Vector2 kOffset{28.0f, -HudIconArt::kResearchRow};
   platform::ui::RectTransform& holder = UiBuilder::CreateRect(hud, "ResearchIcon");
   holder.Place({0.0f, 1.0f}, kOffset, {kDiameter, kDiameter + 6.0f});
   auto& icon = holder.gameObject().AddComponent<ResearchIcon>();

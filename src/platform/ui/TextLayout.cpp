@@ -174,7 +174,7 @@ struct LineRange {
 
 // The end of the line that starts at `start`, breaking at the last space that fits or, for a word
 // wider than the line, before the character that does not fit.
-size_t LineEnd(const std::vector<Item>& items, size_t start, float width, bool wrap) {
+size_t LineEnd(const std::vector<Item>& items, size_t start, float width, bool wrap, bool& splitWord) {
   float x = 0.0f;
   size_t lastSpace = std::numeric_limits<size_t>::max();
   for (size_t i = start; i < items.size(); ++i) {
@@ -187,6 +187,7 @@ size_t LineEnd(const std::vector<Item>& items, size_t start, float width, bool w
     const float next = x + (i > start ? item.kernBefore : 0.0f) + item.advance;
     if (wrap && item.kind != Item::Kind::Space && next > width + kSlack && i > start) {
       if (lastSpace != std::numeric_limits<size_t>::max()) return lastSpace + 1;
+      splitWord = true;
       return i;
     }
     if (item.kind == Item::Kind::Space) lastSpace = i;
@@ -205,7 +206,7 @@ TextLayoutResult LayOutOnce(const std::vector<RichTextRun>& runs, const TextLayo
 
   std::vector<LineRange> ranges;
   for (size_t start = 0; start < items.size();) {
-    const size_t end = LineEnd(items, start, width, settings.wrap);
+    const size_t end = LineEnd(items, start, width, settings.wrap, result.splitWord);
     ranges.push_back({start, end});
     start = end;
   }
@@ -333,19 +334,25 @@ TextLayoutResult TextLayout::Layout(const std::vector<RichTextRun>& runs, const 
     return static_cast<int>(
         std::lround(std::clamp(std::isfinite(pixels) ? pixels : 1.0f, 1.0f, static_cast<float>(kMaxPixels))));
   };
-  int low = wholePixels(settings.minSize);
-  int high = std::max(low, wholePixels(settings.maxSize));
-  std::optional<TextLayoutResult> best;
-  while (low <= high) {
-    const int middle = low + (high - low) / 2;
-    TextLayoutResult trial = LayOut(runs, settings, atlas, static_cast<float>(middle) / basePixels);
-    if (!trial.overflow) {
-      best = std::move(trial);
-      low = middle + 1;
-    } else {
-      high = middle - 1;
+  const int smallest = wholePixels(settings.minSize);
+  const int largest = std::max(smallest, wholePixels(settings.maxSize));
+  auto search = [&](bool wholeWords) {
+    std::optional<TextLayoutResult> found;
+    for (int low = smallest, high = largest; low <= high;) {
+      const int middle = low + (high - low) / 2;
+      TextLayoutResult trial = LayOut(runs, settings, atlas, static_cast<float>(middle) / basePixels);
+      if (!trial.overflow && !(wholeWords && trial.splitWord)) {
+        found = std::move(trial);
+        low = middle + 1;
+      } else {
+        high = middle - 1;
+      }
     }
-  }
+    return found;
+  };
+  // A figure such as "305,690.11" reads better smaller on one line than large and cut in two.
+  std::optional<TextLayoutResult> best = search(true);
+  if (!best) best = search(false);
   if (best && best->atlasEpoch == atlas.epoch()) return std::move(*best);
   if (best) return LayOut(runs, settings, atlas, best->sizeScale);
   return LayOut(runs, settings, atlas, static_cast<float>(wholePixels(settings.minSize)) / basePixels);

@@ -60,11 +60,15 @@ struct TextLayoutResult {
   uint64_t atlasEpoch = 0;
   // The text did not fit (too high, or too wide without wrapping); it is laid out anyway.
   bool overflow = false;
+  // A word wider than its line was broken between characters.
+  bool splitWord = false;
 };
 
 // Line breaking and alignment. Lines break at '\n', and at spaces when wrapping; a word wider than the
 // line breaks between characters. Each line takes the alignment of its first element; inline sprites
 // advance the pen like a character of their size; a larger size on a line makes the line taller.
+// Best fit takes the largest size that fits without breaking a word, and only when no size does,
+// the largest that fits at all.
 // A missing glyph is drawn as U+FFFD (or '?', or left out).
 class TextLayout {
  public:

@@ -191,6 +191,26 @@ TEST_F(TextLayoutTest, BestFitFindsTheLargestSizeThatFits) {
   EXPECT_FALSE(shortText.overflow);
 }
 
+TEST_F(TextLayoutTest, BestFitShrinksAWordRatherThanBreakIt) {
+  TextLayoutSettings settings;
+  settings.rect = {0, 0, 200, 200};
+  settings.autoSize = true;
+  settings.baseSize = 40.0f;
+  settings.minSize = 8.0f;
+  settings.maxSize = 80.0f;
+  // Tall enough for two lines of the word at full size, too narrow for one.
+  auto figure = TextLayout::Layout(Runs("305,690.11"), settings, atlas);
+  EXPECT_FALSE(figure.splitWord);
+  EXPECT_FALSE(figure.overflow);
+  EXPECT_EQ(figure.lines.size(), 1u);
+
+  // A word that does not fit even at the smallest size is still broken, at the largest size that fits.
+  settings.minSize = settings.maxSize = 40.0f;
+  auto forced = TextLayout::Layout(Runs("305,690.11305,690.11"), settings, atlas);
+  EXPECT_TRUE(forced.splitWord);
+  EXPECT_GT(forced.lines.size(), 1u);
+}
+
 TEST_F(TextLayoutTest, HostileTextLaysOutWithoutHarm) {
   // Pieces of tags, broken UTF-8 and extreme values, strung together at random (a fixed seed).
   const char* pieces[] = {"<b>",
