@@ -6,10 +6,8 @@
 
 namespace brickvale {
 
-// Scenario commands about the panels:
-//   print-panel                              prints the name of the open full-size panel, or "none".
-//   tap-building house|business|vehicle PLOT raises the map's tap on that plot (a parking slot for a
-//                                            vehicle), as a finger on its building does.
+// Scenario commands about the panels: `print-panel` prints the name of the open full-size panel, or
+// "none". (A scenario opens the building panel as a finger does, with `tap-object`.)
 class PanelCommands {
  public:
   static void Register(platform::ScenarioCommands& commands);
