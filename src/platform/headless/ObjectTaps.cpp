@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
+#include "platform/ScriptedTap.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -109,17 +110,7 @@ void ObjectTaps::Register(ScenarioCommands& commands, Feed feed) {
                       if (!object) return "no object " + Quoted(path) + " is in a loaded scene";
                       Vector2 point;
                       if (auto refusal = Aim(*object, path, point)) return refusal;
-                      InputEvent event;
-                      event.fingerId = kObjectFingerId;
-                      event.position = point;
-                      event.type = InputEvent::Type::PointerDown;
-                      event.timestamp = Engine::Current().Clock().NowSeconds();
-                      feed(event);
-                      context.StepFrames(1);
-                      event.type = InputEvent::Type::PointerUp;
-                      event.timestamp = Engine::Current().Clock().NowSeconds();
-                      feed(event);
-                      context.StepFrames(1);
+                      ScriptedTap::At(feed, kObjectFingerId, point, context);
                       return std::nullopt;
                     });
 }

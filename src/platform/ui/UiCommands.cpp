@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
+#include "platform/ScriptedTap.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -88,17 +89,7 @@ void UiCommands::Register(ScenarioCommands& commands, Feed feed) {
           return missing;
         }
 
-        InputEvent event;
-        event.fingerId = kPressFingerId;
-        event.position = centre;
-        event.type = InputEvent::Type::PointerDown;
-        event.timestamp = Engine::Current().Clock().NowSeconds();
-        feed(event);
-        context.StepFrames(1);
-        event.type = InputEvent::Type::PointerUp;
-        event.timestamp = Engine::Current().Clock().NowSeconds();
-        feed(event);
-        context.StepFrames(1);
+        ScriptedTap::At(feed, kPressFingerId, centre, context);
         return std::nullopt;
       });
 }
