@@ -3,32 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/CityFixture.h"
-#include "platform/ScenarioCommands.h"
-#include "platform/ScenarioScript.h"
-#include "platform/headless/ScenarioRunner.h"
+#include "economy/ScenarioCityFixture.h"
 #include "progression/ResearchCommands.h"
 
 namespace brickvale::testing {
 namespace {
 
-class ResearchScenario : public CityFixture {
+class ResearchScenario : public ScenarioCityFixture {
  protected:
-  void SetUp() override {
-    CityFixture::SetUp();
-    ResearchCommands::Register(commands);
-    StartGame();
-  }
-  // Runs the lines; returns the error, or "" when every line ran.
-  std::string Run(const std::string& text) {
-    auto failure = runner.Run(platform::ScenarioScript::Parse("test.scenario", text));
-    return failure.value_or("");
-  }
-
-  platform::ScenarioCommands commands;
-  std::vector<std::string> printed;
-  platform::headless::ScenarioRunner runner{engine, clock, commands,
-                                            [this](const std::string& line) { printed.push_back(line); }};
+  void SetUp() override { SetUpWith(&ResearchCommands::Register); }
 };
 
 TEST_F(ResearchScenario, ResearchGoesThroughThePlayersCall) {
