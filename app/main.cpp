@@ -49,7 +49,7 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
-#include "ui/PanelCommands.h"
+#include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
 #include "world/commands/WorldCommands.h"
 

@@ -15,11 +15,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "ui/Curtain.h"
-#include "ui/GUIManager.h"
-#include "ui/InterfaceBuilder.h"
-#include "ui/PanelBase.h"
-#include "ui/UiPalette.h"
+#include "ui/hud/Curtain.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/hud/InterfaceBuilder.h"
+#include "ui/panels/PanelBase.h"
+#include "ui/panels/UiPalette.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "progression/Upgrade.h"
 #include "progression/UpgradesManager.h"
 #include "support/BenchCity.h"
-#include "ui/GUIManager.h"
-#include "ui/UpgradeElement.h"
-#include "ui/UpgradesPanel.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/research/UpgradeElement.h"
+#include "ui/research/UpgradesPanel.h"
 
 namespace brickvale {
 namespace {

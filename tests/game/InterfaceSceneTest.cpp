@@ -2,7 +2,7 @@
 
 #include "camera/CameraEffects.h"
 #include "economy/CityFixture.h"
-#include "ui/GUIManager.h"
+#include "ui/hud/GUIManager.h"
 
 namespace brickvale::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/ZorvTime.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
-#include "ui/OfflineIncomePanel.h"
+#include "ui/boosts/OfflineIncomePanel.h"
 
 namespace brickvale::testing {
 namespace {

@@ -17,9 +17,9 @@
 #include "progression/ParcelReward.h"
 #include "services/ads/ScriptedAdvertisementService.h"
 #include "support/LogCapture.h"
-#include "ui/GUIManager.h"
-#include "ui/MessageUI.h"
-#include "ui/NotificableObject.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/hud/NotificableObject.h"
+#include "ui/messages/MessageUI.h"
 
 namespace brickvale::testing {
 namespace {

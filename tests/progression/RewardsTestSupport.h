@@ -5,7 +5,7 @@
 
 #include "platform/Subscription.h"
 #include "progression/MessageObject.h"
-#include "ui/MessageUI.h"
+#include "ui/messages/MessageUI.h"
 
 namespace brickvale::testing {
 

@@ -19,8 +19,8 @@ source(src/foundation/Sqlite.cpp "#include <sqlite3.h>")
 source(src/world/Json.h "#include <nlohmann/json.hpp>")
 source(src/platform/Game.cpp "#include \"foundation/SaveManager.h\"")
 # An arrow the allow-list keeps, with its reason.
-source(src/progression/Kept.cpp "#include \"ui/GUIManager.h\"")
-source(scripts/layers.allow "# FILE INCLUDE REASON" "src/progression/Kept.cpp ui/GUIManager.h the reason it must stay")
+source(src/progression/Kept.cpp "#include \"ui/hud/GUIManager.h\"")
+source(scripts/layers.allow "# FILE INCLUDE REASON" "src/progression/Kept.cpp ui/hud/GUIManager.h the reason it must stay")
 
 execute_process(COMMAND "${CHECK}" "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(status EQUAL 0)
@@ -47,7 +47,7 @@ if(NOT count EQUAL wanted)
 endif()
 
 # An allow-list entry without its reason is an error of its own.
-source(scripts/layers.allow "src/progression/Kept.cpp ui/GUIManager.h")
+source(scripts/layers.allow "src/progression/Kept.cpp ui/hud/GUIManager.h")
 execute_process(COMMAND "${CHECK}" "${WORK}" RESULT_VARIABLE status OUTPUT_VARIABLE out)
 string(FIND "${out}" "scripts/layers.allow: an entry needs its reason" at)
 if(at EQUAL -1 OR status EQUAL 0)

@@ -5,8 +5,8 @@
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/AnimationsManager.h"
 #include "ui/UiFixture.h"
+#include "ui/hud/AnimationsManager.h"
 
 namespace brickvale::testing {
 namespace {

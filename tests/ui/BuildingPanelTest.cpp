@@ -8,11 +8,11 @@
 #include "platform/input/GestureEvents.h"
 #include "platform/ui/Image.h"
 #include "progression/ParcelManager.h"
-#include "ui/BuildingPanel.h"
-#include "ui/PanelCommands.h"
 #include "ui/PanelTestSupport.h"
-#include "ui/SmallInfoPanel.h"
-#include "ui/SmallPanel.h"
+#include "ui/building/BuildingPanel.h"
+#include "ui/panels/PanelCommands.h"
+#include "ui/panels/SmallInfoPanel.h"
+#include "ui/panels/SmallPanel.h"
 
 namespace brickvale::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "economy/AssetRegistry.h"
 #include "platform/Random.h"
-#include "ui/HintsScriptableScript.h"
+#include "ui/hud/HintsScriptableScript.h"
 
 namespace brickvale::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/Curtain.h"
-#include "ui/GUIManager.h"
-#include "ui/NotificableObject.h"
-#include "ui/UISelectableEx.h"
+#include "ui/hud/Curtain.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/hud/NotificableObject.h"
+#include "ui/panels/UISelectableEx.h"
 
 namespace brickvale::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "ui/GUIManager.h"
-#include "ui/InfoRow.h"
-#include "ui/UiPalette.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/panels/InfoRow.h"
+#include "ui/panels/UiPalette.h"
 
 namespace brickvale::testing {
 namespace {

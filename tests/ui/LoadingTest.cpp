@@ -10,10 +10,10 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/HintsScriptableScript.h"
-#include "ui/LoadingCar.h"
-#include "ui/LoadingImage.h"
-#include "ui/LoadingUI.h"
+#include "ui/hud/HintsScriptableScript.h"
+#include "ui/loading/LoadingCar.h"
+#include "ui/loading/LoadingImage.h"
+#include "ui/loading/LoadingUI.h"
 
 namespace brickvale::testing {
 namespace {

@@ -15,10 +15,10 @@
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
-#include "ui/MessageBox.h"
-#include "ui/MessageSystem.h"
-#include "ui/MessageUI.h"
 #include "ui/UiFixture.h"
+#include "ui/messages/MessageBox.h"
+#include "ui/messages/MessageSystem.h"
+#include "ui/messages/MessageUI.h"
 
 namespace brickvale::testing {
 namespace {

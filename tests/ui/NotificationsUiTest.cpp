@@ -16,11 +16,11 @@
 #include "progression/ICReward.h"
 #include "progression/MissionsManager.h"
 #include "support/LogCapture.h"
-#include "ui/GUIManager.h"
-#include "ui/NotificationIcon.h"
-#include "ui/NotificationPanel.h"
-#include "ui/NotificationsUI.h"
 #include "ui/UiFixture.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/messages/NotificationIcon.h"
+#include "ui/messages/NotificationPanel.h"
+#include "ui/messages/NotificationsUI.h"
 
 namespace brickvale::testing {
 namespace {

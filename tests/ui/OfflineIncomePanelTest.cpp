@@ -14,12 +14,12 @@
 #include "progression/OfflineManager.h"
 #include "services/ads/IAdvertisementService.h"
 #include "services/ads/ScriptedAdvertisementService.h"
-#include "ui/ConfirmPopup.h"
-#include "ui/Curtain.h"
-#include "ui/GUIManager.h"
 #include "ui/HeldAdvertisementService.h"
-#include "ui/MessageUI.h"
-#include "ui/OfflineIncomePanel.h"
+#include "ui/boosts/OfflineIncomePanel.h"
+#include "ui/hud/Curtain.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/messages/MessageUI.h"
+#include "ui/panels/ConfirmPopup.h"
 
 namespace brickvale::testing {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "platform/Screen.h"
-#include "ui/MissionIcon.h"
-#include "ui/MissionPanel.h"
-#include "ui/ParcelInfoPanel.h"
-#include "ui/ParcelTerms.h"
-#include "ui/PrestidgePanel.h"
-#include "ui/ProgressionPanelsBuilder.h"
 #include "ui/UiFixture.h"
+#include "ui/goals/MissionIcon.h"
+#include "ui/goals/MissionPanel.h"
+#include "ui/goals/ParcelInfoPanel.h"
+#include "ui/goals/ParcelTerms.h"
+#include "ui/goals/PrestidgePanel.h"
+#include "ui/goals/ProgressionPanelsBuilder.h"
 
 namespace brickvale {
 namespace {

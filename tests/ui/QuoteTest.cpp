@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "support/LogCapture.h"
-#include "ui/Quote.h"
+#include "ui/messages/Quote.h"
 
 namespace brickvale::testing {
 namespace {

@@ -16,13 +16,13 @@
 #include "progression/Mission.h"
 #include "progression/MissionsManager.h"
 #include "progression/Upgrade.h"
-#include "ui/NotificableObject.h"
-#include "ui/PanelCommands.h"
 #include "ui/PanelTestSupport.h"
-#include "ui/PopulateEpicUpgrades.h"
-#include "ui/ResearchIcon.h"
-#include "ui/UpgradeElement.h"
-#include "ui/UpgradesPanel.h"
+#include "ui/hud/NotificableObject.h"
+#include "ui/panels/PanelCommands.h"
+#include "ui/research/PopulateEpicUpgrades.h"
+#include "ui/research/ResearchIcon.h"
+#include "ui/research/UpgradeElement.h"
+#include "ui/research/UpgradesPanel.h"
 
 namespace brickvale::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "ui/UIBehaviour.h"
-#include "ui/UISelectableEx.h"
 #include "ui/UiFixture.h"
+#include "ui/panels/UIBehaviour.h"
+#include "ui/panels/UISelectableEx.h"
 
 namespace brickvale::testing {
 namespace {

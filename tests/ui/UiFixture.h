@@ -12,10 +12,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "support/EngineFixture.h"
-#include "ui/Curtain.h"
-#include "ui/GUIManager.h"
-#include "ui/InterfaceBuilder.h"
-#include "ui/PanelBase.h"
+#include "ui/hud/Curtain.h"
+#include "ui/hud/GUIManager.h"
+#include "ui/hud/InterfaceBuilder.h"
+#include "ui/panels/PanelBase.h"
 
 namespace brickvale::testing {
 

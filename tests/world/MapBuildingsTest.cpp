@@ -22,7 +22,7 @@
 #include "progression/BoostsManager.h"
 #include "progression/PrestidgeManager.h"
 #include "support/LogCapture.h"
-#include "ui/GUIManager.h"
+#include "ui/hud/GUIManager.h"
 #include "world/buildings/BuildParticleObject.h"
 #include "world/buildings/InfoCone.h"
 #include "world/buildings/ParticleBurst.h"

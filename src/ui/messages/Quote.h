@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "ui/messages/QuoteType.h"
+
+namespace platform::ui {
+class Text;
+}  // namespace platform::ui
+
+namespace brickvale {
+
+// A speech bubble with an emoji over a vehicle in the city, or over the loading screen's car: it pops
+// in, stays a moment and shrinks away. The bubble is drawn on the interface, over the point of the
+// world it floats above, so it always faces the player whatever the vehicle does. Main thread only.
+class Quote : public platform::Component {
+ public:
+  static constexpr float kPopSeconds = 0.5f;
+  static constexpr float kTypedQuoteSeconds = 2.5f;
+  // Where a city bubble sits, in screen pixels above its anchor point.
+  static constexpr float kScreenLift = 70.0f;
+  static constexpr int kCanvasOrder = 3;
+
+  // With probability `chancesRatio` (0 never), shows an emoji drawn from the mood's list; false
+  // when it does not show, when a bubble is up, or when the mood has no emojis (logged).
+  bool ShowQuote(QuoteType quoteType, float chancesRatio);
+  // Shows this emoji (as text, "😀") for `hideIn` seconds; false while a bubble is up.
+  bool ShowQuote(const std::string& quote, float hideIn);
+  // Shrinks the bubble away, then hides it.
+  void HideQuote();
+  // Hides the bubble at once.
+  void InstaHideQuote();
+  // No bubble is up, or shrinking away.
+  bool CanShow() const;
+
+  // The emoji the bubble shows.
+  const platform::ui::Text* childRenderer() const { return _childRenderer.Get(); }
+
+  // The interface canvas the bubbles are drawn on, made on first use and kept.
+  static platform::GameObject& BubblesCanvas();
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  platform::GameObject* Bubble() const { return _bubble.Get(); }
+  void Place();
+
+  platform::Handle<platform::GameObject> _bubble;
+  platform::Handle<platform::ui::Text> _childRenderer;
+};
+
+}  // namespace brickvale

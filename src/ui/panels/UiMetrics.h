@@ -1,0 +1,11 @@
+#pragma once
+
+namespace brickvale {
+
+// Distances in the 1080×1920 reference the canvas scales from, shared so the HUD and the panels line
+// up with one another.
+struct UiMetrics {
+  static constexpr float kScreenMargin = 28.0f;  // from the screen's edges to the HUD and the panels
+};
+
+}  // namespace brickvale
