@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,12 +8,14 @@
 #include "economy/CityFixture.h"
 #include "foundation/ZorvTime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/MissionsManager.h"
 #include "progression/ParcelManager.h"
 #include "progression/PrestidgeManager.h"
 #include "services/ads/ScriptedAdvertisementService.h"
 #include "tutorial/Tutorial.h"
+#include "ui/HeldAdvertisementService.h"
 #include "ui/goals/MissionPanel.h"
 #include "ui/goals/ParcelElement.h"
 #include "ui/goals/ParcelIcon.h"
@@ -22,6 +25,7 @@
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/NotificableObject.h"
 #include "ui/messages/MessageUI.h"
+#include "ui/panels/SmallPanel.h"
 
 namespace brickvale::testing {
 namespace {
@@ -169,17 +173,93 @@ TEST_F(ProgressionScreens, ActingOnAParcelLeavesTheParcelsPanelOpen) {
   EXPECT_TRUE(parcels._panel->activeSelf());
 }
 
-TEST_F(ProgressionScreens, BuyingWithTooLittleGoldSaysSoAndKeepsThePanel) {
+TEST_F(ProgressionScreens, BuyingGoesThroughTheInformationPanelAndTooLittleGoldBringsTheSorryPopUp) {
   ParcelsPanel& parcels = *ParcelsPanel::Instance;
+  ParcelInfoPanel& info = *ParcelInfoPanel::Instance;
+  SmallPanel& popUp = *SmallPanel::Instance;
   Unlocking(0, ParcelType::Common, TimeSpan(0, 1, 0, 0));
   Slot(1).SetParcel(ParcelType::Rare);
   Gold().Gold = 0;
   Open(parcels);
-  parcels.OpenResponse(1);
+  // The gold price on the slot asks first, on the information panel: the tap itself spends nothing.
+  Press(parcels, "ParcelButton1");
+  StepSeconds(0.5);
+  EXPECT_FALSE(info.hidden());
+  EXPECT_EQ(TextOf(info, "ParcelInfoButtonText"), "Unlock now\n<sprite=13> 240");
+  Press(info, "ParcelInfoButton");
   StepSeconds(0.5);
   EXPECT_EQ(Slot(1).StoredStatus(), ParcelStatus::Locked);
-  EXPECT_EQ(shown, (std::vector<std::string>{"Not enough <sprite=13>"}));
+  ASSERT_TRUE(popUp.IsShown());
+  EXPECT_EQ(popUp._title->text(), "SORRY");
+  EXPECT_EQ(popUp._bottomText->text(), "Not enough <sprite=13>");
+  EXPECT_EQ(popUp._buttonText->text(), "To Shop");
+  EXPECT_FALSE(parcels.hidden()) << "the slots stay under the pop-up";
+  popUp.Hide();
+
+  // With the gold, the same two taps buy it.
+  Gold().Gold = 300;
+  Press(parcels, "ParcelButton1");
+  StepSeconds(0.5);
+  Press(info, "ParcelInfoButton");
+  StepSeconds(0.5);
+  EXPECT_EQ(Slot(1).StoredStatus(), ParcelStatus::Unlocked);
+  EXPECT_EQ(Gold().Gold, 60);
+  EXPECT_FALSE(popUp.IsShown());
   EXPECT_FALSE(parcels.hidden());
+}
+
+TEST_F(ProgressionScreens, TheVideoSpeedUpAsksFirstAndTakesTimeOffOnlyForAWatchedVideo) {
+  auto held = std::make_unique<HeldAdvertisementService>();
+  HeldAdvertisementService& ads = *held;
+  IAdvertisementService::Install(std::move(held));
+  ParcelsPanel& parcels = *ParcelsPanel::Instance;
+  SmallPanel& popUp = *SmallPanel::Instance;
+  Parcel& parcel = Unlocking(0, ParcelType::Epic, TimeSpan(0, 3, 0, 0));
+  Open(parcels);
+  const platform::DateTime start = parcel.StartUnlockingTime;
+
+  // Closing the question asks for no video.
+  Press(parcels, "ParcelReduceButton0");
+  StepSeconds(0.5);
+  ASSERT_TRUE(popUp.IsShown());
+  EXPECT_EQ(popUp._title->text(), "Unlocking time");
+  EXPECT_EQ(popUp._topText->text(), "");
+  EXPECT_EQ(popUp._bottomText->text(), "Watch <sprite=17> and reduce unlocking time by 45m");
+  EXPECT_EQ(popUp._buttonText->text(), "-45m<sprite=16>");
+  EXPECT_EQ(popUp._image->sprite(), Manager().ImageByParcel(parcel));
+  popUp.Hide();
+  EXPECT_FALSE(ads.pending) << "no video before the player confirms";
+
+  struct Case {
+    const char* name;
+    bool watched;
+    int reduces;
+    const char* told;
+  };
+  for (const Case& c : {Case{"NotWatched", false, 0, "Error! Ad not finished"},
+                        Case{"Watched", true, 1, "-45m<sprite=16>"}}) {
+    SCOPED_TRACE(c.name);
+    shown.clear();
+    Press(parcels, "ParcelReduceButton0");
+    StepSeconds(0.5);
+    popUp.ButtonClick();
+    EXPECT_FALSE(popUp.IsShown());
+    ASSERT_TRUE(ads.pending) << "the confirmed question asks for the video";
+    ads.Finish(c.watched);
+    EXPECT_EQ(parcel.Reduces, c.reduces);
+    EXPECT_EQ(parcel.StartUnlockingTime, start - TimeSpan::FromSeconds(45.0 * 60.0 * c.reduces));
+    EXPECT_EQ(shown, std::vector<std::string>{c.told});
+    StepSeconds(2.0);
+  }
+
+  // A video that will not start says so at once.
+  ads.startsShows = false;
+  shown.clear();
+  Press(parcels, "ParcelReduceButton0");
+  StepSeconds(0.5);
+  popUp.ButtonClick();
+  EXPECT_EQ(parcel.Reduces, 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"Error! Ad not finished"});
 }
 
 TEST_F(ProgressionScreens, AnUnlockingThatEndsWhileThePanelIsClosedRaisesTheBadgeOnce) {
