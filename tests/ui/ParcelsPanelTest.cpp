@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "economy/CityFixture.h"
 #include "foundation/ZorvTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,7 +13,7 @@
 #include "progression/PrestidgeManager.h"
 #include "services/ads/ScriptedAdvertisementService.h"
 #include "tutorial/Tutorial.h"
-#include "ui/HeldAdvertisementService.h"
+#include "ui/HeldAdsCity.h"
 #include "ui/goals/MissionPanel.h"
 #include "ui/goals/ParcelElement.h"
 #include "ui/goals/ParcelIcon.h"
@@ -24,7 +22,6 @@
 #include "ui/goals/PrestidgePanel.h"
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/NotificableObject.h"
-#include "ui/messages/MessageUI.h"
 #include "ui/panels/SmallPanel.h"
 
 namespace brickvale::testing {
@@ -42,19 +39,8 @@ platform::GameObject* Find(platform::GameObject& root, std::string_view name) {
 
 // The whole game in its first city, with the interface the executable builds; the message cards the
 // player is shown are collected.
-class ProgressionScreens : public CityFixture {
+class ProgressionScreens : public HeldAdsCity {
  protected:
-  void SetUp() override {
-    CityFixture::SetUp();
-    StartGame();
-    _onMessages = MessageUI::OnMessagesShown.Subscribe([this](const std::vector<MessageObject>& messages) {
-      for (const MessageObject& message : messages) shown.push_back(message.Message);
-    });
-  }
-  void TearDown() override {
-    IAdvertisementService::Install(nullptr);
-    CityFixture::TearDown();
-  }
   static ParcelManager& Manager() { return *ParcelManager::Instance; }
   static Parcel& Slot(int index) { return Manager().Parcels[static_cast<size_t>(index)]; }
   static Parcel& Unlocking(int index, ParcelType type, TimeSpan left) {
@@ -82,11 +68,6 @@ class ProgressionScreens : public CityFixture {
     panel.Show();
     StepSeconds(0.5);
   }
-
-  std::vector<std::string> shown;
-
- private:
-  platform::Subscription _onMessages;
 };
 
 TEST_F(ProgressionScreens, SlotButtonsAndTitlesFollowTheParcel) {
@@ -209,9 +190,6 @@ TEST_F(ProgressionScreens, BuyingGoesThroughTheInformationPanelAndTooLittleGoldB
 }
 
 TEST_F(ProgressionScreens, TheVideoSpeedUpAsksFirstAndTakesTimeOffOnlyForAWatchedVideo) {
-  auto held = std::make_unique<HeldAdvertisementService>();
-  HeldAdvertisementService& ads = *held;
-  IAdvertisementService::Install(std::move(held));
   ParcelsPanel& parcels = *ParcelsPanel::Instance;
   SmallPanel& popUp = *SmallPanel::Instance;
   Parcel& parcel = Unlocking(0, ParcelType::Epic, TimeSpan(0, 3, 0, 0));
@@ -228,7 +206,7 @@ TEST_F(ProgressionScreens, TheVideoSpeedUpAsksFirstAndTakesTimeOffOnlyForAWatche
   EXPECT_EQ(popUp._buttonText->text(), "-45m<sprite=16>");
   EXPECT_EQ(popUp._image->sprite(), Manager().ImageByParcel(parcel));
   popUp.Hide();
-  EXPECT_FALSE(ads.pending) << "no video before the player confirms";
+  EXPECT_FALSE(ads->pending) << "no video before the player confirms";
 
   struct Case {
     const char* name;
@@ -239,27 +217,27 @@ TEST_F(ProgressionScreens, TheVideoSpeedUpAsksFirstAndTakesTimeOffOnlyForAWatche
   for (const Case& c : {Case{"NotWatched", false, 0, "Error! Ad not finished"},
                         Case{"Watched", true, 1, "-45m<sprite=16>"}}) {
     SCOPED_TRACE(c.name);
-    shown.clear();
+    told.clear();
     Press(parcels, "ParcelReduceButton0");
     StepSeconds(0.5);
     popUp.ButtonClick();
     EXPECT_FALSE(popUp.IsShown());
-    ASSERT_TRUE(ads.pending) << "the confirmed question asks for the video";
-    ads.Finish(c.watched);
+    ASSERT_TRUE(ads->pending) << "the confirmed question asks for the video";
+    ads->Finish(c.watched);
     EXPECT_EQ(parcel.Reduces, c.reduces);
     EXPECT_EQ(parcel.StartUnlockingTime, start - TimeSpan::FromSeconds(45.0 * 60.0 * c.reduces));
-    EXPECT_EQ(shown, std::vector<std::string>{c.told});
+    EXPECT_EQ(ToldTexts(), std::vector<std::string>{c.told});
     StepSeconds(2.0);
   }
 
   // A video that will not start says so at once.
-  ads.startsShows = false;
-  shown.clear();
+  ads->startsShows = false;
+  told.clear();
   Press(parcels, "ParcelReduceButton0");
   StepSeconds(0.5);
   popUp.ButtonClick();
   EXPECT_EQ(parcel.Reduces, 1);
-  EXPECT_EQ(shown, std::vector<std::string>{"Error! Ad not finished"});
+  EXPECT_EQ(ToldTexts(), std::vector<std::string>{"Error! Ad not finished"});
 }
 
 TEST_F(ProgressionScreens, AnUnlockingThatEndsWhileThePanelIsClosedRaisesTheBadgeOnce) {
