@@ -60,6 +60,8 @@
 #include "ui/hud/InterfaceBuilder.h"
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/settings/SettingsIcon.h"
+#include "ui/settings/SettingsPanel.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 
@@ -155,12 +157,14 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   DoubleBoostPanel::Build(panels);
   BoostsInfoPanel::Build(panels);
   OfflineIncomePanel::Build(panels);
+  SettingsPanel& settings = SettingsPanel::Build(panels);
   // Last on the panels' layer: it asks over every panel.
   ConfirmPopup::Build(panels);
   MultiplierInfo::Build(gui);
   RunningBonusIcon::Build(gui);
   BoostIcon::Build(gui);
   DoublerIcon::Build(gui);
+  SettingsIcon::Build(gui.gameObject(), settings);
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
