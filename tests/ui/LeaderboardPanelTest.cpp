@@ -72,7 +72,7 @@ TEST(LeaderboardBoard, EachRowCarriesItsRunsEarningsWhereThereAreAny) {
   EXPECT_EQ(first.rank, "#1");
   EXPECT_EQ(first.run, "This run");
   EXPECT_EQ(first.cityValue, "<sprite=3>8.10m");
-  EXPECT_EQ(first.earnings, "<sprite=3>2,000.00");
+  EXPECT_EQ(first.earnings, "<sprite=3>2,000") << "whole dollars, as the scores are";
   const LeaderboardPanel::RowTexts second = LeaderboardPanel::TextsOf(board.rows[1]);
   EXPECT_EQ(second.run, "Run 1");
   EXPECT_EQ(second.earnings, "-") << "run 1 reported no earnings";
@@ -114,7 +114,8 @@ TEST_F(Leaderboards, TheButtonReportsTheRunAndOpensTheBoardOnIt) {
   EXPECT_EQ(PanelTestSupport::TextOf("LeaderboardRankLine"), "This run: #1 of 1 by city value");
   EXPECT_EQ(PanelTestSupport::TextOf("LeaderboardRun0"), "This run");
   EXPECT_EQ(PanelTestSupport::TextOf("LeaderboardCityValue0"),
-            NumbersTools::MoneyShort(static_cast<double>(*LeaderboardReporter::Score(cityValue))));
+            "<sprite=3>" + NumbersTools::FormatedShortTextWithoutDecimals(
+                               static_cast<double>(*LeaderboardReporter::Score(cityValue))));
   EXPECT_FALSE(PanelTestSupport::Shown("LeaderboardRow1"));
   EXPECT_EQ(Local().Scores(SocialManager::kCityValueLeaderboard).front().run, 1);
 

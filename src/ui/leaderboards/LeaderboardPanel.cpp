@@ -39,10 +39,10 @@ struct BoardColumn {
   float width;
   HorizontalAlign alignment;
 };
-constexpr BoardColumn kRankColumn{12.0f, 112.0f, HorizontalAlign::Center};
-constexpr BoardColumn kRunColumn{150.0f, 200.0f, HorizontalAlign::Left};
-constexpr BoardColumn kCityValueColumn{356.0f, 250.0f, HorizontalAlign::Left};
-constexpr BoardColumn kEarningsColumn{612.0f, 240.0f, HorizontalAlign::Left};
+constexpr BoardColumn kRankColumn{8.0f, 96.0f, HorizontalAlign::Center};
+constexpr BoardColumn kRunColumn{114.0f, 210.0f, HorizontalAlign::Left};
+constexpr BoardColumn kCityValueColumn{344.0f, 246.0f, HorizontalAlign::Left};
+constexpr BoardColumn kEarningsColumn{604.0f, 240.0f, HorizontalAlign::Left};
 
 platform::ui::Text& BoardCell(platform::GameObject& row, std::string name, const BoardColumn& column,
                               float fontSize, platform::Color color, bool bold) {
@@ -59,6 +59,13 @@ std::string BoardOrdinal(int32_t rank, int32_t of) {
   text.append(std::to_string(rank));
   text += " of ";
   text += std::to_string(of);
+  return text;
+}
+
+// Scores are whole dollars: no cents below a million.
+std::string WholeDollars(double amount) {
+  std::string text = "<sprite=3>";
+  text.append(NumbersTools::FormatedShortTextWithoutDecimals(amount));
   return text;
 }
 
@@ -123,8 +130,8 @@ LeaderboardPanel::RowTexts LeaderboardPanel::TextsOf(const Row& row) {
     texts.run = "Run ";
     texts.run += std::to_string(row.run);
   }
-  texts.cityValue = NumbersTools::MoneyShort(static_cast<double>(row.cityValue));
-  texts.earnings = row.earnings ? NumbersTools::MoneyShort(static_cast<double>(*row.earnings)) : "-";
+  texts.cityValue = WholeDollars(static_cast<double>(row.cityValue));
+  texts.earnings = row.earnings ? WholeDollars(static_cast<double>(*row.earnings)) : "-";
   return texts;
 }
 
@@ -151,15 +158,17 @@ LeaderboardPanel& LeaderboardPanel::Build(platform::GameObject& layer) {
   // The columns' names over the table.
   platform::ui::RectTransform& header = platform::ui::UiBuilder::CreateRect(card, "LeaderboardHeader");
   header.Place({0.5f, 1.0f}, {0.0f, kBoardFirstRow + 84.0f}, {kBoardWidth, 70.0f});
-  const std::pair<const BoardColumn*, const char*> columns[] = {{&kRankColumn, "Rank"},
-                                                                {&kRunColumn, "Run"},
-                                                                {&kCityValueColumn, "City value"},
-                                                                {&kEarningsColumn, "Earnings"}};
-  for (const auto& [column, title] : columns) {
-    std::string name = std::string("LeaderboardHeader") + title;
-    std::erase(name, ' ');
-    BoardCell(header.gameObject(), std::move(name), *column, 38.0f, kBoardFaded, true).SetText(title);
-  }
+  struct HeaderCell {
+    const BoardColumn* column;
+    const char* name;
+    const char* title;
+  };
+  const HeaderCell columns[] = {{&kRankColumn, "LeaderboardHeaderRank", "#"},
+                                {&kRunColumn, "LeaderboardHeaderRun", "Run"},
+                                {&kCityValueColumn, "LeaderboardHeaderCityValue", "City value"},
+                                {&kEarningsColumn, "LeaderboardHeaderEarnings", "Earnings"}};
+  for (const HeaderCell& cell : columns)
+    BoardCell(header.gameObject(), cell.name, *cell.column, 38.0f, kBoardFaded, true).SetText(cell.title);
   for (size_t i = 0; i < kRows; ++i) {
     const std::string index = std::to_string(i);
     platform::ui::Image& plate =
@@ -245,9 +254,8 @@ void LeaderboardPanel::Refresh() {
     if (labels.earnings) labels.earnings->SetText(texts.earnings);
   }
   if (_lifetime) {
-    _lifetime->SetText(GameManager::instance
-                           ? NumbersTools::MoneyShort(GameManager::instance->LifetimeEarnigns)
-                           : std::string("-"));
+    _lifetime->SetText(GameManager::instance ? WholeDollars(GameManager::instance->LifetimeEarnigns)
+                                             : std::string("-"));
   }
 }
 
