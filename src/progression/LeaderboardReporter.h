@@ -13,8 +13,9 @@ namespace brickvale {
 // prestige, numbered from 1 by the prestiges made before it. Within a city the city value only
 // grows with what is built, and it starts again low in the next city, so the scores are reported
 // when a city's value is at its highest: as the player moves on and as they prestige. They are also
-// reported when the application goes to the background, so a game killed there keeps them, and just
-// before the leaderboards are shown, so the screen shows the run as it stands. One per city scene.
+// reported when the application goes to the background or quits, so a game killed there keeps them,
+// and just before the leaderboards are shown, so the screen shows the run as it stands. One per city
+// scene.
 class LeaderboardReporter : public platform::Component {
  public:
   static inline LeaderboardReporter* instance = nullptr;
@@ -33,6 +34,7 @@ class LeaderboardReporter : public platform::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { ReportNow(); }
   void OnDestroy() override;
 
  private:
