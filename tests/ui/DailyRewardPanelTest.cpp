@@ -24,7 +24,7 @@
 namespace brickvale::testing {
 namespace {
 
-constexpr double kDay = 24 * 3600.0;
+constexpr double kOneDaySeconds = 24 * 3600.0;
 
 // The whole game in its first city with the first buildings bought, and the registry of colours the
 // cells paint with.
@@ -102,7 +102,7 @@ TEST_F(DailyRewardScreens, AfterTheFirstGiftTheButtonShowsOnlyWhileAGiftIsReady)
   ASSERT_TRUE(ButtonShown());
   Daily().GiveReward();
   EXPECT_FALSE(ButtonShown()) << "hidden on the collection itself, whatever the income";
-  Wait(kDay - 2);
+  Wait(kOneDaySeconds - 2);
   StepSeconds(DailyRewardButton::kCheckSeconds + 0.1);
   EXPECT_FALSE(ButtonShown());
   Wait(2);
@@ -129,7 +129,7 @@ TEST_F(DailyRewardScreens, EveryGiftHasItsDayCellInOrder) {
 
 TEST_F(DailyRewardScreens, EachStatusHasItsLook) {
   Daily().GiveReward();
-  Wait(kDay + 1);
+  Wait(kOneDaySeconds + 1);
   Open();
   // Day 1 taken, day 2 waiting, day 3 an ordinary future day, day 7 a special one.
   ASSERT_FALSE(Daily().DailyRewards()[2].Special);
@@ -200,7 +200,7 @@ TEST_F(DailyRewardScreens, CollectingTheAvailableDayTurnsItCollectedAndTheNextWa
 
   ASSERT_TRUE(PanelTestSupport::Tap("DailyRewardDay2"));
   EXPECT_EQ(Daily().RewardsCollected, 1) << "the next day is not ready yet";
-  Wait(kDay - 60);
+  Wait(kOneDaySeconds - 60);
   Open();
   EXPECT_EQ(Cell(1)._topText->text(), "unknown");
   EXPECT_FLOAT_EQ(Cell(1)._canvasGroup->alpha(), 0.8f);

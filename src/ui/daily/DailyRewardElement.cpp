@@ -21,20 +21,20 @@ constexpr platform::Color kDailyIconWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // the ink of the texts both read.
 constexpr platform::Color kDailySpecialFallback{0.64f, 0.82f, 0.97f, 1.0f};
 
-platform::Color NormalRewardColour() {
+platform::Color DailyNormalColour() {
   return Colors::Instance ? Colors::Instance->NormalRewardColor : PanelArt::kRow;
 }
-platform::Color AvailableRewardColour() {
+platform::Color DailyAvailableColour() {
   return Colors::Instance ? Colors::Instance->AvailableRewardColor : UiPalette::kGold;
 }
-platform::Color SpecialRewardColour() {
+platform::Color DailySpecialColour() {
   return Colors::Instance ? Colors::Instance->SpecialRewardColor : kDailySpecialFallback;
 }
-platform::Color TextColour() {
+platform::Color DailyTextColour() {
   return Colors::Instance ? Colors::Instance->Text : UiPalette::kInk;
 }
 
-void ShowObject(const platform::Handle<platform::GameObject>& object, bool shown) {
+void DailyShowObject(const platform::Handle<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* found = object.Get()) found->SetActive(shown);
 }
 
@@ -43,13 +43,13 @@ void ShowObject(const platform::Handle<platform::GameObject>& object, bool shown
 DailyRewardElement::Look DailyRewardElement::LookOf(ICRewardStatus status, bool special) {
   switch (status) {
     case ICRewardStatus::Collected:
-      return {true, 0.5f, true, NormalRewardColour(), false};
+      return {true, 0.5f, true, DailyNormalColour(), false};
     case ICRewardStatus::Available:
-      return {false, 1.0f, true, AvailableRewardColour(), true};
+      return {false, 1.0f, true, DailyAvailableColour(), true};
     case ICRewardStatus::Afterward:
       break;
   }
-  return {false, 0.8f, special, special ? SpecialRewardColour() : NormalRewardColour(), false};
+  return {false, 0.8f, special, special ? DailySpecialColour() : DailyNormalColour(), false};
 }
 
 void DailyRewardElement::Awake() {
@@ -75,7 +75,7 @@ void DailyRewardElement::Refresh() {
   if (!daily) return;
   const Look look = LookOf(daily->StatusByDay(_day), _reward.Special);
   if (platform::ui::Text* day = _dayText.Get()) day->SetText("Day " + std::to_string(_day + 1));
-  ShowObject(_doneImage, look.done);
+  DailyShowObject(_doneImage, look.done);
   if (platform::ui::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(look.alpha);
   if (platform::ui::Text* top = _topText.Get()) top->SetText(look.shown ? _reward.ShortString() : "unknown");
   if (platform::ui::Image* icon = _icon.Get()) {
@@ -84,13 +84,13 @@ void DailyRewardElement::Refresh() {
       icon->SetColor(kDailyIconWhite);
     } else {
       icon->SetSprite(Sprites::Instance ? Sprites::Instance->QuestionMark : std::string("QuestionMark"));
-      icon->SetColor(TextColour());
+      icon->SetColor(DailyTextColour());
     }
   }
   if (platform::ui::Image* cell = _cellImage.Get()) cell->SetColor(look.cell);
   if (ButtonAnimation* animation = _butonAnimation.Get()) animation->SetEnabled(look.highlighted);
-  ShowObject(_border, look.highlighted);
-  ShowObject(_sunburst, look.highlighted);
+  DailyShowObject(_border, look.highlighted);
+  DailyShowObject(_sunburst, look.highlighted);
 }
 
 void DailyRewardElement::GiveReward() {

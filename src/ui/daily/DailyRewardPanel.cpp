@@ -81,8 +81,8 @@ platform::GameObject& DailyGrid(platform::GameObject& card) {
 }
 
 // Light rays through the centre of `parent`, turning slowly.
-platform::GameObject& Sunburst(platform::GameObject& parent, const std::string& name, Vector2 offset,
-                               float length) {
+platform::GameObject& DailySunburst(platform::GameObject& parent, const std::string& name, Vector2 offset,
+                                    float length) {
   platform::ui::RectTransform& burst = UiBuilder::CreateRect(parent, name);
   burst.Place({0.5f, 0.5f}, offset, {length, length});
   for (int ray = 0; ray < kDailyRays; ++ray) {
@@ -164,7 +164,8 @@ DailyRewardElement& DailyRewardPanel::BuildCell(platform::GameObject& parent, in
   platform::GameObject& faceObject = button.gameObject();
 
   constexpr Vector2 kIconOffset{0.0f, -2.0f};
-  platform::GameObject& sunburst = Sunburst(faceObject, name + "Sunburst", kIconOffset, kDailyCell.y - 16.0f);
+  platform::GameObject& sunburst =
+      DailySunburst(faceObject, name + "Sunburst", kIconOffset, kDailyCell.y - 16.0f);
   sunburst.SetActive(false);
   platform::ui::RectTransform& iconHolder = UiBuilder::CreateRect(faceObject, name + "IconHolder");
   iconHolder.Place({0.5f, 0.5f}, kIconOffset, {kDailyIcon, kDailyIcon});
