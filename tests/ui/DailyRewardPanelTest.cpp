@@ -248,9 +248,9 @@ TEST_F(DailyRewardScreens, RewardTextsTakeTheirLabelsInTurnAndGiveAtOnceWithoutS
   StepSeconds(0.75);
   EXPECT_GT(second.rectTransform().position().y, start.y + ICRewardTexts::kRisePixels * 0.5f);
   EXPECT_NEAR(second.rectTransform().position().x, start.x, 0.01f);
-  EXPECT_TRUE(second.gameObject().activeSelf());
+  EXPECT_TRUE(second.gameObject().activeInHierarchy());
   StepSeconds(ICRewardTexts::kShowSeconds);
-  for (const auto& label : pool.texts) EXPECT_FALSE(label->gameObject().activeSelf());
+  for (const auto& label : pool.texts) EXPECT_FALSE(label->gameObject().activeInHierarchy());
 }
 
 TEST_F(DailyRewardScreens, RewardTextsWithoutLabelsStillGiveAndSaySo) {

@@ -17,7 +17,9 @@ namespace brickvale {
 class ICReward;
 
 // The texts that rise from a caught package: a small pool of labels, used in turn, each showing what
-// the package gave where it landed for a second.
+// the package gave where it landed for a second. A label may sit on a backing plate: the child of the
+// pool that holds the label is what is shown, moved and hidden, and a plate there is fitted to the
+// text.
 class ICRewardTexts : public platform::Component {
  public:
   static inline ICRewardTexts* instance = nullptr;
@@ -36,7 +38,8 @@ class ICRewardTexts : public platform::Component {
   // moves to the new place. With no labels the reward is still given, and the set-up error logged.
   void ShowRewardText(ICReward& reward, platform::Vector2 position);
 
-  // A pool of `labels` labels on the HUD, over the city.
+  // A pool of `labels` labels on the HUD, over the city, each on a dark pill so it reads over the
+  // grass and the roads alike.
   static ICRewardTexts& Build(platform::GameObject& hud, int labels);
 
  protected:
@@ -44,7 +47,9 @@ class ICRewardTexts : public platform::Component {
   void OnDestroy() override;
 
  private:
-  platform::Task HideAfterShowing(platform::Handle<platform::ui::Text> label);
+  // What shows the label: the child of this object that holds it.
+  platform::GameObject& Shown(platform::ui::Text& label) const;
+  platform::Task HideAfterShowing(platform::Handle<platform::GameObject> shown);
 };
 
 }  // namespace brickvale
