@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "economy/AssetRegistry.h"
 #include "economy/CityFixture.h"
 #include "foundation/Colors.h"
+#include "platform/ScratchDirectory.h"
 #include "platform/Subscription.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -13,6 +17,7 @@
 #include "progression/ICReward.h"
 #include "support/LogCapture.h"
 #include "ui/PanelTestSupport.h"
+#include "ui/UiFixture.h"
 #include "ui/daily/DailyRewardButton.h"
 #include "ui/daily/DailyRewardElement.h"
 #include "ui/daily/DailyRewardPanel.h"
@@ -262,6 +267,49 @@ TEST_F(DailyRewardScreens, RewardTextsWithoutLabelsStillGiveAndSaySo) {
   EXPECT_TRUE(log.Contains("You have to setup texts first on RewardTexts"));
   EXPECT_EQ(Gold().Gold, gold + 2);
   EXPECT_EQ(pool.currentText, -1);
+}
+
+// The panel alone, on a daily rewards asset that does not load.
+class DailyRewardPanelOnBadData : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    // The rest of the design data as shipped: the gifts are checked against the boosts' and the
+    // researches' catalogues.
+    for (const auto& file : std::filesystem::directory_iterator(AssetRegistry::DefaultRoot())) {
+      if (file.is_regular_file())
+        std::filesystem::copy_file(file.path(), folder.Path() / file.path().filename());
+    }
+    std::ofstream(folder.Path() / "DailyRewardsData.json", std::ios::trunc)
+        << R"({"DailyRewards": [{"Type": "Gems", "Special": false, "Amount": 1, "Key": 0}]})";
+    AssetRegistry::Clear();
+    AssetRegistry::SetRoot(folder.Path());
+  }
+  void TearDown() override {
+    UiFixture::TearDown();
+    AssetRegistry::Clear();
+    AssetRegistry::SetRoot(AssetRegistry::DefaultRoot());
+  }
+  void Build() override {
+    UiFixture::Build();
+    DailyRewardPanel::Build(curtain->gameObject().Root());
+  }
+
+  platform::ScratchDirectory folder;
+};
+
+TEST_F(DailyRewardPanelOnBadData, TheFaultIsLoggedWithTheFileAndThePanelStillOpensEmpty) {
+  testing_support::LogCapture log;
+  Load();
+  EXPECT_TRUE(log.Contains("[DailyRewardPanel] No day cells: "));
+  EXPECT_TRUE(log.Contains("DailyRewardsData.json"));
+  EXPECT_TRUE(log.Contains("Gems"));
+  EXPECT_TRUE(DailyRewardPanel::Instance->Cells().empty());
+  DailyRewardPanel::Instance->Show();
+  StepSeconds(1.0);
+  EXPECT_FALSE(DailyRewardPanel::Instance->hidden());
+  EXPECT_TRUE(PanelTestSupport::Tap("DailyRewardClose"));
+  EXPECT_TRUE(DailyRewardPanel::Instance->hidden());
 }
 
 }  // namespace
