@@ -58,6 +58,9 @@
 #include "ui/boosts/MultiplierInfo.h"
 #include "ui/boosts/OfflineIncomePanel.h"
 #include "ui/boosts/RunningBonusIcon.h"
+#include "ui/daily/DailyRewardButton.h"
+#include "ui/daily/DailyRewardPanel.h"
+#include "ui/daily/ICRewardTexts.h"
 #include "ui/goals/MissionIcon.h"
 #include "ui/goals/MissionPanel.h"
 #include "ui/hud/GUIManager.h"
@@ -72,6 +75,9 @@
 
 namespace brickvale {
 namespace {
+
+// Packages seldom land more than a few at a time.
+constexpr int kRewardTextLabels = 5;
 
 template <typename T>
 void AddChild(platform::GameObject& parent, const char* name) {
@@ -167,6 +173,7 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   OfflineIncomePanel::Build(panels);
   SettingsPanel& settings = SettingsPanel::Build(panels);
   LeaderboardPanel::Build(panels);
+  DailyRewardPanel::Build(panels);
   // Last on the panels' layer: it asks over every panel.
   ConfirmPopup::Build(panels);
   MultiplierInfo::Build(gui);
@@ -174,6 +181,8 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   BoostIcon::Build(gui);
   DoublerIcon::Build(gui);
   SettingsIcon::Build(gui.gameObject(), settings);
+  DailyRewardButton::Build(gui);
+  ICRewardTexts::Build(gui.gameObject(), kRewardTextLabels);
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
