@@ -5,7 +5,11 @@
 #include <string_view>
 
 #include "economy/CityFixture.h"
+#include "economy/NotificationsManager.h"
 #include "foundation/NumbersTools.h"
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/OfflineManager.h"
 #include "services/social/SocialManager.h"
 #include "ui/PanelTestSupport.h"
@@ -14,6 +18,8 @@
 #include "ui/menu/BankPanel.h"
 #include "ui/menu/MenuPanel.h"
 #include "ui/menu/StatsPanel.h"
+#include "ui/messages/NotificationIcon.h"
+#include "ui/messages/NotificationsUI.h"
 
 namespace brickvale::testing {
 namespace {
@@ -78,6 +84,21 @@ TEST_F(MenuPanels, TheHudButtonOpensTheMenuAndItsButtonsReachTheirScreens) {
 
   Press("MenuClose");
   EXPECT_FALSE(Open(MenuPanel::Instance));
+}
+
+TEST_F(MenuPanels, TheMenuButtonStaysUnderTheFullestNotificationColumn) {
+  const platform::GameObject* column = platform::GameObject::Find("Notifications");
+  ASSERT_NE(column, nullptr);
+  const NotificationsUI& icons = *column->GetComponent<NotificationsUI>();
+  const float scale = static_cast<float>(platform::Screen::height()) / platform::Screen::kReferenceHeight;
+  const float lowestCentre =
+      NotificationsUI::ColumnY(icons.notificationsTopPoint->transform().Position().y,
+                               icons.notificationsInterval, NotificationsManager::NOTIFICATION_MAXNUM - 1);
+  const float lowestBottom = lowestCentre - NotificationIcon::kSize / 2.0f * scale;
+  for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) canvas->UpdateLayout();
+  const platform::Rect button =
+      platform::GameObject::Find("MenuButton")->GetComponent<platform::ui::RectTransform>()->ScreenRect();
+  EXPECT_GT(lowestBottom, button.y + button.height);
 }
 
 TEST_F(MenuPanels, StatsShowEveryFigureOfTheCity) {

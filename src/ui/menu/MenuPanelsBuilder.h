@@ -13,8 +13,8 @@ class MenuPanel;
 // HUD's round menu button in the bottom right corner that opens it.
 class MenuPanelsBuilder {
  public:
-  // Centre of the menu button from the screen's bottom right corner, and its diameter, in reference
-  // pixels: clear of the notification column, which ends above it.
+  // The menu button's size, and how far its lower edge sits above the screen's bottom, in reference
+  // pixels: its top stays under the notification column, which ends 180 pixels above the bottom.
   static constexpr float kButtonDiameter = 132.0f;
   static constexpr float kButtonBottom = 48.0f;
 

@@ -41,8 +41,9 @@ StatsPanel::Texts StatsPanel::TextsOf(const State& state) {
   texts.currentCity = state.cityName + " (" + state.country + ")";
   texts.population = "<sprite=6>" + WithoutDecimals(state.people);
   texts.purchaseValue = "<sprite=3>" + NumbersTools::FormatShort(state.purchaseValue);
-  texts.prestigeBonus = "+{0}%";
-  texts.prestigeBonus.replace(1, 3, PlainWhole(state.prestigePoints * state.pointPercent));
+  texts.prestigeBonus = '+';
+  texts.prestigeBonus += PlainWhole(state.prestigePoints * state.pointPercent);
+  texts.prestigeBonus += '%';
   texts.purchasesPerMin = WithoutDecimals(state.purchasesPerSec * 60.0);
   texts.birthsPerHouse = WithoutDecimals(state.birthsPerHousePerMinute);
   texts.cityPurchasesMadeDesc = state.cityName + " PURCHASES MADE";
