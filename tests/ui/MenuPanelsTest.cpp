@@ -15,6 +15,7 @@
 #include "ui/PanelTestSupport.h"
 #include "ui/UiFixture.h"
 #include "ui/boosts/BoostsPanel.h"
+#include "ui/leaderboards/LeaderboardPanel.h"
 #include "ui/menu/BankPanel.h"
 #include "ui/menu/MenuPanel.h"
 #include "ui/menu/StatsPanel.h"
@@ -80,9 +81,15 @@ TEST_F(MenuPanels, TheHudButtonOpensTheMenuAndItsButtonsReachTheirScreens) {
   SocialManager::Install(std::move(counting));
   Press("MenuButton");
   ASSERT_TRUE(PanelTestSupport::Tap("MenuLeaderboardsButton"));
-  EXPECT_EQ(services.calls, "show;") << "the city's value has no leaderboard: only the screen opens";
-
+  EXPECT_EQ(services.calls, "show;") << "the runs' scores go as they are made: only the screen opens";
   Press("MenuClose");
+  EXPECT_FALSE(Open(MenuPanel::Instance));
+
+  // The local services show their leaderboards on the game's own panel, which closes the menu.
+  SocialManager::Install(nullptr);
+  Press("MenuButton");
+  Press("MenuLeaderboardsButton");
+  EXPECT_TRUE(Open(LeaderboardPanel::Instance));
   EXPECT_FALSE(Open(MenuPanel::Instance));
 }
 
