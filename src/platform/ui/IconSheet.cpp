@@ -64,8 +64,11 @@ constexpr char32_t kRedeem = 0xE8B1;
 constexpr char32_t kInfo = 0xE88E;
 constexpr char32_t kLocationCity = 0xE7F1;
 constexpr char32_t kFlag = 0xE153;
+constexpr char32_t kArrowCircleLeft = 0xEAA7;
+constexpr char32_t kArrowCircleRight = 0xEAAA;
 
 constexpr char32_t kAngryFace = 0x1F620;
+constexpr char32_t kPointingDown = 0x1F447;
 
 constexpr IconEntry Glyph(char32_t codepoint, platform::Color color) {
   return {IconEntry::Source::Glyph, codepoint, color, ShapeKind::RoundedRect};
@@ -171,6 +174,12 @@ constexpr std::array kNames{
     NamedIcon{"flag_norrhavn", Glyph(kFlag, kBlue)},
     NamedIcon{"flag_ostreland", Glyph(kFlag, kGreen)},
     NamedIcon{"flag_valdoria", Glyph(kFlag, kGold)},
+    // A city not discovered yet flies no colour.
+    NamedIcon{"flag_unknown", Glyph(kFlag, kDisabled)},
+    // A pointing hand over something in the city, for the first steps of a new player.
+    NamedIcon{"HandPointer", Emoji(kPointingDown)},
+    NamedIcon{"ArrowLeft", Glyph(kArrowCircleLeft, kWhite)},
+    NamedIcon{"ArrowRight", Glyph(kArrowCircleRight, kWhite)},
 };
 
 // The speech bubbles' faces, set by set, as the emoji lists of the design data hold them.
