@@ -63,7 +63,7 @@ void FlagsScroller::Begin() {
   distReposition.assign(_arrayOfElements.size(), 0.0f);
   distance.assign(_arrayOfElements.size(), 0.0f);
   if (elementLength == 0 || !_scrollingPanel) {
-    platform::Log::Line("[FlagsScroller] No child content found, exiting..");
+    platform::Log::Line("[FlagsScroller] No child content found, exiting.. on " + name());
     return;
   }
   const float width = ItemWidth();
