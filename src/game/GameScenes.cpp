@@ -45,7 +45,9 @@
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
+#include "tutorial/CityPanelGuidance.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/WorldHand.h"
 #include "ui/boosts/BoostIcon.h"
 #include "ui/boosts/BoostsInfoPanel.h"
 #include "ui/boosts/BoostsPanel.h"
@@ -150,6 +152,8 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
     if (MissionPanel* missions = button->GetComponent<MissionIcon>()->_missionPanel.Get())
       tutorial.MissionPanel = missions->_panel;
   }
+  tutorial.HandWorldImage = WorldHand::Build();
+  interface.AddComponent<CityPanelGuidance>();
   platform::GameObject& panels = PanelArt::PanelsLayer(scene);
   BoostsPanel::Build(panels);
   DoubleBoostPanel::Build(panels);
