@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "ui/loading/LoadingUI.h"
 #include "ui/panels/PanelBase.h"
 
 namespace brickvale {
@@ -21,6 +23,11 @@ void PanelCommands::Register(platform::ScenarioCommands& commands) {
                       context.Print(OpenPanel());
                       return std::nullopt;
                     });
+  commands.RegisterValue("Loading", [] {
+    const LoadingUI* overlay = LoadingUI::Instance;
+    return overlay && overlay->_curtain && overlay->_curtain->enabled() ? std::string("shown")
+                                                                        : std::string("hidden");
+  });
 }
 
 }  // namespace brickvale
