@@ -142,8 +142,11 @@ void BuildSellLine(GameObject& card, CityPanel& panel) {
   Text* label = nullptr;
   platform::ui::Button& sell = PanelParts::PillButton(card, "CityPanelSellButton", {0.5f, 0.0f}, kSellAt,
                                                       kSellSize, UiPalette::kGreen, 54.0f, &label);
-  sell.SetColors(UiPalette::kGreen, UiPalette::kOrangeDeep, PanelArt::kRow);
   label->SetAutoSize(true, 32.0f, 54.0f);
+  // While moving on is not possible yet the button says how far there is to go: dimmed to an olive
+  // that its white words still read on.
+  sell.SetColors(platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, platform::Color{0.85f, 0.85f, 0.85f, 1.0f},
+                 platform::Color{0.55f, 0.5f, 0.45f, 1.0f});
   panel._sellButton = sell;
   panel._sellButtonText = *label;
   panel._sellButtonHolder = *sell.gameObject().Parent();
