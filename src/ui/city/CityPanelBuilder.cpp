@@ -20,7 +20,9 @@
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
-namespace {
+// Named, not anonymous: the interface's files are compiled several to a unit, and these names are
+// common ones.
+namespace city_panel_layout {
 
 using platform::GameObject;
 using platform::Vector2;
@@ -156,9 +158,10 @@ void BuildSellLine(GameObject& card, CityPanel& panel) {
   panel._sellInfoText = info;
 }
 
-}  // namespace
+}  // namespace city_panel_layout
 
-CityPanel& CityPanelBuilder::Build(GameObject& layer) {
+CityPanel& CityPanelBuilder::Build(platform::GameObject& layer) {
+  using namespace city_panel_layout;
   RegisterFlagTemplates();
   CityPanel& panel = PanelArt::Panel<CityPanel>(layer, "CityPanel", kCitySize, {0.0f, -40.0f});
   panel._bigFlagTemplate = kBigFlagTemplate;
