@@ -197,5 +197,23 @@ TEST_F(CityPanelTest, OpeningItWritesItsKeyAndTheStripKeepsItsPage) {
   EXPECT_EQ(Support::TextOf("CityPanelSellInfo"), "City value needed to discover\n<sprite=3>15.40m");
 }
 
+TEST_F(CityPanelTest, FlagTemplatesThatAreMissingLeaveAStripWithoutFlagsAndSaySo) {
+  StartGame();
+  Panel()._bigFlagTemplate = "NoSuchFlag";
+  Panel()._smallFlagTemplate = "NoSuchSmallFlag";
+  testing_support::LogCapture log;
+  OpenFromTheFlag();
+  EXPECT_TRUE(log.Contains("NoSuchFlag"));
+  EXPECT_TRUE(log.Contains("NoSuchSmallFlag"));
+  EXPECT_TRUE(log.Contains("[FlagsScroller] No child content found, exiting.. on CityPanelFlags"));
+  // The page is the current city's all the same, and the panel still closes.
+  EXPECT_EQ(Support::TextOf("CityPanelName"), "Pebbleton (Stonmark)");
+  EXPECT_EQ(Support::TextOf("CityPanelSellInfo"), "Current city");
+  StepSeconds(1.0);
+  ASSERT_TRUE(Support::Tap("CityPanelClose"));
+  StepSeconds(1.0);
+  EXPECT_EQ(PanelCommands::OpenPanel(), "none");
+}
+
 }  // namespace
 }  // namespace brickvale::testing

@@ -189,11 +189,12 @@ def write(kept, path):
         if line == 'press BuildingPanelBuy':
             buys += 1
             if buys == 3:
-                lines += [kept[index + 1], 'print VehiclesBuilt', 'print BusinessesBuilt', 'print HousesBuilt']
+                lines += [kept[index + 1], 'print VehiclesBuilt', 'print BusinessesBuilt', 'print HousesBuilt',
+                          'print-panel']
                 index += 2
                 continue
         if line == 'press MissionClaimButton':
-            lines += [kept[index + 1], 'print MissionsCompleted']
+            lines += [kept[index + 1], 'print MissionsCompleted', 'print-panel', 'print Money']
             index += 2
             continue
         if line.startswith('press Tier1Research') and not researched:
