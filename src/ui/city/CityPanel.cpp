@@ -225,6 +225,7 @@ void CityPanel::SetUpSellLine() {
   };
   if (IsPreviousCity()) return info("Previous city");
   if (IsCurrentCity()) return info("Current city");
+  if (!IsNextCity()) return;
   if (!page->Discovered())
     return info("City value needed to discover\n" + NumbersTools::MoneyShort(page->DiscoverValue()));
   // Whichever later city is on the page, selling moves on to the very next one.

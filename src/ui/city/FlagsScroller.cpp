@@ -48,7 +48,9 @@ void FlagsScroller::ReadItems() {
 
 float FlagsScroller::ItemWidth() const {
   if (_arrayOfElements.empty() || !_arrayOfElements.front()) return 0.0f;
-  return _arrayOfElements.front()->size().x;
+  const platform::ui::RectTransform& first = *_arrayOfElements.front();
+  // An item made this frame has not been laid out yet: its designed size stands in.
+  return first.size().x > 0.0f ? first.size().x : first.sizeDelta().x;
 }
 
 void FlagsScroller::SetUpItems() {
@@ -85,7 +87,9 @@ void FlagsScroller::Begin() {
 
 void FlagsScroller::LayOut() {
   const float width = ItemWidth();
-  const float height = _arrayOfElements.front() ? _arrayOfElements.front()->size().y : 0.0f;
+  const platform::ui::RectTransform* first = _arrayOfElements.front().Get();
+  const float laidOut = first ? first->size().y : 0.0f;
+  const float height = laidOut > 0.0f || !first ? laidOut : first->sizeDelta().y;
   _scrollingPanel->SetSizeDelta({width * static_cast<float>(_arrayOfElements.size()), height});
   float x = width / 2.0f;
   for (const auto& handle : _arrayOfElements) {
