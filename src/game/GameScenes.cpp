@@ -49,7 +49,9 @@
 #include "services/settings/SettingsManager.h"
 #include "services/social/LocalGameServices.h"
 #include "services/social/SocialManager.h"
+#include "tutorial/CityPanelGuidance.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/WorldHand.h"
 #include "ui/boosts/BoostIcon.h"
 #include "ui/boosts/BoostsInfoPanel.h"
 #include "ui/boosts/BoostsPanel.h"
@@ -167,6 +169,8 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
     if (MissionPanel* missions = button->GetComponent<MissionIcon>()->_missionPanel.Get())
       tutorial.MissionPanel = missions->_panel;
   }
+  tutorial.HandWorldImage = WorldHand::Build();
+  interface.AddComponent<CityPanelGuidance>();
   platform::GameObject& panels = PanelArt::PanelsLayer(scene);
   BoostsPanel::Build(panels);
   DoubleBoostPanel::Build(panels);

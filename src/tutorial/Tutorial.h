@@ -1,52 +1,50 @@
 #pragma once
 
-#include "economy/CityManager.h"
-#include "economy/GameManager.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
 #include "platform/Task.h"
-#include "platform/TaskWaits.h"
-#include "progression/PrestidgeManager.h"
+#include "platform/Vector3.h"
+#include "platform/tween/Tween.h"
 #include "progression/TutorialPanels.h"
 #include "progression/TutorialProgress.h"
 
 namespace brickvale {
 
+class WorldHand;
+
 // The tutorial of the first play. Its steps come with their own issue; until then it carries the
-// reference the research reminder waits on (the mission panel) and runs the sequence's frame with
-// no step in it, so everything that waits for the tutorial to be over sees it end as it starts.
+// reference the research reminder waits on (the mission panel, absent until the panels exist), the
+// hands that point the player at things, and runs the sequence's frame with no step in it, so
+// everything that waits for the tutorial to be over sees it end as it starts.
 class Tutorial : public platform::Component, public TutorialPanels, public TutorialProgress {
  public:
   static inline Tutorial* Instance = nullptr;
+  // World units between the point a world hand is shown for and its fingertip, and of its bob.
+  static constexpr float kHandAbove = 5.0f;
+  static constexpr float kHandBob = 1.0f;
+  static constexpr float kHandBobSeconds = 1.0f;
+
+  // A pointing hand over objects of the world (a WorldHand on it), and the hands pointing at the
+  // promote control; each may be absent.
+  platform::Handle<WorldHand> HandWorldImage;
+  platform::Handle<platform::GameObject> PromoteHand1;
+  platform::Handle<platform::GameObject> PromoteHand2;
+
+  // Shows the world hand kHandAbove over `position`, bobbing up by kHandBob and back for ever.
+  void ShowWorldHand(platform::Vector3 position);
+  // Hides every hand and stops the world hand's bob.
+  void HideHand();
 
  protected:
-  void Awake() override {
-    Instance = this;
-    TutorialPanels::instance = this;
-    TutorialProgress::instance = this;
-  }
+  void Awake() override;
   void Start() override { StartCoroutine(Run()); }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-    if (TutorialPanels::instance == this) TutorialPanels::instance = nullptr;
-    if (TutorialProgress::instance == this) TutorialProgress::instance = nullptr;
-  }
+  void OnDestroy() override;
 
  private:
-  platform::Task Run() {
-    co_await platform::WaitUntil([] { return GameManager::instance != nullptr; });
-    co_await platform::NextFrame{};
-    const CityManager* cities = CityManager::instance;
-    const PrestidgeManager* prestige = PrestidgeManager::instance;
-    // Only a first run's first city has a tutorial.
-    if (cities && cities->CurrentCity && prestige &&
-        (cities->CurrentCityID() != 0 || prestige->Prestiges != 0)) {
-      Done = true;
-      co_return;
-    }
-    // The sequence: a frame, then every step not yet met in turn (none so far), then it is over.
-    co_await platform::NextFrame{};
-    Done = true;
-  }
+  platform::Task Run();
+
+  platform::Tween _handBob;
 };
 
 }  // namespace brickvale

@@ -82,6 +82,8 @@ TEST_F(ColdStart, TheLoadingOverlayCoversUntilTheCityRunsThenUncoversAtOnce) {
   EXPECT_EQ(overlay._text->text(), "Loadind\nMarrowgate (Stonmark)");
   EXPECT_FLOAT_EQ(overlay._text->color().a, overlay._textVisible.a);
   EXPECT_FLOAT_EQ(overlay._curtain->color().a, overlay._curtainVisible.a);
+  EXPECT_EQ(overlay._image->color(), (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}))
+      << "the flag in its own colours";
   EXPECT_FLOAT_EQ(overlay._text->transform().LocalScale().x, 1.0f);
 
   overlay.HideLoadingMessage();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,8 +8,10 @@
 #include "camera/ZorvCam.h"
 #include "economy/BuildingTaps.h"
 #include "economy/CityFixture.h"
+#include "economy/CityFlagTaps.h"
 #include "foundation/PanelState.h"
 #include "platform/GameObject.h"
+#include "platform/Subscription.h"
 #include "platform/headless/ObjectTaps.h"
 #include "platform/input/GestureEvents.h"
 #include "platform/input/GestureRecognizer.h"
@@ -21,7 +22,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "progression/BoostsManager.h"
 #include "progression/PrestidgeManager.h"
-#include "support/LogCapture.h"
 #include "ui/hud/GUIManager.h"
 #include "world/buildings/BuildParticleObject.h"
 #include "world/buildings/InfoCone.h"
@@ -292,16 +292,13 @@ TEST_F(MapBuildingsTest, TheFlagsConeShowsOnceThePlayerMayPrestige) {
   CityManager::OnCanPrestige.Raise();
   EXPECT_TRUE(cone->activeSelf());
 
-  // Until the city panel comes, a tap on the flag says so in the log and opens nothing.
-  testing_support::LogCapture log;
+  // A tap on the flag is for the city panel, and for no building.
+  int flagTaps = 0;
+  const platform::Subscription onFlag = CityFlagTaps::OnTapped.Subscribe([&flagTaps] { ++flagTaps; });
   ZorvCam::Instance->gameObject().transform().SetPosition(flag.transform().Position());
   Step(kFrame);
   Tap("Flag");
-  const auto lines = log.Lines();
-  EXPECT_EQ(
-      std::count_if(lines.begin(), lines.end(),
-                    [](const std::string& line) { return line.find("[FlagObject]") != std::string::npos; }),
-      1);
+  EXPECT_EQ(flagTaps, 1);
   EXPECT_TRUE(taps.empty());
 }
 

@@ -70,8 +70,11 @@ constexpr char32_t kVolumeUp = 0xE050;
 constexpr char32_t kDirectionsWalk = 0xE536;
 constexpr char32_t kWbSunny = 0xE430;
 constexpr char32_t kEmojiEvents = 0xEA23;
+constexpr char32_t kArrowCircleLeft = 0xEAA7;
+constexpr char32_t kArrowCircleRight = 0xEAAA;
 
 constexpr char32_t kAngryFace = 0x1F620;
+constexpr char32_t kPointingDown = 0x1F447;
 
 constexpr IconEntry Glyph(char32_t codepoint, platform::Color color) {
   return {IconEntry::Source::Glyph, codepoint, color, ShapeKind::RoundedRect};
@@ -184,6 +187,12 @@ constexpr std::array kNames{
     NamedIcon{"flag_norrhavn", Glyph(kFlag, kBlue)},
     NamedIcon{"flag_ostreland", Glyph(kFlag, kGreen)},
     NamedIcon{"flag_valdoria", Glyph(kFlag, kGold)},
+    // A city not discovered yet flies no colour.
+    NamedIcon{"flag_unknown", Glyph(kFlag, kDisabled)},
+    // A pointing hand over something in the city, for the first steps of a new player.
+    NamedIcon{"HandPointer", Emoji(kPointingDown)},
+    NamedIcon{"ArrowLeft", Glyph(kArrowCircleLeft, kWhite)},
+    NamedIcon{"ArrowRight", Glyph(kArrowCircleRight, kWhite)},
 };
 
 // The speech bubbles' faces, set by set, as the emoji lists of the design data hold them.

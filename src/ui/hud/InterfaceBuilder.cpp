@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "ui/building/BuildingPanelBuilder.h"
+#include "ui/city/CityPanelBuilder.h"
 #include "ui/goals/ProgressionPanelsBuilder.h"
 #include "ui/hud/AnimationsManager.h"
 #include "ui/hud/Curtain.h"
@@ -214,6 +215,7 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   BuildingPanelBuilder::BuildBuildingPanel(curtain.gameObject().Root());
   ResearchPanelBuilder::BuildResearchPanel(curtain.gameObject().Root());
   ResearchPanelBuilder::BuildResearchButton(gui.gameObject());
+  CityPanelBuilder::Build(curtain.gameObject().Root());
   BuildingPanelBuilder::BuildSmallInfoPanel(BuildingPanelBuilder::BuildSmallPanel().gameObject());
   NotificationsUI::Build();
   MessageUI::Build();

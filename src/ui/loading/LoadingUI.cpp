@@ -40,7 +40,7 @@ void LoadingUI::ShowLoadingMessage(const MessageObject& messageObject) {
     } else {
       _image->SetSprite(messageObject.Image);
       _image->SetEnabled(true);
-      MessageFades::FadeTo(*_image, _textVisible, false);
+      MessageFades::FadeTo(*_image, _imageVisible, false);
       MessageFades::PopIn(_image->transform());
     }
   }
@@ -63,7 +63,7 @@ void LoadingUI::HideLoadingMessage() {
   }
   if (_image) {
     MessageFades::StopTweens(*_image);
-    MessageFades::FadeTo(*_image, _textNotVisible, true);
+    MessageFades::FadeTo(*_image, _imageNotVisible, true);
   }
   // The city shows at once; only the words and the flag linger as they fade.
   if (_curtain) _curtain->SetEnabled(false);

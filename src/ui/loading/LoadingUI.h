@@ -28,6 +28,9 @@ class LoadingUI : public platform::Component {
   platform::Color _curtainNotVisible{0.99f, 0.93f, 0.82f, 0.0f};
   platform::Color _textVisible{0.36f, 0.22f, 0.13f, 1.0f};
   platform::Color _textNotVisible{0.36f, 0.22f, 0.13f, 0.0f};
+  // The picture (a city's flag) keeps its own colours: untinted, only faded.
+  platform::Color _imageVisible{1.0f, 1.0f, 1.0f, 1.0f};
+  platform::Color _imageNotVisible{1.0f, 1.0f, 1.0f, 0.0f};
 
   // Covers the screen and shows the message: its text (none when empty), its picture (none when
   // unset) and its sound.

@@ -4,7 +4,9 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/loading/LoadingUI.h"
 #include "ui/panels/PanelBase.h"
 
 namespace brickvale {
@@ -42,6 +44,11 @@ void PanelCommands::Register(platform::ScenarioCommands& commands) {
                       context.Print(args[0] + (*shown ? " shown" : " hidden"));
                       return std::nullopt;
                     });
+  commands.RegisterValue("Loading", [] {
+    const LoadingUI* overlay = LoadingUI::Instance;
+    return overlay && overlay->_curtain && overlay->_curtain->enabled() ? std::string("shown")
+                                                                        : std::string("hidden");
+  });
 }
 
 }  // namespace brickvale

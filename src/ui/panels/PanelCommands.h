@@ -8,9 +8,11 @@
 namespace brickvale {
 
 // Scenario commands about the panels: `print-panel` prints the name of the open full-size panel, or
+// Scenario commands about the panels: `print-panel` prints the name of the open full-size panel, or
 // "none"; `print-shown NAME` prints "NAME shown" or "NAME hidden", whether an interface element of that
-// name is in sight (a HUD button that comes and goes). (A scenario opens the building panel as a finger
-// does, with `tap-object`.)
+// name is in sight (a HUD button that comes and goes); `print Loading` says whether the loading overlay
+// covers the screen ("shown" or "hidden"). (A scenario opens the building panel as a finger does, with
+// `tap-object`.)
 class PanelCommands {
  public:
   static void Register(platform::ScenarioCommands& commands);

@@ -1,8 +1,8 @@
 #include "world/buildings/FlagObject.h"
 
+#include "economy/CityFlagTaps.h"
 #include "economy/CityManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/input/GestureEvents.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -33,11 +33,12 @@ void FlagObject::Start() {
 
 void FlagObject::OnDestroy() {
   _subscriptions.clear();
+  if (Instance == this) Instance = nullptr;
 }
 
 void FlagObject::OnTap(const platform::Gesture& gesture) {
   if (!MapTap::IsFor(gesture, gameObject())) return;
-  platform::Log::Line("[FlagObject] the city panel is not in the game yet: the flag's tap opens nothing");
+  CityFlagTaps::OnTapped.Raise();
 }
 
 }  // namespace brickvale
