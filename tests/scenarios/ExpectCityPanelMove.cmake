@@ -25,3 +25,12 @@ expect(Loading 1 "hidden")
 if(NOT output MATCHES "HousesBuilt 0\nnone\nLoading hidden\n")
   message(FATAL_ERROR "a panel or the overlay was left over in the next city\n${output}")
 endif()
+
+# A day later the second daily gift is collected by a finger on its cell in the new city.
+if(NOT output MATCHES "DailyRewardButton shown\nDailyRewardPanel\nRewardsCollected 1\n")
+  message(FATAL_ERROR "the daily gift's button or panel did not open in the new city\n${output}")
+endif()
+expect(RewardsCollected 1 "2")
+if(NOT output MATCHES "DailyRewardDay2Done shown\n")
+  message(FATAL_ERROR "the collected day was not marked done\n${output}")
+endif()
