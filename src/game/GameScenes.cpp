@@ -60,6 +60,7 @@
 #include "ui/hud/InterfaceBuilder.h"
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/shop/ShopBuilder.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 
@@ -155,6 +156,7 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   DoubleBoostPanel::Build(panels);
   BoostsInfoPanel::Build(panels);
   OfflineIncomePanel::Build(panels);
+  ShopBuilder::Build(panels, gui);
   // Last on the panels' layer: it asks over every panel.
   ConfirmPopup::Build(panels);
   MultiplierInfo::Build(gui);
