@@ -22,6 +22,7 @@
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/NotificableObject.h"
 #include "ui/messages/MessageUI.h"
+#include "ui/panels/SmallPanel.h"
 
 namespace brickvale::testing {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(ProgressionScreens, ActingOnAParcelLeavesTheParcelsPanelOpen) {
   EXPECT_TRUE(parcels._panel->activeSelf());
 }
 
-TEST_F(ProgressionScreens, BuyingWithTooLittleGoldSaysSoAndKeepsThePanel) {
+TEST_F(ProgressionScreens, BuyingWithTooLittleGoldOffersTheShopAndKeepsThePanel) {
   ParcelsPanel& parcels = *ParcelsPanel::Instance;
   Unlocking(0, ParcelType::Common, TimeSpan(0, 1, 0, 0));
   Slot(1).SetParcel(ParcelType::Rare);
@@ -178,7 +179,10 @@ TEST_F(ProgressionScreens, BuyingWithTooLittleGoldSaysSoAndKeepsThePanel) {
   parcels.OpenResponse(1);
   StepSeconds(0.5);
   EXPECT_EQ(Slot(1).StoredStatus(), ParcelStatus::Locked);
-  EXPECT_EQ(shown, (std::vector<std::string>{"Not enough <sprite=13>"}));
+  // The SORRY pop-up over the panel offers the shop.
+  ASSERT_TRUE(SmallPanel::Instance->IsShown());
+  EXPECT_EQ(SmallPanel::Instance->_buttonText->text(), "To Shop");
+  EXPECT_TRUE(shown.empty());
   EXPECT_FALSE(parcels.hidden());
 }
 

@@ -4,11 +4,10 @@
 
 #include "economy/GameManager.h"
 #include "platform/TaskWaits.h"
-#include "progression/MessageObject.h"
 #include "progression/ParcelManager.h"
-#include "progression/RewardTools.h"
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/NotificableObject.h"
+#include "ui/panels/SmallPanel.h"
 
 namespace brickvale {
 namespace {
@@ -44,10 +43,10 @@ void ParcelsPanel::Open() {
 void ParcelsPanel::OpenResponse(int32_t slot) {
   ParcelManager* parcels = ParcelManager::Instance;
   if (!parcels || slot < 0 || static_cast<size_t>(slot) >= parcels->Parcels.size()) return;
-  if (parcels->ActOnSlot(parcels->Parcels[static_cast<size_t>(slot)]) ==
-      ParcelManager::SlotAction::NotEnoughGold)
-    RewardTools::ShowMessage(MessageObject("Not enough <sprite=13>", "Gold"));
+  Parcel& parcel = parcels->Parcels[static_cast<size_t>(slot)];
+  const bool goldShort = parcels->ActOnSlot(parcel) == ParcelManager::SlotAction::NotEnoughGold;
   Open();
+  if (goldShort && SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(parcel.InstantBuyPrice());
 }
 
 void ParcelsPanel::Hide() {
