@@ -62,15 +62,19 @@ platform::Task GoldRewardAnimation::Burst(platform::Handle<platform::ui::Image> 
   if (coin) coin->gameObject().SetActive(false);
 }
 
-GoldRewardAnimation& GoldRewardAnimation::Build(int coins) {
+GoldRewardAnimation& GoldRewardAnimation::Build(int count) {
   platform::ui::Canvas& canvas = platform::ui::UiBuilder::CreateCanvas("GoldRewardCanvas", kCanvasOrder);
   platform::GameObject& root = canvas.gameObject();
-  platform::ui::RectTransform& start = platform::ui::UiBuilder::CreateRect(root, "GoldRewardStart");
+  // The coins' local origin is the screen's centre, the middle of the square they land in.
+  platform::ui::RectTransform& centre = platform::ui::UiBuilder::CreateRect(root, "GoldRewardCoins");
+  centre.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  platform::GameObject& coins = centre.gameObject();
+  platform::ui::RectTransform& start = platform::ui::UiBuilder::CreateRect(coins, "GoldRewardStart");
   start.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {kCoinSize, kCoinSize});
   std::vector<platform::Handle<platform::ui::Image>> images;
-  for (int i = 0; i < coins; ++i) {
+  for (int i = 0; i < count; ++i) {
     platform::ui::Image& coin = platform::ui::UiBuilder::CreateImage(
-        root, "GoldRewardCoin" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {kCoinSize, kCoinSize},
+        coins, "GoldRewardCoin" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {kCoinSize, kCoinSize},
         platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, "Gold");
     coin.SetPreserveAspect(true);
     coin.SetRaycastTarget(false);

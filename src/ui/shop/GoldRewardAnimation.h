@@ -36,8 +36,8 @@ class GoldRewardAnimation : public platform::Component {
   // The coins for a reward of `value` gold.
   void Play(double value);
 
-  // The canvas with the coins (`coins` of them) over the screen's centre, wired and woken.
-  static GoldRewardAnimation& Build(int coins);
+  // The canvas with `count` coins over the screen's centre.
+  static GoldRewardAnimation& Build(int count);
 
  protected:
   void Awake() override;

@@ -65,8 +65,11 @@ platform::ui::Button& ButtonNamed(GameObject& parent, const std::string& name) {
 Text& TitleBand(GameObject& card, const std::string& name, float width) {
   PanelParts::Plate(card, name + "Band", {0.5f, 1.0f}, {0.0f, 0.0f}, {width, 150.0f}, UiPalette::kOrange,
                     56.0f);
-  return PanelArt::Label(card, name + "Title", {0.5f, 1.0f}, {0.0f, -28.0f}, {width - 300.0f, 96.0f}, 68.0f,
-                         UiPalette::kLight, true);
+  // Clear of the close button in the corner: a long title shrinks.
+  Text& title = PanelArt::Label(card, name + "Title", {0.5f, 1.0f}, {0.0f, -28.0f}, {width - 300.0f, 96.0f},
+                                68.0f, UiPalette::kLight, true);
+  title.SetAutoSize(true, 40.0f, 68.0f);
+  return title;
 }
 
 SmallOffer& BuildTile(GameObject& card, const std::string& name, OfferType type, Vector2 anchor,
@@ -182,7 +185,7 @@ OfferElement& BuildOfferLine(GameObject& list, int index) {
 }
 
 SpecialOffersPanel& BuildSpecialOffersPanel(GameObject& layer) {
-  constexpr Vector2 kSize{940.0f, 1400.0f};
+  constexpr Vector2 kSize{940.0f, 1300.0f};
   auto& panel = PanelArt::Panel<SpecialOffersPanel>(layer, "SpecialOffersPanel", kSize, {0.0f, -90.0f});
   GameObject& card = *panel._panel;
   panel._title = TitleBand(card, "SpecialOffer", kSize.x);
@@ -216,7 +219,7 @@ SpecialOffersPanel& BuildSpecialOffersPanel(GameObject& layer) {
     panel._offerElements.push_back(BuildOfferLine(list.gameObject(), static_cast<int>(i)));
 
   platform::ui::RectTransform& end = UiBuilder::CreateRect(card, "SpecialOfferEnd");
-  end.Place({0.5f, 0.0f}, {0.0f, 250.0f}, {840.0f, 70.0f});
+  end.Place({0.5f, 0.0f}, {0.0f, 236.0f}, {840.0f, 70.0f});
   panel._endOffer = end.gameObject();
   panel._endOfferText = PanelArt::Label(end.gameObject(), "SpecialOfferEndText", {0.5f, 0.5f}, {},
                                         {840.0f, 70.0f}, 44.0f, UiPalette::kInk, false);
