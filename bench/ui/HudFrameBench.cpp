@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/InterfaceDrawing.h"
 #include "ui/hud/Curtain.h"
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/InterfaceBuilder.h"
@@ -98,20 +99,13 @@ struct Hud {
   }
 };
 
-uint64_t MeshRebuilds() {
-  uint64_t total = 0;
-  for (const platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases())
-    total += canvas->meshRebuilds();
-  return total;
-}
-
 // A whole frame of the interface: the engine's frame (tweens, refreshers, layout) and the draw lists
 // the renderer is handed, with the money label new every frame.
 void BM_HudAndOpenPanelFrame(benchmark::State& state) {
   Hud hud;
   hud.Build();
   brickvale::GUIManager& gui = *brickvale::GUIManager::Instance;
-  const uint64_t rebuildsBefore = MeshRebuilds();
+  const uint64_t rebuildsBefore = brickvale::InterfaceDrawing::MeshRebuilds();
   double money = 12.34e6;
   for (auto _ : state) {
     money += 12345.0;  // a new "x.xxm" every frame
@@ -119,7 +113,8 @@ void BM_HudAndOpenPanelFrame(benchmark::State& state) {
     hud.Step();
   }
   state.counters["graphicsRebuiltPerFrame"] =
-      static_cast<double>(MeshRebuilds() - rebuildsBefore) / static_cast<double>(state.iterations());
+      static_cast<double>(brickvale::InterfaceDrawing::MeshRebuilds() - rebuildsBefore) /
+      static_cast<double>(state.iterations());
   state.counters["interfaceTriangles"] = static_cast<double>(hud.renderer.stats().interfaceTriangles);
 }
 BENCHMARK(BM_HudAndOpenPanelFrame)->Unit(benchmark::kMicrosecond);
@@ -134,9 +129,7 @@ void BM_HudAndOpenPanelDrawLists(benchmark::State& state) {
   for (auto _ : state) {
     money += 12345.0;  // a new "x.xxm" every frame
     gui.moneyText->SetText(brickvale::NumbersTools::MoneyShort(money));
-    for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) {
-      benchmark::DoNotOptimize(canvas->BuildDrawList().generation());
-    }
+    brickvale::InterfaceDrawing::DrawInterface();
   }
 }
 BENCHMARK(BM_HudAndOpenPanelDrawLists)->Unit(benchmark::kMicrosecond);

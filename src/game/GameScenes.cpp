@@ -1,5 +1,6 @@
 #include "game/GameScenes.h"
 
+#include <memory>
 #include <numeric>
 #include <string>
 
@@ -34,6 +35,7 @@
 #include "progression/DailyRewardManager.h"
 #include "progression/DailyRewardsData.h"
 #include "progression/GiftsManager.h"
+#include "progression/LeaderboardReporter.h"
 #include "progression/MissionsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
@@ -45,6 +47,8 @@
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
 #include "services/settings/SettingsManager.h"
+#include "services/social/LocalGameServices.h"
+#include "services/social/SocialManager.h"
 #include "tutorial/Tutorial.h"
 #include "ui/boosts/BoostIcon.h"
 #include "ui/boosts/BoostsInfoPanel.h"
@@ -54,18 +58,27 @@
 #include "ui/boosts/MultiplierInfo.h"
 #include "ui/boosts/OfflineIncomePanel.h"
 #include "ui/boosts/RunningBonusIcon.h"
+#include "ui/daily/DailyRewardButton.h"
+#include "ui/daily/DailyRewardPanel.h"
+#include "ui/daily/ICRewardTexts.h"
 #include "ui/goals/MissionIcon.h"
 #include "ui/goals/MissionPanel.h"
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/InterfaceBuilder.h"
+#include "ui/leaderboards/LeaderboardPanel.h"
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/settings/SettingsIcon.h"
+#include "ui/settings/SettingsPanel.h"
 #include "ui/shop/ShopBuilder.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 
 namespace brickvale {
 namespace {
+
+// Packages seldom land more than a few at a time.
+constexpr int kRewardTextLabels = 5;
 
 template <typename T>
 void AddChild(platform::GameObject& parent, const char* name) {
@@ -132,6 +145,9 @@ void GameScenes::BuildManagers(platform::Scene& scene) {
   data.TouchPickableLayers = platform::Physics::kAllLayers;
   data.DailyRewards = std::string(DailyRewardsData::kResourceName);
   managers.AddComponent<SettingsManager>();
+  // The local leaderboards file each score under the run the loaded city counts.
+  SocialManager::Install(
+      std::make_unique<LocalGameServices>(SocialManager::Leaderboards(), LeaderboardReporter::CurrentRun));
   AddChild<AudioSourcePoolManager>(managers, "AudioSourcePoolManager");
   AddChild<SfxManager>(managers, "SfxManager");
   AddChild<AudioManager>(managers, "AudioManager");
@@ -156,6 +172,9 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   DoubleBoostPanel::Build(panels);
   BoostsInfoPanel::Build(panels);
   OfflineIncomePanel::Build(panels);
+  SettingsPanel& settings = SettingsPanel::Build(panels);
+  LeaderboardPanel::Build(panels);
+  DailyRewardPanel::Build(panels);
   ShopBuilder::Build(panels, gui);
   // Last on the panels' layer: it asks over every panel.
   ConfirmPopup::Build(panels);
@@ -163,6 +182,9 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   RunningBonusIcon::Build(gui);
   BoostIcon::Build(gui);
   DoublerIcon::Build(gui);
+  SettingsIcon::Build(gui.gameObject(), settings);
+  DailyRewardButton::Build(gui);
+  ICRewardTexts::Build(gui.gameObject(), kRewardTextLabels);
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
@@ -188,6 +210,7 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
   AddChild<GiftsManager>(saveables, "GiftsManager");
   AddChild<SpecialOffersManager>(saveables, "SpecialOffersManager");
   AddChild<DailyRewardManager>(saveables, "DailyRewardManager");
+  scene.CreateObject("LeaderboardReporter").AddComponent<LeaderboardReporter>();
   auto& buildings = scene.CreateObject("BuildingsManager").AddComponent<BuildingsManager>();
   try {
     CityMap map = CityMap::Load(CityMap::DefaultFile(city.ID));

@@ -112,7 +112,7 @@ bool DailyReward::Give() const {
         upgrades->UpgradeEpic(granted);
         messages.push_back(Message(granted.Description, upgrades->IconByUpgrade(granted.ID, true)));
       }
-      RewardTools::ShowMessages(std::move(messages));
+      RewardTools::ShowMessages(messages);
       return true;
     }
     case GiftType::CustomEpic: {

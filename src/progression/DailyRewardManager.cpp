@@ -60,11 +60,14 @@ void DailyRewardManager::GiveReward() {
   OnRewardCollected.Raise();
 }
 
+std::string DailyRewardManager::ResourceName() {
+  return Data::Instance && !Data::Instance->DailyRewards.empty()
+             ? Data::Instance->DailyRewards
+             : std::string(DailyRewardsData::kResourceName);
+}
+
 void DailyRewardManager::OnSaveLoaded() {
-  const std::string resource = Data::Instance && !Data::Instance->DailyRewards.empty()
-                                   ? Data::Instance->DailyRewards
-                                   : std::string(DailyRewardsData::kResourceName);
-  _dailyRewards = AssetRegistry::Load<DailyRewardsData>(resource).DailyRewards;
+  _dailyRewards = AssetRegistry::Load<DailyRewardsData>(ResourceName()).DailyRewards;
   const auto count = static_cast<int32_t>(_dailyRewards.size());
   if (RewardsCollected < 0 || RewardsCollected > count) {
     platform::Log::Line("[DailyRewardManager] Saved RewardsCollected " + std::to_string(RewardsCollected) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/ISaveable.h"
@@ -39,8 +40,9 @@ class DailyRewardManager : public platform::Component, public ISaveable {
   // (a clock set back, an edited save) is taken as now when loaded, so the wait never exceeds 24 hours.
   platform::DateTime LastRewardCollectedTime = platform::DateTime::MinValue();
 
-  // The sequence of the asset that the scene's Data names (DailyRewardsData when none does); empty
-  // before the save has loaded.
+  // The asset the sequence comes from: the one the scene's Data names, DailyRewardsData when none does.
+  static std::string ResourceName();
+  // The sequence of that asset; empty before the save has loaded.
   const std::vector<DailyReward>& DailyRewards() const { return _dailyRewards; }
   // The gift at index `day`; nullptr outside the sequence.
   const DailyReward* RewardByDay(int32_t day) const;

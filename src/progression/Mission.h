@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "progression/ICReward.h"
 #include "progression/MissionType.h"
@@ -23,7 +24,7 @@ struct Mission {
 
   Mission() = default;
   Mission(int32_t id, brickvale::MissionType missionType, double target, ICReward reward)
-      : ID(id), MissionType(missionType), Target(target), Reward(reward) {}
+      : ID(id), MissionType(missionType), Target(target), Reward(std::move(reward)) {}
 
   // One record of the mission list: ID, MissionType (by name), Target (more than 0) and Reward
   // (RewardType by name and Value). A Gold, Boost or SpecialDelivery value must be a whole number.

@@ -180,7 +180,7 @@ bool ParcelManager::OpenParcel(Parcel& parcel) {
     messages.emplace_back(std::move(text), RewardTools::MultiplierSprite(*boost), PanelSound());
   }
   parcel.ParcelType = ParcelType::Empty;
-  RewardTools::ShowMessages(std::move(messages));
+  RewardTools::ShowMessages(messages);
   OpenedParcels = Counters::Add(OpenedParcels, 1);
   std::string line = "OpenedParcels ";
   line += std::to_string(OpenedParcels);

@@ -42,10 +42,10 @@ std::string RewardTools::MultiplierSprite(const MultiplierBoost& boost) {
 void RewardTools::ShowMessage(MessageObject message) {
   std::vector<MessageObject> messages;
   messages.push_back(std::move(message));
-  ShowMessages(std::move(messages));
+  ShowMessages(messages);
 }
 
-void RewardTools::ShowMessages(std::vector<MessageObject> messages) {
+void RewardTools::ShowMessages(const std::vector<MessageObject>& messages) {
   MessageCard::OnShowMessages.Raise(messages);
 }
 

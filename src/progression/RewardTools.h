@@ -27,7 +27,7 @@ class RewardTools {
   static std::string MultiplierSprite(const MultiplierBoost& boost);
   // On the message card, when there is one: handed in through MessageCard.
   static void ShowMessage(MessageObject message);
-  static void ShowMessages(std::vector<MessageObject> messages);
+  static void ShowMessages(const std::vector<MessageObject>& messages);
   // A reward amount as a whole number: truncated, held within the int32 range; NaN gives 0.
   static int32_t ToInt(double value);
   // A whole amount without decimals ("6"), rounded; NaN and infinities give "0".

@@ -11,9 +11,9 @@
 
 namespace brickvale {
 
-// The tutorial of the first play. It comes with its own issue; until then it carries the reference
-// the research reminder waits on (the mission panel) and says when it is over: at once outside a
-// first run's first city, else once its sequence has run, which has no steps yet.
+// The tutorial of the first play. Its steps come with their own issue; until then it carries the
+// reference the research reminder waits on (the mission panel) and runs the sequence's frame with
+// no step in it, so everything that waits for the tutorial to be over sees it end as it starts.
 class Tutorial : public platform::Component, public TutorialPanels, public TutorialProgress {
  public:
   static inline Tutorial* Instance = nullptr;
@@ -34,11 +34,17 @@ class Tutorial : public platform::Component, public TutorialPanels, public Tutor
  private:
   platform::Task Run() {
     co_await platform::WaitUntil([] { return GameManager::instance != nullptr; });
-    co_await platform::NextFrame();
+    co_await platform::NextFrame{};
     const CityManager* cities = CityManager::instance;
-    const bool firstRun = cities && cities->CurrentCity && cities->CurrentCityID() == 0 &&
-                          PrestidgeManager::instance && PrestidgeManager::instance->Prestiges == 0;
-    if (firstRun) co_await platform::NextFrame();  // the sequence starts a frame later
+    const PrestidgeManager* prestige = PrestidgeManager::instance;
+    // Only a first run's first city has a tutorial.
+    if (cities && cities->CurrentCity && prestige &&
+        (cities->CurrentCityID() != 0 || prestige->Prestiges != 0)) {
+      Done = true;
+      co_return;
+    }
+    // The sequence: a frame, then every step not yet met in turn (none so far), then it is over.
+    co_await platform::NextFrame{};
     Done = true;
   }
 };

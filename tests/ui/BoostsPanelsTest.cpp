@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "economy/CityFixture.h"
 #include "foundation/NumbersTools.h"
 #include "foundation/ZorvTime.h"
 #include "platform/TaskScheduler.h"
@@ -12,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/MultipliersManager.h"
-#include "ui/HeldAdvertisementService.h"
+#include "ui/HeldAdsCity.h"
 #include "ui/boosts/BoostCashElement.h"
 #include "ui/boosts/BoostIcon.h"
 #include "ui/boosts/BoostMultiplierElement.h"
@@ -25,7 +23,6 @@
 #include "ui/boosts/MultipliersSetup.h"
 #include "ui/boosts/RunningBonusIcon.h"
 #include "ui/hud/NotificableObject.h"
-#include "ui/messages/MessageUI.h"
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/SmallPanel.h"
 #include "ui/shop/ShopPanel.h"
@@ -35,23 +32,11 @@ namespace {
 
 // The whole game in its first city with the first buildings bought, an ad network the test holds,
 // and the messages the player is told.
-class BoostsPanels : public CityFixture {
+class BoostsPanels : public HeldAdsCity {
  protected:
   void SetUp() override {
-    CityFixture::SetUp();
-    auto held = std::make_unique<HeldAdvertisementService>();
-    ads = held.get();
-    previous = IAdvertisementService::Install(std::move(held));
-    StartGame();
+    HeldAdsCity::SetUp();
     BuyFirstBuildings();
-    messages = MessageUI::OnMessagesShown.Subscribe([this](const std::vector<MessageObject>& shown) {
-      for (const MessageObject& message : shown) told.push_back(message);
-    });
-  }
-  void TearDown() override {
-    messages.Reset();
-    CityFixture::TearDown();
-    IAdvertisementService::Install(std::move(previous));
   }
 
   // Opens the shop and returns the row of the boost with that id.
@@ -67,16 +52,6 @@ class BoostsPanels : public CityFixture {
   static MultiplierBoost& Boost(int32_t id) { return *MultipliersManager::Instance->BoostById(id); }
   static ConfirmPopup& Popup() { return *ConfirmPopup::Instance; }
   static SmallPanel& Sorry() { return *SmallPanel::Instance; }
-  std::vector<std::string> Told() const {
-    std::vector<std::string> texts;
-    for (const MessageObject& message : told) texts.push_back(message.Message);
-    return texts;
-  }
-
-  HeldAdvertisementService* ads = nullptr;
-  std::unique_ptr<IAdvertisementService> previous;
-  std::vector<MessageObject> told;
-  platform::Subscription messages;
 };
 
 TEST_F(BoostsPanels, AProfitBoostRowShowsItsStock) {
@@ -133,7 +108,7 @@ TEST_F(BoostsPanels, BuyingAProfitBoostAsksFirstAndTestsTheGoldAgain) {
   // Spent elsewhere while the question was up: nothing is bought.
   Gold().Gold = 5;
   Popup().ButtonClick();
-  EXPECT_EQ(Told(), std::vector<std::string>{"Not enough <sprite=13>"});
+  EXPECT_EQ(ToldTexts(), std::vector<std::string>{"Not enough <sprite=13>"});
   EXPECT_EQ(Gold().Gold, 5);
   EXPECT_TRUE(MultipliersManager::Instance->ActiveMultipliers().empty());
 
@@ -143,7 +118,7 @@ TEST_F(BoostsPanels, BuyingAProfitBoostAsksFirstAndTestsTheGoldAgain) {
   Popup().ButtonClick();
   EXPECT_EQ(Gold().Gold, 0);
   ASSERT_EQ(MultipliersManager::Instance->ActiveMultipliers().size(), 1u);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Bought:\n" + Boost(0).MultiplierStringWhite()});
+  EXPECT_EQ(ToldTexts(), std::vector<std::string>{"Bought:\n" + Boost(0).MultiplierStringWhite()});
 }
 
 TEST_F(BoostsPanels, UsingAnOwnedBoostStartsItWithoutGold) {
@@ -180,7 +155,7 @@ TEST_F(BoostsPanels, InstantCashIsTheBaseIncomeOfItsMinutes) {
   Popup().ButtonClick();
   EXPECT_DOUBLE_EQ(Game().Money, before + 36000.0);
   EXPECT_EQ(Gold().Gold, 5);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Bought:\n<sprite=3>36,000.00"});
+  EXPECT_EQ(ToldTexts(), std::vector<std::string>{"Bought:\n<sprite=3>36,000.00"});
 }
 
 TEST_F(BoostsPanels, NoInstantCashIsSoldWhileTheCityEarnsNothing) {

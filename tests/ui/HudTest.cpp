@@ -4,6 +4,7 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/NumbersTools.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -108,22 +109,47 @@ TEST_F(Hud, TheParcelsButtonCarriesABadge) {
   EXPECT_EQ(badge->text(), "");
 }
 
-TEST_F(Hud, TheCurtainShowsTheMoneyAndItsRate) {
+TEST_F(Hud, TheCurtainShowsTheHudsFiguresInTheSameFrameFromFadeInToFadeOut) {
   StartGame();
   BuyFirstBuildings();
   for (int i = 0; i < 5; ++i) People().PromoteTown();
   Curtain* curtain = platform::GameObject::Find("Curtain")->GetComponent<Curtain>();
+  Game().AddMoney(1000.0);  // the income of a tick shows in the cents
+  StepSeconds(1.0);         // the HUD's income label has its first figure
+  // Its copy lies over the HUD's labels: any frame in which the two differ shows a ghost figure.
+  int moneyChanges = 0;
+  int framesApart = 0;
+  std::string lastMoney = Gui().moneyText->text();
+  auto expectSameFigures = [&](int frames, const char* phase) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step(kFrame);
+      if (curtain->_text->text() != Gui().moneyText->text() ||
+          curtain->_moneysec->text() != Gui().earningsPerSecText->text()) {
+        ++framesApart;
+        ADD_FAILURE() << phase << ", frame " << frame << ": the curtain shows " << curtain->_text->text()
+                      << " and " << curtain->_moneysec->text() << ", the HUD " << Gui().moneyText->text()
+                      << " and " << Gui().earningsPerSecText->text();
+        if (framesApart > 3) return;
+      }
+      if (Gui().moneyText->text() != lastMoney) ++moneyChanges;
+      lastMoney = Gui().moneyText->text();
+    }
+  };
   curtain->CurtainOn();
-  StepSeconds(0.5);
+  expectSameFigures(120, "up");
   EXPECT_TRUE(curtain->refresherRunning());
-  // A sum the income of a few frames does not change in the short notation.
+  ASSERT_GT(moneyChanges, 20) << "the money must move for the figures to be compared";
   Game().AddMoney(1234567.0 - Game().Money);
-  StepSeconds(0.3);
+  Step(kFrame);
   EXPECT_EQ(curtain->_text->text(), "<sprite=3>1.23m");
-  // The base income, where the HUD's label uses the computed one: the two agree here.
-  const double rate =
-      BoostsManager::Instance->BoostValue() * Game().MoneyPerSec() * Businesses().CurrentBonusPerRunning();
-  EXPECT_EQ(curtain->_moneysec->text(), NumbersTools::MoneyShort(rate) + "/sec");
+
+  curtain->CurtainOff();
+  EXPECT_FALSE(curtain->refresherRunning());
+  Step(kFrame);
+  ASSERT_GT(curtain->_canvasGroup->alpha(), 0.0f) << "still fading out";
+  moneyChanges = 0;
+  expectSameFigures(6, "fading out");
+  EXPECT_GT(moneyChanges, 0);
 }
 
 TEST_F(Hud, ReadersSkipTheirStepWhileTheCityIsAway) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "economy/CityFixture.h"
 #include "foundation/ZorvTime.h"
 #include "platform/TaskScheduler.h"
 #include "platform/input/GestureEvents.h"
@@ -14,11 +12,10 @@
 #include "progression/OfflineManager.h"
 #include "services/ads/IAdvertisementService.h"
 #include "services/ads/ScriptedAdvertisementService.h"
-#include "ui/HeldAdvertisementService.h"
+#include "ui/HeldAdsCity.h"
 #include "ui/boosts/OfflineIncomePanel.h"
 #include "ui/hud/Curtain.h"
 #include "ui/hud/GUIManager.h"
-#include "ui/messages/MessageUI.h"
 #include "ui/panels/ConfirmPopup.h"
 
 namespace brickvale::testing {
@@ -28,28 +25,16 @@ using platform::TimeSpan;
 
 // The whole game in its first city earning 10 a second, with an offline reward of an hour and a half
 // to show on the return.
-class OfflinePanel : public CityFixture {
+class OfflinePanel : public HeldAdsCity {
  protected:
   void SetUp() override {
-    CityFixture::SetUp();
-    auto held = std::make_unique<HeldAdvertisementService>();
-    ads = held.get();
-    previous = IAdvertisementService::Install(std::move(held));
-    StartGame();
+    HeldAdsCity::SetUp();
     BuyFirstBuildings();
     Houses().Houses[0].BaseCapacity = 1000;
     Houses().Houses[0].PeopleCount = 300;
     Businesses().Businesses[0].BaseCapacity = 10;
     Vehicles().Vehicles[0].BaseCapacity = 10;
     ASSERT_DOUBLE_EQ(Game().MoneyPerSec(), 10.0);
-    messages = MessageUI::OnMessagesShown.Subscribe([this](const std::vector<MessageObject>& shown) {
-      for (const MessageObject& message : shown) told.push_back(message.Message);
-    });
-  }
-  void TearDown() override {
-    messages.Reset();
-    CityFixture::TearDown();
-    IAdvertisementService::Install(std::move(previous));
   }
 
   // Back after `seconds` away; steps until the panel has slid in.
@@ -70,11 +55,6 @@ class OfflinePanel : public CityFixture {
     ADD_FAILURE() << "no Money record in the save";
     return 0.0;
   }
-
-  HeldAdvertisementService* ads = nullptr;
-  std::unique_ptr<IAdvertisementService> previous;
-  std::vector<std::string> told;
-  platform::Subscription messages;
 };
 
 TEST_F(OfflinePanel, AReturnWithEarningsOpensThePanelWithItsTexts) {
@@ -136,7 +116,7 @@ TEST_F(OfflinePanel, AVideoThatFailsOrNeverStartsLeavesTheRewardToDouble) {
     Panel().DoubleUpClick();
     if (c.startsShows) ads->Finish(c.watched);
     EXPECT_FALSE(Panel().WatchingAd());
-    EXPECT_EQ(told, std::vector<std::string>{"Error! Ad not finished"});
+    EXPECT_EQ(ToldTexts(), std::vector<std::string>{"Error! Ad not finished"});
     EXPECT_TRUE(Away().CanDouble);
     EXPECT_TRUE(Reacts()) << "the player may try again";
     EXPECT_EQ(Text(Panel()._doubleUpText), "Watch  <sprite=17>\nand double up");

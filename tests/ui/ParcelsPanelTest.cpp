@@ -4,15 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/CityFixture.h"
 #include "foundation/ZorvTime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/MissionsManager.h"
 #include "progression/ParcelManager.h"
 #include "progression/PrestidgeManager.h"
 #include "services/ads/ScriptedAdvertisementService.h"
 #include "tutorial/Tutorial.h"
+#include "ui/HeldAdsCity.h"
 #include "ui/goals/MissionPanel.h"
 #include "ui/goals/ParcelElement.h"
 #include "ui/goals/ParcelIcon.h"
@@ -21,7 +22,6 @@
 #include "ui/goals/PrestidgePanel.h"
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/NotificableObject.h"
-#include "ui/messages/MessageUI.h"
 #include "ui/panels/SmallPanel.h"
 
 namespace brickvale::testing {
@@ -39,19 +39,8 @@ platform::GameObject* Find(platform::GameObject& root, std::string_view name) {
 
 // The whole game in its first city, with the interface the executable builds; the message cards the
 // player is shown are collected.
-class ProgressionScreens : public CityFixture {
+class ProgressionScreens : public HeldAdsCity {
  protected:
-  void SetUp() override {
-    CityFixture::SetUp();
-    StartGame();
-    _onMessages = MessageUI::OnMessagesShown.Subscribe([this](const std::vector<MessageObject>& messages) {
-      for (const MessageObject& message : messages) shown.push_back(message.Message);
-    });
-  }
-  void TearDown() override {
-    IAdvertisementService::Install(nullptr);
-    CityFixture::TearDown();
-  }
   static ParcelManager& Manager() { return *ParcelManager::Instance; }
   static Parcel& Slot(int index) { return Manager().Parcels[static_cast<size_t>(index)]; }
   static Parcel& Unlocking(int index, ParcelType type, TimeSpan left) {
@@ -79,11 +68,6 @@ class ProgressionScreens : public CityFixture {
     panel.Show();
     StepSeconds(0.5);
   }
-
-  std::vector<std::string> shown;
-
- private:
-  platform::Subscription _onMessages;
 };
 
 TEST_F(ProgressionScreens, SlotButtonsAndTitlesFollowTheParcel) {
@@ -170,20 +154,90 @@ TEST_F(ProgressionScreens, ActingOnAParcelLeavesTheParcelsPanelOpen) {
   EXPECT_TRUE(parcels._panel->activeSelf());
 }
 
-TEST_F(ProgressionScreens, BuyingWithTooLittleGoldOffersTheShopAndKeepsThePanel) {
+TEST_F(ProgressionScreens, BuyingGoesThroughTheInformationPanelAndTooLittleGoldBringsTheSorryPopUp) {
   ParcelsPanel& parcels = *ParcelsPanel::Instance;
+  ParcelInfoPanel& info = *ParcelInfoPanel::Instance;
+  SmallPanel& popUp = *SmallPanel::Instance;
   Unlocking(0, ParcelType::Common, TimeSpan(0, 1, 0, 0));
   Slot(1).SetParcel(ParcelType::Rare);
   Gold().Gold = 0;
   Open(parcels);
-  parcels.OpenResponse(1);
+  // The gold price on the slot asks first, on the information panel: the tap itself spends nothing.
+  Press(parcels, "ParcelButton1");
+  StepSeconds(0.5);
+  EXPECT_FALSE(info.hidden());
+  EXPECT_EQ(TextOf(info, "ParcelInfoButtonText"), "Unlock now\n<sprite=13> 240");
+  Press(info, "ParcelInfoButton");
   StepSeconds(0.5);
   EXPECT_EQ(Slot(1).StoredStatus(), ParcelStatus::Locked);
-  // The SORRY pop-up over the panel offers the shop.
-  ASSERT_TRUE(SmallPanel::Instance->IsShown());
-  EXPECT_EQ(SmallPanel::Instance->_buttonText->text(), "To Shop");
-  EXPECT_TRUE(shown.empty());
+  ASSERT_TRUE(popUp.IsShown());
+  EXPECT_EQ(popUp._title->text(), "SORRY");
+  EXPECT_EQ(popUp._bottomText->text(), "Not enough <sprite=13>");
+  EXPECT_EQ(popUp._buttonText->text(), "To Shop");
+  EXPECT_FALSE(parcels.hidden()) << "the slots stay under the pop-up";
+  popUp.Hide();
+
+  // With the gold, the same two taps buy it.
+  Gold().Gold = 300;
+  Press(parcels, "ParcelButton1");
+  StepSeconds(0.5);
+  Press(info, "ParcelInfoButton");
+  StepSeconds(0.5);
+  EXPECT_EQ(Slot(1).StoredStatus(), ParcelStatus::Unlocked);
+  EXPECT_EQ(Gold().Gold, 60);
+  EXPECT_FALSE(popUp.IsShown());
   EXPECT_FALSE(parcels.hidden());
+}
+
+TEST_F(ProgressionScreens, TheVideoSpeedUpAsksFirstAndTakesTimeOffOnlyForAWatchedVideo) {
+  ParcelsPanel& parcels = *ParcelsPanel::Instance;
+  SmallPanel& popUp = *SmallPanel::Instance;
+  Parcel& parcel = Unlocking(0, ParcelType::Epic, TimeSpan(0, 3, 0, 0));
+  Open(parcels);
+  const platform::DateTime start = parcel.StartUnlockingTime;
+
+  // Closing the question asks for no video.
+  Press(parcels, "ParcelReduceButton0");
+  StepSeconds(0.5);
+  ASSERT_TRUE(popUp.IsShown());
+  EXPECT_EQ(popUp._title->text(), "Unlocking time");
+  EXPECT_EQ(popUp._topText->text(), "");
+  EXPECT_EQ(popUp._bottomText->text(), "Watch <sprite=17> and reduce unlocking time by 45m");
+  EXPECT_EQ(popUp._buttonText->text(), "-45m<sprite=16>");
+  EXPECT_EQ(popUp._image->sprite(), Manager().ImageByParcel(parcel));
+  popUp.Hide();
+  EXPECT_FALSE(ads->pending) << "no video before the player confirms";
+
+  struct Case {
+    const char* name;
+    bool watched;
+    int reduces;
+    const char* told;
+  };
+  for (const Case& c : {Case{"NotWatched", false, 0, "Error! Ad not finished"},
+                        Case{"Watched", true, 1, "-45m<sprite=16>"}}) {
+    SCOPED_TRACE(c.name);
+    told.clear();
+    Press(parcels, "ParcelReduceButton0");
+    StepSeconds(0.5);
+    popUp.ButtonClick();
+    EXPECT_FALSE(popUp.IsShown());
+    ASSERT_TRUE(ads->pending) << "the confirmed question asks for the video";
+    ads->Finish(c.watched);
+    EXPECT_EQ(parcel.Reduces, c.reduces);
+    EXPECT_EQ(parcel.StartUnlockingTime, start - TimeSpan::FromSeconds(45.0 * 60.0 * c.reduces));
+    EXPECT_EQ(ToldTexts(), std::vector<std::string>{c.told});
+    StepSeconds(2.0);
+  }
+
+  // A video that will not start says so at once.
+  ads->startsShows = false;
+  told.clear();
+  Press(parcels, "ParcelReduceButton0");
+  StepSeconds(0.5);
+  popUp.ButtonClick();
+  EXPECT_EQ(parcel.Reduces, 1);
+  EXPECT_EQ(ToldTexts(), std::vector<std::string>{"Error! Ad not finished"});
 }
 
 TEST_F(ProgressionScreens, AnUnlockingThatEndsWhileThePanelIsClosedRaisesTheBadgeOnce) {

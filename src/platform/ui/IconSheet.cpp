@@ -64,6 +64,12 @@ constexpr char32_t kRedeem = 0xE8B1;
 constexpr char32_t kInfo = 0xE88E;
 constexpr char32_t kLocationCity = 0xE7F1;
 constexpr char32_t kFlag = 0xE153;
+constexpr char32_t kSettings = 0xE8B8;
+constexpr char32_t kMusicNote = 0xE405;
+constexpr char32_t kVolumeUp = 0xE050;
+constexpr char32_t kDirectionsWalk = 0xE536;
+constexpr char32_t kWbSunny = 0xE430;
+constexpr char32_t kEmojiEvents = 0xEA23;
 
 constexpr char32_t kAngryFace = 0x1F620;
 
@@ -166,6 +172,13 @@ constexpr std::array kNames{
     NamedIcon{"ButtonSmallWhite", Box(kWhite)},
     NamedIcon{"CellWhite", Box(kWhite)},
     NamedIcon{"MadEmoji", Emoji(kAngryFace)},
+    // The settings button, the settings' four switches and the leaderboards.
+    NamedIcon{"Settings", Glyph(kSettings, kBrown)},
+    NamedIcon{"Music", Glyph(kMusicNote, kPink)},
+    NamedIcon{"SoundEffects", Glyph(kVolumeUp, kBlue)},
+    NamedIcon{"Pedestrians", Glyph(kDirectionsWalk, kGreen)},
+    NamedIcon{"Sun", Glyph(kWbSunny, kGold)},
+    NamedIcon{"Trophy", Glyph(kEmojiEvents, kGold)},
     // The countries' flags of the city list, each in its own colour.
     NamedIcon{"flag_stonmark", Glyph(kFlag, kRed)},
     NamedIcon{"flag_norrhavn", Glyph(kFlag, kBlue)},

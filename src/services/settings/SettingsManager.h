@@ -21,8 +21,10 @@ class SettingsManager : public platform::Component {
   // Raised by every write of the switch, changed or not.
   static inline platform::Event<> OnMusicValueChanged;
   static inline platform::Event<> OnSFXValueChanged;
-  // Raised only when the switch changes. Pedestrians follow the first (their colliders and obstacle
-  // avoidance), the renderer's shadow map the second.
+  // Raised only when the switch changes. The city view follows the second and switches the
+  // renderer's shadow map. The first is for the pool of walking citizens, which comes with the
+  // pedestrians: it is to set the collider and obstacle avoidance of every citizen it has made, and
+  // the citizens it makes later read Collisions() themselves. Until then nobody follows it.
   static inline platform::Event<> OnCollisionsValueChanged;
   static inline platform::Event<> OnShadowsValueChanged;
 

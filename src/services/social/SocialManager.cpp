@@ -6,7 +6,8 @@ namespace brickvale {
 namespace {
 
 std::unique_ptr<GameServices>& Installed() {
-  static std::unique_ptr<GameServices> services = std::make_unique<LocalGameServices>();
+  static std::unique_ptr<GameServices> services =
+      std::make_unique<LocalGameServices>(SocialManager::Leaderboards(), LocalGameServices::RunSource{});
   return services;
 }
 
@@ -29,7 +30,9 @@ GameServices& SocialManager::Services() {
 }
 
 void SocialManager::Install(std::unique_ptr<GameServices> services) {
-  Installed() = services ? std::move(services) : std::make_unique<LocalGameServices>();
+  Installed() = services
+                    ? std::move(services)
+                    : std::make_unique<LocalGameServices>(Leaderboards(), LocalGameServices::RunSource{});
 }
 
 }  // namespace brickvale

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progression/BoostsManager.h"
 #include "progression/RewardTools.h"
+#include "ui/boosts/BoostCardArt.h"
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
@@ -85,13 +86,7 @@ BoostCashElement& BoostCashElement::Build(platform::GameObject& parent, platform
                                              {size.x - 40.0f, 70.0f}, 50.0f, UiPalette::kInk, true);
   cash.SetAutoSize(true, 28.0f, 50.0f);
   element._cashText = cash;
-  PanelArt::LabelledButton buy =
-      PanelArt::Button(face, "BoostCashBuy", {0.5f, 0.0f}, {0.0f, 20.0f}, {size.x - 80.0f, 92.0f},
-                       platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, 50.0f);
-  buy.button.GetComponent<platform::ui::Image>()->SetSprite("ButtonSmallYellow");
-  buy.button.GetComponent<platform::ui::Image>()->SetColor(PanelArt::kButtonTint);
-  buy.button.SetTransition(platform::ui::Selectable::Transition::SpriteSwap);
-  buy.button.SetSprites("ButtonSmallYellow", "ButtonSmallYellowPressed", "ButtonSmallYellosDisabled");
+  PanelArt::LabelledButton buy = BoostCardArt::BuyButton(face, "BoostCashBuy", size.x);
   element._priceText = buy.label;
   element._button = buy.button;
   BoostCashElement* self = &element;

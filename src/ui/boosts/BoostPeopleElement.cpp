@@ -13,6 +13,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "progression/BoostsManager.h"
 #include "progression/RewardTools.h"
+#include "ui/boosts/BoostCardArt.h"
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
@@ -107,13 +108,7 @@ BoostPeopleElement& BoostPeopleElement::Build(platform::GameObject& parent, plat
                       {size.x - 40.0f, 70.0f}, 50.0f, UiPalette::kInk, true);
   people.SetAutoSize(true, 28.0f, 50.0f);
   element._peopleText = people;
-  PanelArt::LabelledButton buy =
-      PanelArt::Button(used.gameObject(), "BoostPeopleBuy", {0.5f, 0.0f}, {0.0f, 20.0f},
-                       {size.x - 80.0f, 92.0f}, platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, 50.0f);
-  buy.button.GetComponent<platform::ui::Image>()->SetSprite("ButtonSmallYellow");
-  buy.button.GetComponent<platform::ui::Image>()->SetColor(PanelArt::kButtonTint);
-  buy.button.SetTransition(platform::ui::Selectable::Transition::SpriteSwap);
-  buy.button.SetSprites("ButtonSmallYellow", "ButtonSmallYellowPressed", "ButtonSmallYellosDisabled");
+  PanelArt::LabelledButton buy = BoostCardArt::BuyButton(used.gameObject(), "BoostPeopleBuy", size.x);
   element._priceText = buy.label;
   element._button = buy.button;
   element._used = used.gameObject();

@@ -109,8 +109,10 @@ SmallPanel& BuildingPanelBuilder::BuildSmallPanel() {
   small._panel = body;
   PanelParts::Plate(face, "SmallPanelBand", {0.5f, 1.0f}, {0.0f, 0.0f}, {kSize.x, 150.0f}, UiPalette::kOrange,
                     56.0f);
-  small._title = PanelParts::Label(face, "SmallPanelTitle", {0.5f, 1.0f}, {0.0f, -28.0f}, {620.0f, 96.0f},
+  // Clear of the close button in the corner; a longer title ("Unlocking time") shrinks to fit.
+  small._title = PanelParts::Label(face, "SmallPanelTitle", {0.5f, 1.0f}, {0.0f, -28.0f}, {460.0f, 96.0f},
                                    72.0f, UiPalette::kLight, HorizontalAlign::Center, true);
+  small._title->SetAutoSize(true, 44.0f, 72.0f);
   small._closeButton = PanelParts::CloseButton(face, "SmallPanelClose");
   small._topText = PanelParts::Label(face, "SmallPanelTop", {0.5f, 1.0f}, {0.0f, -170.0f}, {740.0f, 60.0f},
                                      44.0f, UiPalette::kInk, HorizontalAlign::Center, false, true);

@@ -1,5 +1,7 @@
 #include "ui/goals/ParcelElement.h"
 
+#include <utility>
+
 #include "foundation/NumbersTools.h"
 #include "foundation/TimeTools.h"
 #include "platform/TimeSpan.h"
@@ -12,6 +14,7 @@
 #include "ui/goals/ParcelInfoPanel.h"
 #include "ui/goals/ParcelTerms.h"
 #include "ui/goals/ParcelsPanel.h"
+#include "ui/panels/SmallPanel.h"
 
 namespace brickvale {
 namespace {
@@ -117,10 +120,24 @@ void ParcelElement::ButtonClick() {
 
 void ParcelElement::ReduceClick() {
   ParcelManager* parcels = ParcelManager::Instance;
-  if (!parcels) return;
-  // Offered only while a video is ready; should it fail to start after all, the player is told.
-  if (!parcels->ReduceWithAdvertisement(ParcelID))
-    RewardTools::ShowMessage(MessageObject("Error! Ad not finished"));
+  SmallPanel* popUp = SmallPanel::Instance;
+  if (!parcels || !popUp || ParcelID < 0 || static_cast<size_t>(ParcelID) >= parcels->Parcels.size()) return;
+  Parcel& parcel = parcels->Parcels[static_cast<size_t>(ParcelID)];
+  if (!parcels->CanReduce(parcel)) return;
+  std::string bottom = "Watch <sprite=17> and reduce unlocking time by ";
+  bottom += TimeTools::FormatShort(parcel.ReduceTime(), false);
+  const int32_t slot = ParcelID;
+  popUp->Show(
+      "Unlocking time", "", parcels->ImageByParcel(parcel), std::move(bottom), ReduceText(parcel),
+      [slot] {
+        // Confirmed later: the manager is looked up again, and the offer checked again, then.
+        ParcelManager* manager = ParcelManager::Instance;
+        if (!manager) return;
+        // Offered only while a video is ready; should it fail to start after all, the player is told.
+        if (!manager->ReduceWithAdvertisement(slot))
+          RewardTools::ShowMessage(MessageObject("Error! Ad not finished"));
+      },
+      _reduceButton ? &_reduceButton->gameObject() : nullptr);
 }
 
 }  // namespace brickvale

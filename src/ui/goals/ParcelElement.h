@@ -53,7 +53,8 @@ class ParcelElement : public platform::Component {
   // The action button: an unlocked parcel is opened at once; any other goes through the parcel's
   // information panel, whose button acts on it.
   void ButtonClick();
-  // The speed-up button: a rewarded video that takes the reduce time off.
+  // The speed-up button: asks first ("Unlocking time"); once confirmed, a rewarded video that takes
+  // the reduce time off.
   void ReduceClick();
   // Draws the slot now, as every frame does.
   void Redraw();

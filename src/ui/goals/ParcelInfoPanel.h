@@ -56,6 +56,9 @@ class ParcelInfoPanel : public PanelBase {
   void Hide() override;
   void InstantHide() override;
 
+  // Follows the parcel now, as the refresh does about seven times a second while it is shown.
+  void Refresh();
+
   int32_t slot() const { return _slot; }
 
  protected:
@@ -65,7 +68,6 @@ class ParcelInfoPanel : public PanelBase {
 
  private:
   platform::Task RefreshLoop();
-  void Refresh();
   void StopRefresh();
   void ButtonClick();
 

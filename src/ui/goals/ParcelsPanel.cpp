@@ -46,6 +46,7 @@ void ParcelsPanel::OpenResponse(int32_t slot) {
   Parcel& parcel = parcels->Parcels[static_cast<size_t>(slot)];
   const bool goldShort = parcels->ActOnSlot(parcel) == ParcelManager::SlotAction::NotEnoughGold;
   Open();
+  // After the panel is back, so the pop-up stands over the slots.
   if (goldShort && SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(parcel.InstantBuyPrice());
 }
 

@@ -17,8 +17,8 @@ class ParcelsPanel : public PanelBase {
   // player is back on the slots, whichever panel the action came from. The open button still toggles
   // it through Show.
   void Open();
-  // The slot rule on slot `slot` (open, start unlocking, or buy with gold, with a word when the gold is
-  // short), then the panel.
+  // The slot rule on slot `slot` (open, start unlocking, or buy with gold), then the panel; gold too
+  // short for the price brings up the SORRY pop-up over it.
   void OpenResponse(int32_t slot);
   // Slides out; the badge is cleared once every slot is empty, as there is nothing left to come back for.
   void Hide() override;

@@ -79,7 +79,7 @@ struct LabelledButton {
 };
 
 // A rounded button with a centred label across it.
-LabelledButton ActionButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset,
+LabelledButton ActionButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 offset,
                             Vector2 size, platform::Color color, float fontSize) {
   Button& button = UiBuilder::CreateButton(parent, name, anchor, offset, size, color);
   Image* face = button.gameObject().GetComponent<Image>();
@@ -92,8 +92,8 @@ LabelledButton ActionButton(GameObject& parent, std::string name, Vector2 anchor
 }
 
 // A round button with one icon of the icon sheet on it.
-Button& RoundIconButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 offset, float diameter,
-                        platform::Color color, int sprite) {
+Button& RoundIconButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 offset,
+                        float diameter, platform::Color color, int sprite) {
   Image& shadow = UiBuilder::CreateImage(parent, name + "Shadow", anchor, offset + Vector2{0.0f, -6.0f},
                                          {diameter, diameter}, UiPalette::kShadow);
   shadow.SetShape(ShapeKind::Circle, diameter / 2.0f);

@@ -2,17 +2,12 @@
 
 #include <utility>
 
-#include "economy/BusinessesManager.h"
-#include "economy/GameManager.h"
-#include "foundation/NumbersTools.h"
 #include "platform/GameObject.h"
-#include "platform/TaskWaits.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "progression/BoostsManager.h"
 #include "ui/hud/GUIManager.h"
 
 namespace brickvale {
@@ -63,10 +58,8 @@ void Curtain::CurtainOn() {
     if (_curtain) _curtain->SetEnabled(true);
     platform::Tweens::Fade(*_canvasGroup, 1.0f, kFadeSeconds);
   }
-  if (!_running) {
-    _refresher = StartCoroutine(MoneyRefresher());
-    _running = static_cast<bool>(_refresher);
-  }
+  _running = true;
+  ShowHudFigures();
 }
 
 void Curtain::CurtainOff() {
@@ -79,28 +72,20 @@ void Curtain::CurtainOff() {
       if (image) image->SetEnabled(false);
     });
   }
-  if (_running) {
-    StopCoroutine(_refresher);
-    _running = false;
-  }
+  _running = false;
 }
 
-platform::Task Curtain::MoneyRefresher() {
-  while (true) {
-    RefreshMoney();
-    co_await platform::NextSlowStep();
-  }
+void Curtain::LateUpdate() {
+  // Still fading out, the copy is in sight and must keep up with the HUD until it is gone.
+  if (_running || (_canvasGroup && _canvasGroup->alpha() > 0.0f)) ShowHudFigures();
 }
 
-void Curtain::RefreshMoney() {
-  if (!GameManager::instance || !BoostsManager::Instance || !BusinessesManager::Instance) return;
-  const GameManager& game = *GameManager::instance;
-  if (_text) _text->SetText(NumbersTools::MoneyShort(game.Money));
-  if (_moneysec) {
-    const double rate = BoostsManager::Instance->BoostValue() * game.MoneyPerSec() *
-                        BusinessesManager::Instance->CurrentBonusPerRunning();
-    _moneysec->SetText(NumbersTools::MoneyShort(rate) + "/sec");
-  }
+void Curtain::ShowHudFigures() {
+  // The HUD skips its own refreshes while a city is changing; the copy keeps what it shows too.
+  const GUIManager* gui = GUIManager::Instance;
+  if (!gui) return;
+  if (_text && gui->moneyText) _text->SetText(gui->moneyText->text());
+  if (_moneysec && gui->earningsPerSecText) _moneysec->SetText(gui->earningsPerSecText->text());
 }
 
 }  // namespace brickvale

@@ -5,7 +5,6 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
-#include "platform/Task.h"
 
 namespace platform::ui {
 class Button;
@@ -19,6 +18,10 @@ namespace brickvale {
 // The dimmer behind an open panel: it fades in shortly after a panel opens and out shortly after the
 // last one closes, and shows the money and the money per second while it is up. Others may raise it
 // themselves, with a loading indicator and an action for a tap on it.
+//
+// Its two figures lie exactly over the HUD's, which show through the dimming. Two labels on one spot
+// that update at different moments draw a ghost of the older figure behind the newer, so the curtain
+// never works its figures out itself: at the end of every frame it is up it copies the HUD's texts.
 class Curtain : public platform::Component {
  public:
   static constexpr double kOnDelaySeconds = 0.15;
@@ -45,20 +48,20 @@ class Curtain : public platform::Component {
   void CurtainOn();
   // Fades out and stops the money labels, unless a panel has opened in the meantime.
   void CurtainOff();
+  // The money labels take the HUD's texts now; nothing while there is no HUD.
+  void ShowHudFigures();
 
+  // Whether the money labels follow the HUD's (from CurtainOn until CurtainOff).
   bool refresherRunning() const { return _running; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // After every refresher of the frame, so the copy never lags the HUD by a frame.
+  void LateUpdate() override;
 
  private:
-  platform::Task MoneyRefresher();
-  // One step of the money labels; skipped while a manager they read is absent (a city is changing).
-  void RefreshMoney();
-
   bool _running = false;
-  platform::TaskHandle _refresher;
   platform::Subscription _onTapped;
   platform::Subscription _onPanelActive;
   platform::Subscription _onPanelHide;

@@ -14,8 +14,8 @@ namespace brickvale {
 class NotificableObject;
 
 // The widgets down the left edge of the HUD, under the citizens: the current mission, the boost
-// indicator, the running bonus, then the research, boosts and TV-ad buttons. Each sits in an always
-// active holder, so the widget's component keeps running while its picture is hidden.
+// indicator, the running bonus, then the research, boosts, TV-ad and daily-reward buttons. Each sits
+// in an always active holder, so the widget's component keeps running while its picture is hidden.
 class HudIconArt {
  public:
   // Tops of the rows, in reference pixels from the top of the screen; one place for all of them, so
@@ -26,6 +26,7 @@ class HudIconArt {
   static constexpr float kResearchRow = 704.0f;
   static constexpr float kBoostsRow = 860.0f;
   static constexpr float kDoublerRow = 1016.0f;
+  static constexpr float kDailyRewardRow = 1172.0f;
 
   struct Icon {
     platform::GameObject& holder;

@@ -81,12 +81,13 @@ platform::ui::Button& PanelParts::PillButton(platform::GameObject& parent, std::
   platform::ui::RectTransform& holder = UiBuilder::CreateRect(parent, name + "Holder");
   holder.Place(anchor, offset, size);
   Plate(holder.gameObject(), name + "Shadow", {0.5f, 0.5f}, {0.0f, -8.0f}, size, UiPalette::kShadow, radius);
+  std::string labelName = name + "Label";
   platform::ui::Button& button =
-      UiBuilder::CreateButton(holder.gameObject(), name, {0.5f, 0.5f}, {0.0f, 0.0f}, size, color);
+      UiBuilder::CreateButton(holder.gameObject(), std::move(name), {0.5f, 0.5f}, {0.0f, 0.0f}, size, color);
   Round(*button.gameObject().GetComponent<Image>(), radius);
-  platform::ui::Text& text =
-      Label(button.gameObject(), name + "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {size.x - 40.0f, size.y - 16.0f},
-            fontSize, UiPalette::kLight, platform::ui::HorizontalAlign::Center, true, true);
+  platform::ui::Text& text = Label(button.gameObject(), std::move(labelName), {0.5f, 0.5f}, {0.0f, 0.0f},
+                                   {size.x - 40.0f, size.y - 16.0f}, fontSize, UiPalette::kLight,
+                                   platform::ui::HorizontalAlign::Center, true, true);
   text.rectTransform().Stretch({20.0f, 8.0f}, {20.0f, 8.0f});
   if (label) *label = &text;
   return button;

@@ -13,7 +13,7 @@ class Button;
 
 namespace brickvale {
 
-class Mission;
+struct Mission;
 class NotificableObject;
 
 // The research button of the HUD: opens the research panel, and its badge counts the researches

@@ -5,6 +5,7 @@
 
 #include "economy/BuildingTaps.h"
 #include "platform/Subscription.h"
+#include "platform/render/Renderer.h"
 
 namespace brickvale {
 namespace {
@@ -36,6 +37,8 @@ void WorldCommands::Register(platform::ScenarioCommands& commands) {
         raw->text = std::string(KindName(kind)) + " " + std::to_string(plot);
       });
   commands.RegisterValue("LastBuildingTap", [last] { return last->text; });
+  commands.RegisterValue("ShadowMap",
+                         [] { return std::string(platform::Renderer::shadowsEnabled() ? "on" : "off"); });
 }
 
 }  // namespace brickvale
