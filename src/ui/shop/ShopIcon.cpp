@@ -1,10 +1,8 @@
 #include "ui/shop/ShopIcon.h"
 
-#include "economy/CityManager.h"
 #include "economy/GameManager.h"
 #include "platform/TaskWaits.h"
 #include "platform/ui/Button.h"
-#include "progression/PrestidgeManager.h"
 #include "progression/TutorialProgress.h"
 #include "services/audio/SfxManager.h"
 #include "ui/shop/ShopPanel.h"
@@ -28,20 +26,13 @@ void ShopIcon::Start() {
   StartCoroutine(WatchTutorial());
 }
 
-bool ShopIcon::WaitsForTutorial() {
-  const TutorialProgress* tutorial = TutorialProgress::instance;
-  const CityManager* cities = CityManager::instance;
-  const PrestidgeManager* prestige = PrestidgeManager::instance;
-  if (!tutorial || tutorial->Done || !cities || !cities->CurrentCity || !prestige) return false;
-  return cities->CurrentCityID() == 0 && prestige->Prestiges == 0;
-}
-
 platform::Task ShopIcon::WatchTutorial() {
   co_await platform::WaitUntil([] { return GameManager::instance != nullptr; });
   co_await platform::NextFrame();
-  if (!WaitsForTutorial()) co_return;
+  if (TutorialProgress::FirstTutorialPending() != true) co_return;
   if (_button) _button->SetActive(false);
-  while (WaitsForTutorial()) co_await platform::NextSlowStep{};
+  // Ticks while no city is loaded tell nothing, and are passed over.
+  while (TutorialProgress::FirstTutorialPending() != false) co_await platform::NextSlowStep{};
   if (_button) _button->SetActive(true);
 }
 

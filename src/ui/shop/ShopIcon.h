@@ -15,10 +15,6 @@ class ShopIcon : public platform::Component {
   // The button shown and hidden (a child: this component keeps watching while it is hidden).
   platform::Handle<platform::GameObject> _button;
 
-  // Whether the shop is held back for the tutorial: city 0, no prestige, tutorial not over. False
-  // while a manager is absent, and with no tutorial at all.
-  static bool WaitsForTutorial();
-
  protected:
   void Awake() override;
   void Start() override;
