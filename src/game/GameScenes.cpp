@@ -66,6 +66,7 @@
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/InterfaceBuilder.h"
 #include "ui/leaderboards/LeaderboardPanel.h"
+#include "ui/menu/MenuPanelsBuilder.h"
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/settings/SettingsIcon.h"
@@ -175,6 +176,7 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   SettingsPanel& settings = SettingsPanel::Build(panels);
   LeaderboardPanel::Build(panels);
   DailyRewardPanel::Build(panels);
+  MenuPanelsBuilder::Build(gui, panels);
   ShopBuilder::Build(panels, gui);
   // Last on the panels' layer: it asks over every panel.
   ConfirmPopup::Build(panels);

@@ -6,6 +6,7 @@
 
 #include "economy/AssetRegistry.h"
 #include "economy/BusinessesManager.h"
+#include "economy/CaughtPackages.h"
 #include "economy/CityManager.h"
 #include "economy/GameManager.h"
 #include "economy/PeopleManager.h"
@@ -139,9 +140,10 @@ std::optional<double> MissionsManager::StartCounter(MissionType type) {
     case MissionType::UseMultipliers:
       if (multipliers) return multipliers->MultipliersUsed;
       break;
-    // The packages counter belongs to the planes, which the game does not fly yet: until they do no
-    // package can be caught, so there is no counter to read and the mission list holds none of these.
+    // The planes keep the count; while none publish it there is nothing to count from.
     case MissionType::PackagesCaught:
+      if (CaughtPackages::instance) return CaughtPackages::instance->LifetimePackagesCaught();
+      break;
     default:
       break;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/AssetRegistry.h"
+#include "economy/CaughtPackages.h"
 #include "economy/CityFixture.h"
 #include "foundation/SaveCodec.h"
 #include "foundation/SceneIndex.h"
@@ -115,6 +116,22 @@ TEST_F(Missions, EveryKindReadsItsCounterAndIsClaimableAtOne) {
     EXPECT_EQ(Manager().Missions[0].Completed, progress >= 1.0);
     EXPECT_EQ(Manager().CurrentMission()->ID, progress >= 1.0 ? 2 : 1);
   }
+}
+
+TEST_F(Missions, PackagesCountFromWhatThePlanesPublishAndStayAtNothingWithoutPlanes) {
+  struct Planes final : CaughtPackages {
+    int32_t LifetimePackagesCaught() const override { return caught; }
+    int32_t caught = 0;
+  } planes;
+  Play({Goal(1, MissionType::PackagesCaught, 10, 3), Goal(2, MissionType::LifetimeEarnings, 1e30)});
+  EXPECT_EQ(Manager().CurrentMissionProgress(), 0.0);
+
+  planes.caught = 8;
+  CaughtPackages::instance = &planes;
+  EXPECT_DOUBLE_EQ(Manager().CurrentMissionProgress(), 0.5);
+  planes.caught = 13;
+  EXPECT_TRUE(Manager().CompleteMission());
+  CaughtPackages::instance = nullptr;
 }
 
 TEST_F(Missions, TheNextMissionCountsFromItsCounterWhenItBecomesCurrent) {
