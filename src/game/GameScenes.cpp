@@ -73,6 +73,7 @@
 #include "ui/panels/PanelArt.h"
 #include "ui/settings/SettingsIcon.h"
 #include "ui/settings/SettingsPanel.h"
+#include "ui/shop/ShopBuilder.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 
@@ -180,6 +181,7 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   LeaderboardPanel::Build(panels);
   DailyRewardPanel::Build(panels);
   MenuPanelsBuilder::Build(gui, panels);
+  ShopBuilder::Build(panels, gui);
   // Last on the panels' layer: it asks over every panel.
   ConfirmPopup::Build(panels);
   MultiplierInfo::Build(gui);

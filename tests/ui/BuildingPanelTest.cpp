@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "progression/ParcelManager.h"
 #include "ui/PanelTestSupport.h"
+#include "ui/boosts/BoostsPanel.h"
 #include "ui/building/BuildingPanel.h"
 #include "ui/panels/PanelCommands.h"
 #include "ui/panels/SmallInfoPanel.h"
@@ -172,9 +173,12 @@ TEST_F(BuildingPanelTest, BuyingWithoutTheMoneySaysSorryOverTheOpenPanel) {
   Press("SmallPanelButton");
   EXPECT_EQ(moreMoney, 1) << "the boosts shop is asked for";
   EXPECT_FALSE(PopUp().IsShown());
-  EXPECT_EQ(PanelCommands::OpenPanel(), "BuildingPanel");
+  EXPECT_EQ(PanelCommands::OpenPanel(), "BoostsPanel") << "the boosts shop takes the building panel's place";
 
   // A tap around the pop-up closes the pop-up alone.
+  BoostsPanel::Instance->Hide();
+  StepSeconds(0.5);
+  TapPlot(BuildingTaps::Kind::House, 2);
   Press("BuildingPanelBuy");
   ASSERT_TRUE(PopUp().IsShown());
   Support::TapAt({540.0f, 120.0f});

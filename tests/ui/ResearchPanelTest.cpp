@@ -19,6 +19,7 @@
 #include "ui/PanelTestSupport.h"
 #include "ui/hud/NotificableObject.h"
 #include "ui/panels/PanelCommands.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/research/PopulateEpicUpgrades.h"
 #include "ui/research/ResearchIcon.h"
 #include "ui/research/UpgradeElement.h"
@@ -169,7 +170,7 @@ TEST_F(EpicResearch, NotFoundYetItIsAnUnknownResearchWithoutAButton) {
   EXPECT_FALSE(Support::Tap(FirstCell() + "Button")) << "nothing to tap";
 }
 
-TEST_F(EpicResearch, ATapBuysALevelForItsGoldAndIsRefusedWhenTheGoldIsShort) {
+TEST_F(EpicResearch, ATapBuysALevelForItsGoldAndOffersTheShopWhenTheGoldIsShort) {
   StartGame();
   First().SetLevel(1);
   First().BaseCost = 10.0;
@@ -181,10 +182,13 @@ TEST_F(EpicResearch, ATapBuysALevelForItsGoldAndIsRefusedWhenTheGoldIsShort) {
   Step(kFrame);
   EXPECT_EQ(First().Level, 2);
   EXPECT_EQ(Gold().Gold, 30) << "the gold is taken";
+  EXPECT_FALSE(SmallPanel::Instance->IsShown());
   ASSERT_TRUE(Support::Tap(FirstCell() + "Button"));
   Step(kFrame);
   EXPECT_EQ(First().Level, 2) << "40 gold needed";
   EXPECT_EQ(Gold().Gold, 30);
+  ASSERT_TRUE(SmallPanel::Instance->IsShown());
+  EXPECT_EQ(SmallPanel::Instance->_buttonText->text(), "To Shop");
 }
 
 TEST_F(EpicResearch, AResearchWithoutAPriceIsNotGivenAwayByATap) {
@@ -196,6 +200,7 @@ TEST_F(EpicResearch, AResearchWithoutAPriceIsNotGivenAwayByATap) {
   Support::Tap(FirstCell() + "Button");
   StepSeconds(0.5);
   EXPECT_EQ(First().Level, 1);
+  EXPECT_FALSE(SmallPanel::Instance->IsShown()) << "no gold is short";
 }
 
 TEST_F(ResearchPanelTest, AfterACityChangeTheTabsShowTheNewCitysRecords) {

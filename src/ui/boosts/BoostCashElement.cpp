@@ -15,6 +15,7 @@
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -48,7 +49,7 @@ void BoostCashElement::Click() {
   if (!Active() || !ConfirmPopup::Instance) return;
   RewardTools::Play(&SfxManager::UIButtonTouch);
   if (GoldShort(_price)) {
-    ConfirmPopup::Instance->ShowNotEnoughGold(_price);
+    if (SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(_price, &_button->gameObject());
     return;
   }
   platform::Handle<BoostCashElement> self(*this);

@@ -15,6 +15,7 @@
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -72,7 +73,7 @@ void BoostMultiplierElement::Click() {
   RewardTools::Play(&SfxManager::UIButtonTouch);
   if (!ConfirmPopup::Instance) return;
   if (Gold() < boost->Price) {
-    ConfirmPopup::Instance->ShowNotEnoughGold(boost->Price);
+    if (SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(boost->Price, &_button->gameObject());
     return;
   }
   platform::Handle<BoostMultiplierElement> self(*this);

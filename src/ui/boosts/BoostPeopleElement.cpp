@@ -17,6 +17,7 @@
 #include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -65,7 +66,7 @@ void BoostPeopleElement::Click() {
   if (!Active() || !ConfirmPopup::Instance) return;
   RewardTools::Play(&SfxManager::UIButtonTouch);
   if (!GoldManager::instance || GoldManager::instance->Gold < _price) {
-    ConfirmPopup::Instance->ShowNotEnoughGold(_price);
+    if (SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(_price, &_button->gameObject());
     return;
   }
   const std::string people = NumbersTools::PeopleShort(People());

@@ -8,12 +8,19 @@
 #include "ui/boosts/BoostPeopleElement.h"
 #include "ui/boosts/MultipliersSetup.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
 
 void BoostsPanel::Awake() {
   Instance = this;
+  _clicks.push_back(SmallPanel::OnMoreMoneyPressed.Subscribe([this] {
+    if (!_panel || !hidden()) return;
+    // Still sliding out from an earlier close: put away at once so it opens rather than toggles.
+    if (_panel->activeSelf()) InstantHide();
+    Show();
+  }));
 }
 
 void BoostsPanel::OnDestroy() {

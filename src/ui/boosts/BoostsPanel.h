@@ -14,6 +14,7 @@ class MultipliersSetup;
 
 // The boosts shop: the profit boosts to use or buy, and the instant cash and citizens sold for gold.
 // It keeps the panel contract: its HUD button toggles it, another panel or a tap outside closes it.
+// The SORRY pop-up's MORE MONEY opens it too.
 class BoostsPanel : public PanelBase {
  public:
   static inline BoostsPanel* Instance = nullptr;

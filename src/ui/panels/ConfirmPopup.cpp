@@ -39,10 +39,6 @@ void ConfirmPopup::Show(std::string title, std::string top, std::string image, s
   Open(true);
 }
 
-void ConfirmPopup::ShowNotEnoughGold(int32_t) {
-  Show("SORRY", "", "Gold", "Not enough <sprite=13>", "OK", {});
-}
-
 void ConfirmPopup::ShowText(std::string text) {
   _infoText->SetText(std::move(text));
   _currentCallback = {};

@@ -17,9 +17,9 @@ class Text;
 
 namespace brickvale {
 
-// The small pop-up over the panels that asks before gold is spent, says when gold is short, and
-// carries the help texts. It covers the screen with its own dimming, which closes it when tapped, so
-// a tap on it never reaches the panel under it. One per game, on the panels' layer.
+// The small pop-up over the panels that asks before gold is spent and carries the help texts. It
+// covers the screen with its own dimming, which closes it when tapped, so a tap on it never reaches
+// the panel under it. One per game, on the panels' layer.
 class ConfirmPopup : public platform::Component {
  public:
   static inline ConfirmPopup* Instance = nullptr;
@@ -28,8 +28,6 @@ class ConfirmPopup : public platform::Component {
   // text under it and one action button whose press runs `callback` and closes the pop-up.
   void Show(std::string title, std::string top, std::string image, std::string bottom, std::string button,
             std::function<void()> callback);
-  // "SORRY": there is not enough gold. The gold shop is not in the game yet, so its button only closes.
-  void ShowNotEnoughGold(int32_t price);
   // One help text, read and closed.
   void ShowText(std::string text);
   // The action button: its callback, then the pop-up closes.

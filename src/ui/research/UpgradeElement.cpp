@@ -1,9 +1,12 @@
 #include "ui/research/UpgradeElement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "economy/CityManager.h"
+#include "economy/GoldManager.h"
 #include "foundation/MyValues.h"
 #include "foundation/NumbersTools.h"
 #include "foundation/SpriteFont.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradesManager.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/panels/UISelectableEx.h"
 
 namespace brickvale {
@@ -189,7 +193,15 @@ void UpgradeElement::BuyLevel() {
   if (!research || !upgrades) return;
   lastUpgrade = platform::Time::time();
   if (_isEpicUpgrade) {
-    upgrades->BuyEpic(*research);
+    const double price = std::ceil(research->UpgradeCost());
+    const bool goldShort = research->Level < research->MaxLevel && GoldManager::instance &&
+                           price > static_cast<double>(GoldManager::instance->Gold);
+    // Once, not at every repeat of a held button.
+    if (!upgrades->BuyEpic(*research) && goldShort && SmallPanel::Instance &&
+        !SmallPanel::Instance->IsShown())
+      SmallPanel::Instance->ShowNotEnoughGold(
+          static_cast<int32_t>(std::min(price, static_cast<double>(std::numeric_limits<int32_t>::max()))),
+          _upgradeButton.Get());
   } else {
     upgrades->UpgradeCommon(*research);
   }
