@@ -48,6 +48,8 @@ std::string Describe(const NrbfValue& value) {
       return element.kind == platform::NrbfElementType::Kind::Class ? "a list of " + element.className
                                                                     : "a list";
     }
+    case NrbfValue::Kind::OtherPrimitive:
+      return std::string("a ") + platform::nrbf::PrimitiveName(value.AsOther().type);
   }
   return "a value";
 }
@@ -197,7 +199,11 @@ std::vector<SaveObject> SaveManager::GetSaveObjects() const {
 
 void SaveManager::Save() {
   if (!_loaded || _suspended || !SaveableObjects::Instance) return;
-  Save(GetSaveObjects());
+  if (_developerMode) {
+    _developerList = GetSaveObjects();
+    return;
+  }
+  Store(EncodeMembers(GetSaveMembers()));
 }
 
 void SaveManager::Save(const std::vector<SaveObject>& list) {
@@ -205,7 +211,10 @@ void SaveManager::Save(const std::vector<SaveObject>& list) {
     _developerList = list;
     return;
   }
-  const std::vector<uint8_t> bytes = SaveToBytes(list);
+  Store(SaveToBytes(list));
+}
+
+void SaveManager::Store(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return;
   std::string text = platform::Base64::Encode(bytes);
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
@@ -312,6 +321,67 @@ std::vector<SaveObject> SaveManager::LoadSaveObjects() {
   }
   if (backup.Ok()) return std::move(backup.objects);
   return {};
+}
+
+namespace {
+
+// The stored list and its records, laid out as .NET lays out a List<SaveManager.SaveObject>.
+const platform::NrbfLayout& SaveObjectLayout() {
+  static const platform::NrbfLayout layout = [] {
+    platform::NrbfLayout made{SaveObject::kClassName, false, "", {"Name", "Data", "Tag"}, {}};
+    platform::NrbfMemberType text;
+    text.type = platform::nrbf::BinaryType::String;
+    made.types = {text, platform::NrbfMemberType{}, text};
+    return made;
+  }();
+  return layout;
+}
+
+const platform::NrbfLayout& SaveListLayout() {
+  static const std::string className = std::string(platform::nrbf::kListClassPrefix) + "[[" +
+                                       SaveObject::kClassName + ", " +
+                                       std::string(platform::NrbfWriter::kDefaultLibraryName) + "]]";
+  static const std::string arrayName = std::string(SaveObject::kClassName) + "[]";
+  static const platform::NrbfLayout layout = [] {
+    platform::NrbfMemberType items;
+    items.type = platform::nrbf::BinaryType::Class;
+    items.className = arrayName;
+    platform::NrbfMemberType count;
+    count.type = platform::nrbf::BinaryType::Primitive;
+    return platform::NrbfLayout{
+        className,
+        true,
+        "",
+        {platform::nrbf::kListItems, platform::nrbf::kListSize, platform::nrbf::kListVersion},
+        {items, count, count}};
+  }();
+  return layout;
+}
+
+void WriteSavedRecord(platform::NrbfEncoder& encoder, const void* member, int32_t id) {
+  const SavedProperties::Property& property = *static_cast<const SaveManager::MemberObject*>(member)->Member;
+  encoder.ClassRecord(SaveObjectLayout(), id);
+  encoder.String(property.name);
+  property.encode(encoder);
+  encoder.String(property.tag);
+}
+
+void WriteSavedRecords(platform::NrbfEncoder& encoder, const void* members, int32_t id) {
+  const auto& list = *static_cast<const std::vector<SaveManager::MemberObject>*>(members);
+  encoder.ClassArray(id, SaveObject::kClassName, "", static_cast<int32_t>(list.size()));
+  for (const SaveManager::MemberObject& member : list) encoder.ScheduleReference(&WriteSavedRecord, &member);
+}
+
+}  // namespace
+
+std::vector<uint8_t> SaveManager::EncodeMembers(const std::vector<MemberObject>& members) {
+  platform::NrbfEncoder encoder(platform::NrbfWriter::kDefaultLibraryName, 1024 + 160 * members.size());
+  encoder.Header();
+  encoder.ClassRecord(SaveListLayout(), 1);
+  encoder.ScheduleReference(&WriteSavedRecords, &members);
+  encoder.Int32(static_cast<int32_t>(members.size()));
+  encoder.Int32(0);  // _version
+  return encoder.Finish();
 }
 
 std::vector<uint8_t> SaveManager::SaveToBytes(const std::vector<SaveObject>& list) {

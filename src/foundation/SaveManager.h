@@ -120,6 +120,9 @@ class SaveManager : public platform::Component {
 
   // The list as one MS-NRBF message; empty (with a log line) when it cannot be written.
   static std::vector<uint8_t> SaveToBytes(const std::vector<SaveObject>& list);
+  // The saved properties as one MS-NRBF message, written straight from their fields: the same bytes
+  // SaveToBytes makes of GetSaveObjects(), and the bytes .NET writes for the same records.
+  static std::vector<uint8_t> EncodeMembers(const std::vector<MemberObject>& members);
   static DecodeResult LoadFromBytes(std::span<const uint8_t> bytes);
   // A stored text: Base64, then LoadFromBytes.
   static DecodeResult DecodeText(std::string_view text);
@@ -146,6 +149,8 @@ class SaveManager : public platform::Component {
   void ValidateCurrentCity();
   bool IsValidCity(int32_t cityId) const;
   platform::Task SaveEvery(double seconds);
+  // Writes an encoded save under SAVE_KEY, keeping the blob it replaces as the backup, then the clock.
+  void Store(const std::vector<uint8_t>& bytes);
 
   int _currentCityAtLoad = -1;
   std::optional<int32_t> _storedCurrentCity;

@@ -74,56 +74,28 @@ const char* RecordName(uint8_t type) {
   Fail(std::string(name) + " record (type " + std::to_string(type) + ") is not accepted " + where, offset);
 }
 
-const char* PrimitiveName(PrimitiveType type) {
-  switch (type) {
-    case PrimitiveType::Boolean:
-      return "Boolean";
-    case PrimitiveType::Byte:
-      return "Byte";
-    case PrimitiveType::Char:
-      return "Char";
-    case PrimitiveType::Decimal:
-      return "Decimal";
-    case PrimitiveType::Double:
-      return "Double";
-    case PrimitiveType::Int16:
-      return "Int16";
-    case PrimitiveType::Int32:
-      return "Int32";
-    case PrimitiveType::Int64:
-      return "Int64";
-    case PrimitiveType::SByte:
-      return "SByte";
-    case PrimitiveType::Single:
-      return "Single";
-    case PrimitiveType::TimeSpan:
-      return "TimeSpan";
-    case PrimitiveType::DateTime:
-      return "DateTime";
-    case PrimitiveType::UInt16:
-      return "UInt16";
-    case PrimitiveType::UInt32:
-      return "UInt32";
-    case PrimitiveType::UInt64:
-      return "UInt64";
-    case PrimitiveType::Null:
-      return "Null";
-    case PrimitiveType::String:
-      return "String";
-  }
-  return nullptr;
-}
-
+// The fewest bytes a value of the type takes (a Char or a Decimal may take more).
 size_t PrimitiveSize(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte:
+    case PrimitiveType::Char:
+    case PrimitiveType::Decimal:
       return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single:
       return 4;
     default:
       return 8;
   }
 }
+
+using nrbf::PrimitiveName;
 
 // A declared member or array element type. Names point into the bytes being read.
 struct Declared {
@@ -165,14 +137,16 @@ struct Layout {
 
 // A value as it stands in the stream, before references are resolved.
 struct Raw {
-  enum class Kind : uint8_t { Null, NullRun, Boolean, Int32, Double, DateTime, Reference, Object };
+  enum class Kind : uint8_t { Null, NullRun, Boolean, Int32, Double, DateTime, Other, Reference, Object };
   Kind kind = Kind::Null;
+  PrimitiveType primitive = PrimitiveType::Int32;  // Other
   uint32_t offset = 0;
-  // bool, int32, double bits, ticks, referenced id, index into the objects, or the null count
+  // bool, int32, double bits, ticks, referenced id, index into the objects, or the null count; for
+  // Other the value's bits, or where its text starts (high half) and its length (low half)
   int64_t payload = 0;
 };
 
-struct Object {
+struct StreamObject {
   enum class Kind : uint8_t { String, Class, Array };
   Kind kind = Kind::String;
   bool onPath = false;  // being built: reaching it again is a cycle
@@ -203,7 +177,7 @@ class Decoder {
     Records();
     const uint32_t* root = FindId(rootId);
     if (root == nullptr) Fail("the root object id " + std::to_string(rootId) + " is never defined", 1);
-    if (_objects[*root].kind == Object::Kind::String) {
+    if (_objects[*root].kind == StreamObject::Kind::String) {
       Fail("the root object is a string, not a class record or an array", _objects[*root].offset);
     }
     NrbfValue value;
@@ -238,6 +212,13 @@ class Decoder {
     for (int i = 0; i < 4; ++i) value |= uint32_t{_bytes[_pos + i]} << (8 * i);
     _pos += 4;
     return static_cast<int32_t>(value);
+  }
+
+  uint16_t U16(const char* what) {
+    Need(2, what);
+    const auto value = static_cast<uint16_t>(_bytes[_pos] | (_bytes[_pos + 1] << 8));
+    _pos += 2;
+    return value;
   }
 
   uint64_t U64(const char* what) {
@@ -351,7 +332,7 @@ class Decoder {
     }
   }
 
-  uint32_t AddObject(const Object& object) {
+  uint32_t AddObject(const StreamObject& object) {
     if (object.id == 0) Fail("object id 0", object.offset);
     const auto index = static_cast<uint32_t>(_objects.size());
     bool fresh = false;
@@ -378,14 +359,13 @@ class Decoder {
     return found != _sparseIds.end() ? &found->second : nullptr;
   }
 
+  // Every primitive type of the format stands for a value; Null and String are names, not values.
   void CheckPrimitive(PrimitiveType type, size_t offset) {
-    if (type == PrimitiveType::Boolean || type == PrimitiveType::Int32 || type == PrimitiveType::Double ||
-        type == PrimitiveType::DateTime) {
-      return;
-    }
     const char* name = PrimitiveName(type);
     if (name == nullptr) Fail("unknown primitive type " + std::to_string(static_cast<int>(type)), offset);
-    Fail(std::string("primitive type ") + name + " is not accepted", offset);
+    if (type == PrimitiveType::Null || type == PrimitiveType::String) {
+      Fail(std::string("primitive type ") + name + " is not accepted", offset);
+    }
   }
 
   PrimitiveType Primitive() {
@@ -438,8 +418,8 @@ class Decoder {
     if (depth > NrbfReader::kMaxDepth) {
       Fail("objects nested deeper than " + std::to_string(NrbfReader::kMaxDepth) + " levels", start);
     }
-    Object object;
-    object.kind = Object::Kind::Class;
+    StreamObject object;
+    object.kind = StreamObject::Kind::Class;
     object.offset = static_cast<uint32_t>(start);
     object.id = I32("class record");
     if (type == static_cast<uint8_t>(RecordType::ClassWithId)) {
@@ -488,7 +468,7 @@ class Decoder {
   }
 
   void StringObject() {
-    Object object;
+    StreamObject object;
     object.offset = static_cast<uint32_t>(_pos++);
     object.id = I32("BinaryObjectString");
     object.text = Text("string");
@@ -514,7 +494,7 @@ class Decoder {
         raw.kind = Raw::Kind::Double;
         raw.payload = static_cast<int64_t>(U64("double"));
         break;
-      default: {
+      case PrimitiveType::DateTime: {
         const uint64_t binary = U64("date-time");
         const std::optional<DateTime> date = DateTime::FromBinary(binary);
         if (!date) Fail("date-time ticks lie past the year 9999", raw.offset);
@@ -522,8 +502,54 @@ class Decoder {
         raw.payload = date->Ticks();
         break;
       }
+      default:
+        raw.kind = Raw::Kind::Other;
+        raw.primitive = type;
+        raw.payload = OtherPrimitive(type);
+        break;
     }
     return raw;
+  }
+
+  // The primitives the save never writes, kept for showing and writing again.
+  int64_t OtherPrimitive(PrimitiveType type) {
+    switch (type) {
+      case PrimitiveType::Byte:
+        return U8("byte");
+      case PrimitiveType::SByte:
+        return static_cast<int8_t>(U8("sbyte"));
+      case PrimitiveType::Int16:
+        return static_cast<int16_t>(U16("int16"));
+      case PrimitiveType::UInt16:
+        return U16("uint16");
+      case PrimitiveType::UInt32:
+        return static_cast<uint32_t>(I32("uint32"));
+      case PrimitiveType::Single:
+        return static_cast<uint32_t>(I32("single"));
+      case PrimitiveType::Char: {
+        const size_t start = _pos;
+        const uint8_t lead = U8("char");
+        const size_t length = lead < 0x80             ? 1
+                              : (lead & 0xE0) == 0xC0 ? 2
+                              : (lead & 0xF0) == 0xE0 ? 3
+                              : (lead & 0xF8) == 0xF0 ? 4
+                                                      : 0;
+        if (length == 0) Fail("a char that is not UTF-8", start);
+        Need(length - 1, "char");
+        for (size_t i = 1; i < length; ++i) {
+          if ((_bytes[_pos] & 0xC0) != 0x80) Fail("a char that is not UTF-8", start);
+          ++_pos;
+        }
+        return static_cast<int64_t>((uint64_t{start} << 32) | length);
+      }
+      case PrimitiveType::Decimal: {
+        const std::string_view text = Text("decimal");
+        const auto start = static_cast<uint64_t>(text.data() - reinterpret_cast<const char*>(_bytes.data()));
+        return static_cast<int64_t>((start << 32) | text.size());
+      }
+      default:  // Int64, UInt64, TimeSpan
+        return static_cast<int64_t>(U64("int64"));
+    }
   }
 
   // One member value or array item of the declared type. Runs of nulls only stand in arrays.
@@ -589,8 +615,8 @@ class Decoder {
   void Array() {
     const size_t start = _pos;
     const auto type = static_cast<RecordType>(_bytes[_pos++]);
-    Object object;
-    object.kind = Object::Kind::Array;
+    StreamObject object;
+    object.kind = StreamObject::Kind::Array;
     object.offset = static_cast<uint32_t>(start);
     object.id = I32("array");
     switch (type) {
@@ -700,11 +726,23 @@ class Decoder {
 
   static bool IsPrimitive(const Raw& raw) {
     return raw.kind == Raw::Kind::Boolean || raw.kind == Raw::Kind::Int32 || raw.kind == Raw::Kind::Double ||
-           raw.kind == Raw::Kind::DateTime;
+           raw.kind == Raw::Kind::DateTime || raw.kind == Raw::Kind::Other;
   }
 
-  static NrbfValue Primitive(const Raw& raw) {
+  NrbfValue Primitive(const Raw& raw) const {
     switch (raw.kind) {
+      case Raw::Kind::Other: {
+        NrbfOtherPrimitive other;
+        other.type = raw.primitive;
+        if (raw.primitive == PrimitiveType::Char || raw.primitive == PrimitiveType::Decimal) {
+          const auto packed = static_cast<uint64_t>(raw.payload);
+          other.text.assign(reinterpret_cast<const char*>(_bytes.data()) + (packed >> 32),
+                            packed & 0xFFFFFFFFu);
+        } else {
+          other.bits = static_cast<uint64_t>(raw.payload);
+        }
+        return NrbfValue::FromOther(std::move(other));
+      }
       case Raw::Kind::Boolean:
         return NrbfValue::FromBool(raw.payload != 0);
       case Raw::Kind::Int32:
@@ -724,22 +762,25 @@ class Decoder {
       out = Primitive(raw);
     } else if (raw.kind == Raw::Kind::Reference || raw.kind == Raw::Kind::Object) {
       BuildObject(Resolve(raw), declared, raw.offset, depth, -1, out);
+      // A record that stood in place was a value type's, as .NET writes them.
+      if (raw.kind == Raw::Kind::Object && out.GetKind() == NrbfValue::Kind::Class)
+        out.AsClass().valueType = true;
     }
   }
 
-  void CheckDeclared(const Object& object, const Declared& declared, size_t offset) {
+  void CheckDeclared(const StreamObject& object, const Declared& declared, size_t offset) {
     const BinaryType type = declared.type;
     bool fits = false;
     const char* what = "a string";
     switch (object.kind) {
-      case Object::Kind::String:
+      case StreamObject::Kind::String:
         fits = type == BinaryType::String || type == BinaryType::Object;
         break;
-      case Object::Kind::Class:
+      case StreamObject::Kind::Class:
         what = "a class record";
         fits = type == BinaryType::Object || type == BinaryType::SystemClass || type == BinaryType::Class;
         break;
-      case Object::Kind::Array: {
+      case StreamObject::Kind::Array: {
         what = "an array";
         const Declared& element = object.element;
         fits = type == BinaryType::Object || type == BinaryType::SystemClass || type == BinaryType::Class ||
@@ -759,16 +800,16 @@ class Decoder {
     if (depth > NrbfReader::kMaxDepth) {
       Fail("references nest deeper than " + std::to_string(NrbfReader::kMaxDepth) + " levels", offset);
     }
-    Object& object = _objects[index];
+    StreamObject& object = _objects[index];
     if (object.onPath) Fail("reference cycle through object id " + std::to_string(object.id), offset);
     CheckDeclared(object, declared, offset);
-    if (object.kind == Object::Kind::String) {
+    if (object.kind == StreamObject::Kind::String) {
       ChargeText(object.text.size(), offset);
       out = NrbfValue::FromString(std::string(object.text));
       return;
     }
     object.onPath = true;
-    if (object.kind == Object::Kind::Array) {
+    if (object.kind == StreamObject::Kind::Array) {
       BuildArray(object, limit < 0 ? object.length : limit, depth, out);
     } else if (_layouts[object.layout].isList) {
       BuildList(object, depth, out);
@@ -778,7 +819,7 @@ class Decoder {
     object.onPath = false;
   }
 
-  void BuildRecord(const Object& object, int depth, NrbfValue& out) {
+  void BuildRecord(const StreamObject& object, int depth, NrbfValue& out) {
     const Layout& layout = _layouts[object.layout];
     NrbfClassRecord& record = out.EmplaceClass();
     record.className.assign(layout.className);
@@ -794,7 +835,7 @@ class Decoder {
     }
   }
 
-  void BuildList(const Object& object, int depth, NrbfValue& out) {
+  void BuildList(const StreamObject& object, int depth, NrbfValue& out) {
     const Layout& layout = _layouts[object.layout];
     const auto items = std::find(layout.names.begin(), layout.names.end(), nrbf::kListItems);
     const auto size = std::find(layout.names.begin(), layout.names.end(), nrbf::kListSize);
@@ -811,8 +852,8 @@ class Decoder {
       Fail("a list whose _items is not an array", itemsRaw.offset);
     }
     const uint32_t arrayIndex = Resolve(itemsRaw);
-    const Object& array = _objects[arrayIndex];
-    if (array.kind != Object::Kind::Array) Fail("a list whose _items is not an array", itemsRaw.offset);
+    const StreamObject& array = _objects[arrayIndex];
+    if (array.kind != StreamObject::Kind::Array) Fail("a list whose _items is not an array", itemsRaw.offset);
     if (sizeRaw.payload > array.length) {
       Fail("list size " + std::to_string(sizeRaw.payload) + " exceeds its array of " +
                std::to_string(array.length),
@@ -821,6 +862,7 @@ class Decoder {
     // The array is the list's own storage, not a level of nesting: a list and a plain array of
     // the same items nest equally deep.
     BuildObject(arrayIndex, layout.types[itemsAt], itemsRaw.offset, depth, sizeRaw.payload, out);
+    out.AsList().plainArray = false;
   }
 
   NrbfElementType ElementType(const Declared& declared) const {
@@ -837,8 +879,12 @@ class Decoder {
           case PrimitiveType::Double:
             element.kind = ElementKind::Double;
             break;
-          default:
+          case PrimitiveType::DateTime:
             element.kind = ElementKind::DateTime;
+            break;
+          default:
+            element.kind = ElementKind::OtherPrimitive;
+            element.primitive = declared.primitive;
             break;
         }
         break;
@@ -857,9 +903,10 @@ class Decoder {
     return element;
   }
 
-  void BuildArray(const Object& array, int64_t count, int depth, NrbfValue& out) {
+  void BuildArray(const StreamObject& array, int64_t count, int depth, NrbfValue& out) {
     NrbfList& list = out.EmplaceList();
     list.elementType = ElementType(array.element);
+    list.plainArray = true;  // until a list record claims it
     const bool classItems = list.elementType.kind == ElementKind::Class;
     // Every item is a value, a null of a run included.
     Charge(static_cast<size_t>(count), array.offset);
@@ -899,7 +946,7 @@ class Decoder {
   std::unordered_map<int32_t, uint32_t> _sparseIds;  // ids beyond the table: negative or huge
   std::unordered_map<int32_t, uint32_t> _layoutIds;  // object id of a layout's first record -> layout
   std::deque<Layout> _layouts;
-  std::vector<Object> _objects;
+  std::vector<StreamObject> _objects;
   std::vector<Raw> _values;  // every object's members or items, each object's in one run
 };
 
