@@ -48,8 +48,10 @@ std::string Describe(const NrbfValue& value) {
       return element.kind == platform::NrbfElementType::Kind::Class ? "a list of " + element.className
                                                                     : "a list";
     }
-    case NrbfValue::Kind::OtherPrimitive:
-      return std::string("a ") + platform::nrbf::PrimitiveName(value.AsOther().type);
+    case NrbfValue::Kind::OtherPrimitive: {
+      const std::string name = platform::nrbf::PrimitiveName(value.AsOther().type);
+      return (name.front() == 'I' || name.front() == 'U' ? "an " : "a ") + name;
+    }
   }
   return "a value";
 }
@@ -249,6 +251,17 @@ void SaveManager::Load() {
       platform::Log::Line("[SaveManager] The saved " + property.name + " (" + Describe(data) +
                           ") does not fit its property (" + property.typeName +
                           "): it keeps its initial value");
+    }
+  }
+  // Another version of the game may have saved what this one does not: it is left out, and gone
+  // after the next save.
+  for (const SaveObject& record : records) {
+    const bool known = std::any_of(members.begin(), members.end(), [&](const MemberObject& member) {
+      return member.Member->name == record.Name;
+    });
+    if (!known) {
+      platform::Log::Line("[SaveManager] The saved record " + record.Name + " (" + Describe(record.Data) +
+                          ") is not one this game saves: skipped");
     }
   }
   for (ISaveable* saveable : Saveables()) saveable->OnSaveLoaded();
