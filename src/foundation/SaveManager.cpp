@@ -117,10 +117,19 @@ void SaveManager::OnApplicationPause(bool paused) {
   if (!paused) return;
   OnPausing.Raise();
   Save();
+  WaitForDisk("going to the background");
 }
 
 void SaveManager::OnApplicationQuit() {
   Save();
+  WaitForDisk("quitting");
+}
+
+void SaveManager::WaitForDisk(const char* moment) {
+  // The system may end a game in the background at any time: its last save must be on disk first.
+  if (platform::PlayerPrefs::Store().WaitForSaves(kDiskWait)) return;
+  platform::Log::Line(std::string("[SaveManager] The disk has not taken the last save after ") +
+                      std::to_string(kDiskWait.count()) + " ms; " + moment + " without waiting longer");
 }
 
 void SaveManager::OnDestroy() {

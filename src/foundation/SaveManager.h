@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,7 +26,9 @@ namespace brickvale {
 
 // The save store. The whole persistent state is one list of named, tagged records, written as a single
 // blob (MS-NRBF, then Base64) under SAVE_KEY: every 30 seconds of game time, when the application is
-// paused, and when it quits. Whenever the scene that holds the SaveableObjects root has loaded, the
+// paused, and when it quits. The frame that saves only encodes the records and hands them over; the
+// key-value store commits them on its own thread, and a pause or a quit waits (kDiskWait at most)
+// until the last one is on disk. Whenever the scene that holds the SaveableObjects root has loaded, the
 // stored records are written back into the fresh managers, which are then told so (OnSaveLoaded).
 //
 // The blob is outside input. A record whose value does not fit its property is skipped and logged;
@@ -65,6 +68,8 @@ class SaveManager : public platform::Component {
   // never deletes them.
   static constexpr const char* SAVE_DAMAGED_KEY = "brickvale.data.damaged";
   static constexpr double kSavePeriodSeconds = 30.0;
+  // How long a pause or a quit waits for the last save to reach the disk.
+  static constexpr std::chrono::milliseconds kDiskWait{2000};
 
   // The live store, or nullptr before the start-up scene has made it.
   static inline SaveManager* Instance = nullptr;
@@ -149,6 +154,7 @@ class SaveManager : public platform::Component {
   void ValidateCurrentCity();
   bool IsValidCity(int32_t cityId) const;
   platform::Task SaveEvery(double seconds);
+  void WaitForDisk(const char* moment);
   // Writes an encoded save under SAVE_KEY, keeping the blob it replaces as the backup, then the clock.
   void Store(const std::vector<uint8_t>& bytes);
 
