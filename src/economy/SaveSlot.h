@@ -49,7 +49,7 @@ struct SaveCodec<SaveSlot<T>> {
   static platform::NrbfValue ToNrbf(const SaveSlot<T>& slot) {
     return SaveCodec<T>::ToNrbf(slot.current ? slot.current() : slot.pending);
   }
-  static std::optional<SaveSlot<T>> FromNrbf(const platform::NrbfValue& stored) {
+  static std::optional<SaveSlot<T>> FromNrbf(const platform::NrbfNode& stored) {
     auto decoded = SaveCodec<T>::FromNrbf(stored);
     if (!decoded) return std::nullopt;
     SaveSlot<T> slot;

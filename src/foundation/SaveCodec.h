@@ -12,6 +12,7 @@
 #include "platform/DateTime.h"
 #include "platform/NrbfEncoder.h"
 #include "platform/NrbfFormat.h"
+#include "platform/NrbfNode.h"
 #include "platform/NrbfValue.h"
 #include "platform/NrbfWriter.h"
 
@@ -59,7 +60,7 @@ struct SaveCodec<int32_t> {
     encoder.Int32(value);
   }
   static platform::NrbfValue ToNrbf(int32_t value) { return platform::NrbfValue::FromInt32(value); }
-  static std::optional<int32_t> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<int32_t> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::Int32) return std::nullopt;
     return value.AsInt32();
   }
@@ -79,7 +80,7 @@ struct SaveCodec<double> {
   }
   static platform::NrbfValue ToNrbf(double value) { return platform::NrbfValue::FromDouble(value); }
   // No saved double is meant to be NaN or infinite; one that is would poison every sum it enters.
-  static std::optional<double> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<double> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::Double || !std::isfinite(value.AsDouble()))
       return std::nullopt;
     return value.AsDouble();
@@ -101,7 +102,7 @@ struct SaveCodec<bool> {
     encoder.Bool(value);
   }
   static platform::NrbfValue ToNrbf(bool value) { return platform::NrbfValue::FromBool(value); }
-  static std::optional<bool> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<bool> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::Boolean) return std::nullopt;
     return value.AsBool();
   }
@@ -121,9 +122,9 @@ struct SaveCodec<std::string> {
   static platform::NrbfValue ToNrbf(const std::string& value) {
     return platform::NrbfValue::FromString(value);
   }
-  static std::optional<std::string> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<std::string> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::String) return std::nullopt;
-    return value.AsString();
+    return std::string(value.AsString());
   }
 };
 
@@ -144,7 +145,7 @@ struct SaveCodec<platform::DateTime> {
   static platform::NrbfValue ToNrbf(platform::DateTime value) {
     return platform::NrbfValue::FromDateTime(value);
   }
-  static std::optional<platform::DateTime> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<platform::DateTime> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::DateTime) return std::nullopt;
     return value.AsDateTime();
   }
@@ -216,16 +217,15 @@ struct SaveCodec<E> {
     return platform::NrbfValue::FromClass(std::move(record));
   }
   // The number, from either form; nullopt when it is none of the enumeration's.
-  static std::optional<int32_t> Number(const platform::NrbfValue& value) {
+  static std::optional<int32_t> Number(const platform::NrbfNode& value) {
     if (value.GetKind() == platform::NrbfValue::Kind::Int32) return value.AsInt32();
     if (value.GetKind() != platform::NrbfValue::Kind::Class) return std::nullopt;
-    const platform::NrbfClassRecord& record = value.AsClass();
-    if (!detail::SameClass(record.className, EnumClassName(E{}))) return std::nullopt;
-    const platform::NrbfValue* number = record.Find(detail::kEnumValue);
+    if (!detail::SameClass(value.ClassName(), EnumClassName(E{}))) return std::nullopt;
+    const std::optional<platform::NrbfNode> number = value.Find(detail::kEnumValue, 0);
     if (!number || number->GetKind() != platform::NrbfValue::Kind::Int32) return std::nullopt;
     return number->AsInt32();
   }
-  static std::optional<E> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<E> FromNrbf(const platform::NrbfNode& value) {
     const std::optional<int32_t> number = Number(value);
     if (!number) return std::nullopt;
     E typed = static_cast<E>(*number);
@@ -291,15 +291,15 @@ struct SaveCodec<T> {
     return platform::NrbfValue::FromClass(std::move(out));
   }
   // Every field must be there with a fitting value; members the record does not know are ignored.
-  static std::optional<T> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<T> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::Class) return std::nullopt;
-    const platform::NrbfClassRecord& stored = value.AsClass();
-    if (!detail::SameClass(stored.className, T::kClassName)) return std::nullopt;
+    if (!detail::SameClass(value.ClassName(), T::kClassName)) return std::nullopt;
     T record{};
     bool fits = true;
+    size_t place = 0;  // where the record's own layout puts each field
     std::apply(
         [&](const auto&... field) {
-          ((fits = fits && ReadField(stored, field.name, record.*(field.member))), ...);
+          ((fits = fits && ReadField(value, field.name, place++, record.*(field.member))), ...);
         },
         T::kFields);
     if (!fits) return std::nullopt;
@@ -315,8 +315,8 @@ struct SaveCodec<T> {
   }
 
   template <typename M>
-  static bool ReadField(const platform::NrbfClassRecord& stored, const char* name, M& member) {
-    const platform::NrbfValue* found = stored.Find(name);
+  static bool ReadField(const platform::NrbfNode& stored, const char* name, size_t place, M& member) {
+    const std::optional<platform::NrbfNode> found = stored.Find(name, place);
     if (!found) return false;
     auto value = SaveCodec<M>::FromNrbf(*found);
     if (!value) return false;
@@ -417,14 +417,15 @@ struct SaveCodec<std::vector<T>> {
     return platform::NrbfValue::FromList(std::move(list));
   }
   // One item that does not fit spoils the whole list: half a list is worse than the fresh one.
-  static std::optional<std::vector<T>> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<std::vector<T>> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::List) return std::nullopt;
     std::vector<T> items;
-    items.reserve(value.AsList().items.size());
-    for (const platform::NrbfValue& stored : value.AsList().items) {
-      auto item = SaveCodec<T>::FromNrbf(stored);
-      if (!item) return std::nullopt;
-      items.push_back(std::move(*item));
+    items.reserve(value.ItemCount());
+    platform::NrbfNode::Items stored = value.Each();
+    for (platform::NrbfNode item = value; stored.Next(item);) {
+      auto read = SaveCodec<T>::FromNrbf(item);
+      if (!read) return std::nullopt;
+      items.push_back(std::move(*read));
     }
     return items;
   }

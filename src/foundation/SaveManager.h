@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,8 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/KeyValueStore.h"
+#include "platform/NrbfDocument.h"
+#include "platform/NrbfNode.h"
 #include "platform/Subscription.h"
 #include "platform/Task.h"
 
@@ -46,6 +49,21 @@ class SaveManager : public platform::Component {
   struct MemberObject {
     const SavedProperties::Property* Member = nullptr;
     ISaveable* Instance = nullptr;
+  };
+
+  // A stored record as a load reads it: views into the decoded stream (or into a record's tree).
+  struct StoredRecord {
+    std::string_view name;
+    platform::NrbfNode data;
+    std::string_view tag;
+  };
+  // A stored blob read in place: the parsed stream and its records, which view it and the bytes.
+  struct StoredSave {
+    std::unique_ptr<platform::NrbfDocument> document;
+    std::vector<StoredRecord> records;
+    std::vector<std::string> skipped;  // as DecodeResult's
+    std::string error;
+    bool Ok() const { return error.empty(); }
   };
 
   // What a stored blob decodes to.
@@ -129,6 +147,8 @@ class SaveManager : public platform::Component {
   // SaveToBytes makes of GetSaveObjects(), and the bytes .NET writes for the same records.
   static std::vector<uint8_t> EncodeMembers(const std::vector<MemberObject>& members);
   static DecodeResult LoadFromBytes(std::span<const uint8_t> bytes);
+  // The same records as views, copying nothing: what a load reads. `bytes` must outlive the result.
+  static StoredSave ReadStored(std::span<const uint8_t> bytes);
   // A stored text: Base64, then LoadFromBytes.
   static DecodeResult DecodeText(std::string_view text);
   // Keeps an unreadable blob under the first free damaged key, or finds the one already holding it;
@@ -155,6 +175,8 @@ class SaveManager : public platform::Component {
   bool IsValidCity(int32_t cityId) const;
   platform::Task SaveEvery(double seconds);
   void WaitForDisk(const char* moment);
+  // Reads SAVE_KEY in place into `stored` (its bytes into `bytes`); false when it cannot be read.
+  bool ReadInPlace(std::vector<uint8_t>& bytes, StoredSave& stored);
   // Writes an encoded save under SAVE_KEY, keeping the blob it replaces as the backup, then the clock.
   void Store(const std::vector<uint8_t>& bytes);
 

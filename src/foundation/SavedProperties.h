@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/SaveCodec.h"
+#include "platform/NrbfNode.h"
 #include "platform/NrbfValue.h"
 
 namespace brickvale {
@@ -25,7 +26,7 @@ class SavedProperties {
     std::function<void(platform::NrbfEncoder&)> encode;
     // Writes a stored value into the field. False, with the field untouched, when the value does not
     // fit the field's type or its rule.
-    std::function<bool(const platform::NrbfValue&)> set;
+    std::function<bool(const platform::NrbfNode&)> set;
   };
 
   // `field` must live as long as this registry (a member of the same manager). `accept`, when given,
@@ -38,7 +39,7 @@ class SavedProperties {
         Property{std::move(name), std::move(tag), SaveCodec<T>::TypeName(),
                  [target] { return SaveCodec<T>::ToNrbf(*target); },
                  [target](platform::NrbfEncoder& encoder) { SaveCodec<T>::Boxed(encoder, *target); },
-                 [target, accept = std::move(accept)](const platform::NrbfValue& stored) {
+                 [target, accept = std::move(accept)](const platform::NrbfNode& stored) {
                    auto value = SaveCodec<T>::FromNrbf(stored);
                    if (!value || (accept && !accept(*value))) return false;
                    *target = std::move(*value);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
 #include <limits>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/NrbfDocument.h"
 #include "platform/NrbfFormat.h"
 
 namespace platform {
@@ -129,6 +129,9 @@ const char* DeclaredName(BinaryType type) {
 
 struct Layout {
   bool isList = false;  // System.Collections.Generic.List`1, read as a list
+  // A list's members _items and _size, where it has them (CheckLists sees that it does).
+  uint32_t itemsAt = 0;
+  uint32_t sizeAt = 0;
   std::string_view className;
   std::string_view libraryName;
   std::vector<std::string_view> names;
@@ -160,7 +163,40 @@ struct StreamObject {
   uint32_t valueCount = 0;
 };
 
-class Decoder {
+// Ids to values: a save has a handful of libraries and layouts, found fastest by a look along a short
+// list; a stream that defines many more (a hostile one) goes on in a hash map, so looking up stays
+// cheap however many it defines.
+template <typename T>
+class IdMap {
+ public:
+  // False when the id is there already.
+  bool Add(int32_t id, T value) {
+    if (Find(id) != nullptr) return false;
+    if (_few.size() < kFew) {
+      _few.emplace_back(id, value);
+    } else {
+      _many.emplace(id, value);
+    }
+    return true;
+  }
+  const T* Find(int32_t id) const {
+    for (const auto& [known, value] : _few) {
+      if (known == id) return &value;
+    }
+    if (_many.empty()) return nullptr;
+    const auto found = _many.find(id);
+    return found != _many.end() ? &found->second : nullptr;
+  }
+
+ private:
+  static constexpr size_t kFew = 16;
+  std::vector<std::pair<int32_t, T>> _few;
+  std::unordered_map<int32_t, T> _many;
+};
+
+}  // namespace
+
+class NrbfDocument::Decoder {
  public:
   explicit Decoder(std::span<const uint8_t> bytes)
       : _bytes(bytes),
@@ -172,7 +208,8 @@ class Decoder {
     _values.reserve(std::min<size_t>(bytes.size() / 6, 16384));
   }
 
-  NrbfValue Decode() {
+  // Reads the whole stream into the index; throws ReadError.
+  void Parse() {
     const int32_t rootId = Header();
     Records();
     const uint32_t* root = FindId(rootId);
@@ -180,11 +217,211 @@ class Decoder {
     if (_objects[*root].kind == StreamObject::Kind::String) {
       Fail("the root object is a string, not a class record or an array", _objects[*root].offset);
     }
+    _root = *root;
+    CheckLists();
+    CheckReferences();
+  }
+
+  NrbfValue BuildRoot() {
     NrbfValue value;
-    BuildObject(*root, Declared{}, 1, 1, -1, value);
+    BuildObject(_root, Declared{}, 1, 1, -1, value);
     return value;
   }
 
+  // --- Views (NrbfNode) -------------------------------------------------------------------------
+
+  NrbfNode RootNode() const { return ObjectNode(_root); }
+
+  NrbfNode MakeNode(const Raw& raw) const {
+    if (raw.kind == Raw::Kind::Reference) return ObjectNode(*FindId(raw.payload));
+    if (raw.kind == Raw::Kind::Object) return ObjectNode(static_cast<uint32_t>(raw.payload));
+    NrbfNode node;
+    node._document = _document;
+    node._raw = static_cast<uint8_t>(raw.kind);
+    node._primitive = static_cast<uint8_t>(raw.primitive);
+    node._payload = raw.payload;
+    return node;
+  }
+
+  // A list record reads as a view of its array, as long as its _size.
+  NrbfNode ObjectNode(uint32_t index) const {
+    NrbfNode node;
+    node._document = _document;
+    node._raw = static_cast<uint8_t>(Raw::Kind::Object);
+    node._object = index;
+    const StreamObject& object = _objects[index];
+    if (object.kind == StreamObject::Kind::Array) {
+      node._limit = object.length;
+      node._plainArray = true;
+    } else if (object.kind == StreamObject::Kind::Class && _layouts[object.layout].isList) {
+      const ListParts parts = PartsOf(object);
+      node._object = parts.array;
+      node._limit = parts.size;
+    }
+    return node;
+  }
+
+  NrbfValue::Kind KindOf(const NrbfNode& node) const {
+    switch (static_cast<Raw::Kind>(node._raw)) {
+      case Raw::Kind::Boolean:
+        return NrbfValue::Kind::Boolean;
+      case Raw::Kind::Int32:
+        return NrbfValue::Kind::Int32;
+      case Raw::Kind::Double:
+        return NrbfValue::Kind::Double;
+      case Raw::Kind::DateTime:
+        return NrbfValue::Kind::DateTime;
+      case Raw::Kind::Other:
+        return NrbfValue::Kind::OtherPrimitive;
+      case Raw::Kind::Object:
+        switch (_objects[node._object].kind) {
+          case StreamObject::Kind::String:
+            return NrbfValue::Kind::String;
+          case StreamObject::Kind::Class:
+            return NrbfValue::Kind::Class;
+          case StreamObject::Kind::Array:
+            return NrbfValue::Kind::List;
+        }
+        break;
+      default:
+        break;
+    }
+    return NrbfValue::Kind::Null;
+  }
+
+  std::string_view Text(const NrbfNode& node) const { return _objects[node._object].text; }
+  std::string_view ClassName(const NrbfNode& node) const {
+    return _layouts[_objects[node._object].layout].className;
+  }
+
+  std::optional<NrbfNode> Find(const NrbfNode& node, std::string_view member, size_t hint) const {
+    const StreamObject& object = _objects[node._object];
+    const Layout& layout = _layouts[object.layout];
+    if (hint < layout.names.size() && layout.names[hint] == member) {
+      return MakeNode(_values[object.firstValue + hint]);
+    }
+    for (size_t i = 0; i < layout.names.size(); ++i) {
+      if (layout.names[i] == member) return MakeNode(_values[object.firstValue + i]);
+    }
+    return std::nullopt;
+  }
+
+  std::string_view ElementClassName(const NrbfNode& node) const {
+    const Declared& element = _objects[node._object].element;
+    return element.type == BinaryType::Class ? element.className : std::string_view();
+  }
+
+  bool NextItem(const NrbfNode& list, NrbfNode::Items& items, NrbfNode& item) const {
+    if (static_cast<int64_t>(items._done) >= list._limit) return false;
+    ++items._done;
+    if (items._nullsLeft > 0) {
+      --items._nullsLeft;
+      item = MakeNode(Raw{});
+      return true;
+    }
+    const StreamObject& array = _objects[list._object];
+    const Raw& raw = _values[array.firstValue + items._value++];
+    if (raw.kind == Raw::Kind::NullRun) {
+      items._nullsLeft = raw.payload - 1;
+      item = MakeNode(Raw{});
+      return true;
+    }
+    item = MakeNode(raw);
+    return true;
+  }
+
+  NrbfValue ToValue(const NrbfNode& node) {
+    try {
+      const auto kind = static_cast<Raw::Kind>(node._raw);
+      if (kind != Raw::Kind::Object) {
+        Raw raw;
+        raw.kind = kind;
+        raw.primitive = static_cast<PrimitiveType>(node._primitive);
+        raw.payload = node._payload;
+        return IsPrimitive(raw) ? Primitive(raw) : NrbfValue();
+      }
+      NrbfValue value;
+      BuildObject(node._object, Declared{}, 0, 1, node._limit, value);
+      if (value.GetKind() == NrbfValue::Kind::List) value.AsList().plainArray = node._plainArray;
+      return value;
+    } catch (const ReadError&) {
+      return NrbfValue();
+    }
+  }
+
+  const NrbfDocument* _document = nullptr;
+
+ private:
+  struct ListParts {
+    uint32_t array = 0;
+    int64_t size = 0;
+  };
+
+  // A list record's array and size, checked by CheckLists.
+  ListParts PartsOf(const StreamObject& object) const {
+    const Layout& layout = _layouts[object.layout];
+    const Raw& itemsRaw = _values[object.firstValue + layout.itemsAt];
+    const Raw& sizeRaw = _values[object.firstValue + layout.sizeAt];
+    const uint32_t array = itemsRaw.kind == Raw::Kind::Object ? static_cast<uint32_t>(itemsRaw.payload)
+                                                              : *FindId(itemsRaw.payload);
+    return {array, sizeRaw.payload};
+  }
+
+  // Every list record has an array for its items and a size that fits it.
+  void CheckLists() {
+    for (Layout& layout : _layouts) {
+      if (!layout.isList) continue;
+      const auto items = std::find(layout.names.begin(), layout.names.end(), nrbf::kListItems);
+      const auto size = std::find(layout.names.begin(), layout.names.end(), nrbf::kListSize);
+      if (items == layout.names.end() || size == layout.names.end()) continue;  // said below, with its record
+      layout.itemsAt = static_cast<uint32_t>(items - layout.names.begin());
+      layout.sizeAt = static_cast<uint32_t>(size - layout.names.begin());
+    }
+    for (const StreamObject& object : _objects) {
+      if (object.kind != StreamObject::Kind::Class || !_layouts[object.layout].isList) continue;
+      const Layout& layout = _layouts[object.layout];
+      const auto items = layout.names.begin() + layout.itemsAt;
+      const auto size = layout.names.begin() + layout.sizeAt;
+      if (layout.names.empty() || *items != nrbf::kListItems || *size != nrbf::kListSize) {
+        Fail("a list record without _items and _size", object.offset);
+      }
+      const Raw& sizeRaw = _values[object.firstValue + static_cast<size_t>(size - layout.names.begin())];
+      if (sizeRaw.kind != Raw::Kind::Int32) Fail("a list whose _size is not an int32", object.offset);
+      if (sizeRaw.payload < 0) Fail("negative list size " + std::to_string(sizeRaw.payload), sizeRaw.offset);
+      const Raw& itemsRaw = _values[object.firstValue + static_cast<size_t>(items - layout.names.begin())];
+      const uint32_t* array = nullptr;
+      uint32_t inPlace = 0;
+      if (itemsRaw.kind == Raw::Kind::Object) {
+        inPlace = static_cast<uint32_t>(itemsRaw.payload);
+        array = &inPlace;
+      } else if (itemsRaw.kind == Raw::Kind::Reference) {
+        array = FindId(itemsRaw.payload);
+        if (array == nullptr) {
+          Fail("reference to object id " + std::to_string(itemsRaw.payload) + ", which is never defined",
+               itemsRaw.offset);
+        }
+      }
+      if (array == nullptr || _objects[*array].kind != StreamObject::Kind::Array) {
+        Fail("a list whose _items is not an array", itemsRaw.offset);
+      }
+      if (sizeRaw.payload > _objects[*array].length) {
+        Fail("list size " + std::to_string(sizeRaw.payload) + " exceeds its array of " +
+                 std::to_string(_objects[*array].length),
+             sizeRaw.offset);
+      }
+    }
+  }
+
+  void CheckReferences() const {
+    for (const Raw& raw : _values) {
+      if (raw.kind == Raw::Kind::Reference && FindId(raw.payload) == nullptr) {
+        Fail("reference to object id " + std::to_string(raw.payload) + ", which is never defined",
+             raw.offset);
+      }
+    }
+  }
+
+ public:
  private:
   // --- Reading the stream ---------------------------------------------------------------------
 
@@ -327,7 +564,7 @@ class Decoder {
     const size_t start = _pos++;
     const int32_t id = I32("BinaryLibrary");
     if (id <= 0) Fail("library id " + std::to_string(id) + " is not positive", start);
-    if (!_libraries.emplace(id, Name("library name")).second) {
+    if (!_libraries.Add(id, Name("library name"))) {
       Fail("library id " + std::to_string(id) + " is defined twice", start);
     }
   }
@@ -400,7 +637,7 @@ class Decoder {
           declared.className = Name("class name");
           const size_t at = _pos;
           declared.libraryId = I32("library id");
-          if (_libraries.find(declared.libraryId) == _libraries.end()) {
+          if (_libraries.Find(declared.libraryId) == nullptr) {
             Fail("library id " + std::to_string(declared.libraryId) + " is never defined", at);
           }
           break;
@@ -424,13 +661,13 @@ class Decoder {
     object.id = I32("class record");
     if (type == static_cast<uint8_t>(RecordType::ClassWithId)) {
       const int32_t metadataId = I32("ClassWithId");
-      const auto found = _layoutIds.find(metadataId);
-      if (found == _layoutIds.end()) {
+      const uint32_t* found = _layoutIds.Find(metadataId);
+      if (found == nullptr) {
         Fail("ClassWithId refers to metadata id " + std::to_string(metadataId) +
                  ", which no class record defined",
              start);
       }
-      object.layout = found->second;
+      object.layout = *found;
     } else {
       Layout layout;
       layout.className = Name("class name");
@@ -442,26 +679,27 @@ class Decoder {
       if (type == static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes)) {
         const size_t at = _pos;
         const int32_t libraryId = I32("library id");
-        const auto library = _libraries.find(libraryId);
-        if (library == _libraries.end())
-          Fail("library id " + std::to_string(libraryId) + " is never defined", at);
-        layout.libraryName = library->second;
+        const std::string_view* library = _libraries.Find(libraryId);
+        if (library == nullptr) Fail("library id " + std::to_string(libraryId) + " is never defined", at);
+        layout.libraryName = *library;
       } else {
         layout.libraryName = nrbf::kSystemLibrary;
       }
       object.layout = static_cast<uint32_t>(_layouts.size());
       _layouts.push_back(std::move(layout));
     }
-    // The deque keeps this reference valid while nested records add layouts.
-    const Layout& layout = _layouts[object.layout];
-    if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.emplace(object.id, object.layout);
+    if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.Add(object.id, object.layout);
     // The members take the next places of _values; records nested in them come after.
+    const size_t memberCount = _layouts[object.layout].types.size();
     object.firstValue = static_cast<uint32_t>(_values.size());
-    object.valueCount = static_cast<uint32_t>(layout.types.size());
-    _values.resize(_values.size() + layout.types.size());
+    object.valueCount = static_cast<uint32_t>(memberCount);
+    _values.resize(_values.size() + memberCount);
     const uint32_t index = AddObject(object);
-    for (size_t i = 0; i < layout.types.size(); ++i) {
-      const Raw raw = Value(layout.types[i], depth, false);
+    for (size_t i = 0; i < memberCount; ++i) {
+      // Copied, and the layout found again each time: a nested record may add a layout, which can
+      // move them all.
+      const Declared declared = _layouts[object.layout].types[i];
+      const Raw raw = Value(declared, depth, false);
       _values[object.firstValue + i] = raw;
     }
     return index;
@@ -894,7 +1132,7 @@ class Decoder {
       case BinaryType::Class:
         element.kind = ElementKind::Class;
         element.className = declared.className;
-        element.libraryName = _libraries.at(declared.libraryId);
+        element.libraryName = *_libraries.Find(declared.libraryId);
         break;
       default:
         element.kind = ElementKind::Object;
@@ -941,30 +1179,127 @@ class Decoder {
   static constexpr uint32_t kNoObject = std::numeric_limits<uint32_t>::max();
   static constexpr size_t kMaxDenseIds = 1 << 20;
 
-  std::unordered_map<int32_t, std::string_view> _libraries;
+  IdMap<std::string_view> _libraries;
   std::vector<uint32_t> _denseIds;                   // object id -> index into _objects
   std::unordered_map<int32_t, uint32_t> _sparseIds;  // ids beyond the table: negative or huge
-  std::unordered_map<int32_t, uint32_t> _layoutIds;  // object id of a layout's first record -> layout
-  std::deque<Layout> _layouts;
+  IdMap<uint32_t> _layoutIds;                        // object id of a layout's first record -> layout
+  std::vector<Layout> _layouts;
   std::vector<StreamObject> _objects;
   std::vector<Raw> _values;  // every object's members or items, each object's in one run
+  uint32_t _root = 0;
 };
+
+namespace {
+
+// Offsets are kept in 32 bits.
+bool TooLarge(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.size() <= static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+  error = "the data is larger than 2 GiB at byte 0";
+  return true;
+}
 
 }  // namespace
 
 NrbfReader::Result NrbfReader::Read(std::span<const uint8_t> bytes) {
   Result result;
-  // Offsets are kept in 32 bits.
-  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-    result.error = "the data is larger than 2 GiB at byte 0";
-    return result;
-  }
+  if (TooLarge(bytes, result.error)) return result;
   try {
-    result.value = Decoder(bytes).Decode();
+    NrbfDocument::Decoder decoder(bytes);
+    decoder.Parse();
+    result.value = decoder.BuildRoot();
   } catch (const ReadError& error) {
     result.error = error.message + " at byte " + std::to_string(error.offset);
   }
   return result;
+}
+
+NrbfDocument::NrbfDocument(std::unique_ptr<Decoder> decoder) : _decoder(std::move(decoder)) {
+  _decoder->_document = this;
+}
+
+NrbfDocument::~NrbfDocument() = default;
+
+NrbfDocument::ParseResult NrbfDocument::Parse(std::span<const uint8_t> bytes) {
+  ParseResult result;
+  if (TooLarge(bytes, result.error)) return result;
+  try {
+    auto decoder = std::make_unique<Decoder>(bytes);
+    decoder->Parse();
+    result.document.reset(new NrbfDocument(std::move(decoder)));
+  } catch (const ReadError& error) {
+    result.error = error.message + " at byte " + std::to_string(error.offset);
+  }
+  return result;
+}
+
+NrbfNode NrbfDocument::Root() const {
+  return _decoder->RootNode();
+}
+
+// --- NrbfNode: a tree's nodes read the tree, a document's read the decoder's index ----------------
+
+NrbfNode::Kind NrbfNode::GetKind() const {
+  return _value ? _value->GetKind() : _document->_decoder->KindOf(*this);
+}
+
+bool NrbfNode::AsBool() const {
+  return _value ? _value->AsBool() : _payload != 0;
+}
+
+int32_t NrbfNode::AsInt32() const {
+  return _value ? _value->AsInt32() : static_cast<int32_t>(_payload);
+}
+
+double NrbfNode::AsDouble() const {
+  return _value ? _value->AsDouble() : std::bit_cast<double>(_payload);
+}
+
+std::string_view NrbfNode::AsString() const {
+  return _value ? std::string_view(_value->AsString()) : _document->_decoder->Text(*this);
+}
+
+DateTime NrbfNode::AsDateTime() const {
+  return _value ? _value->AsDateTime() : *DateTime::FromTicks(_payload);
+}
+
+std::string_view NrbfNode::ClassName() const {
+  return _value ? std::string_view(_value->AsClass().className) : _document->_decoder->ClassName(*this);
+}
+
+std::optional<NrbfNode> NrbfNode::Find(std::string_view member, size_t hint) const {
+  if (!_value) return _document->_decoder->Find(*this, member, hint);
+  const std::vector<NrbfMember>& members = _value->AsClass().members;
+  if (hint < members.size() && members[hint].name == member) return NrbfNode(members[hint].value);
+  const NrbfValue* found = _value->AsClass().Find(member);
+  if (!found) return std::nullopt;
+  return NrbfNode(*found);
+}
+
+std::string_view NrbfNode::ElementClassName() const {
+  if (!_value) return _document->_decoder->ElementClassName(*this);
+  const NrbfElementType& element = _value->AsList().elementType;
+  return element.kind == NrbfElementType::Kind::Class ? std::string_view(element.className)
+                                                      : std::string_view();
+}
+
+size_t NrbfNode::ItemCount() const {
+  return _value ? _value->AsList().items.size() : static_cast<size_t>(_limit);
+}
+
+NrbfNode::Items NrbfNode::Each() const {
+  return Items(*this);
+}
+
+bool NrbfNode::Items::Next(NrbfNode& item) {
+  if (!_list._value) return _list._document->_decoder->NextItem(_list, *this, item);
+  const std::vector<NrbfValue>& all = _list._value->AsList().items;
+  if (_done >= all.size()) return false;
+  item = NrbfNode(all[_done++]);
+  return true;
+}
+
+NrbfValue NrbfNode::ToValue() const {
+  return _value ? *_value : _document->_decoder->ToValue(*this);
 }
 
 }  // namespace platform

@@ -104,8 +104,8 @@ void SqliteCommitter::Run(const std::stop_token& stop) {
     std::string error;
     const bool ok = Commit(batch, error);
     lock.lock();
-    _attempted = number;
     if (ok) {
+      _attempted = number;
       _durable = number;
       _failing = false;
       _error.clear();
@@ -122,11 +122,13 @@ void SqliteCommitter::Run(const std::stop_token& stop) {
     _pending = std::move(batch);
     _failing = true;
     _error = error;
-    _changed.notify_all();
     lock.unlock();
+    // Said before a waiter hears of it, so what it reads next already holds the line.
     Log::Line("[KeyValueStore] could not save " + QuotedFile(_file) + ": " + error + "; trying again in " +
               std::to_string(retry.count()) + " ms");
     lock.lock();
+    _attempted = std::max(_attempted, number);
+    _changed.notify_all();
     // A newer submission ends the pause; a stop ends the thread, and what still fails is lost then,
     // as the destructor says.
     _wake.wait_for(lock, stop, retry, [&] { return _pendingNumber > number; });

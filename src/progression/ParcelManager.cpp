@@ -45,10 +45,11 @@ struct SaveCodec<ParcelManager::SavedSlots> {
   static platform::NrbfValue ToNrbf(const ParcelManager::SavedSlots& saved) {
     return Plain::ToNrbf(saved.slots);
   }
-  static std::optional<ParcelManager::SavedSlots> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<ParcelManager::SavedSlots> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::List) return std::nullopt;
     ParcelManager::SavedSlots saved;
-    for (const platform::NrbfValue& stored : value.AsList().items) {
+    platform::NrbfNode::Items items = value.Each();
+    for (platform::NrbfNode stored = value; items.Next(stored);) {
       std::optional<ParcelSave> slot = ReadSlot(stored);
       if (!slot) return std::nullopt;
       saved.slots.push_back(*slot);
@@ -58,20 +59,19 @@ struct SaveCodec<ParcelManager::SavedSlots> {
 
  private:
   template <typename T>
-  static std::optional<T> Field(const platform::NrbfClassRecord& record, const char* name) {
-    const platform::NrbfValue* found = record.Find(name);
+  static std::optional<T> Field(const platform::NrbfNode& record, const char* name) {
+    const std::optional<platform::NrbfNode> found = record.Find(name);
     return found ? SaveCodec<T>::FromNrbf(*found) : std::nullopt;
   }
   // An enumeration's number, in the form .NET writes or as the plain number of older saves.
   template <typename E>
-  static std::optional<int32_t> Number(const platform::NrbfClassRecord& record, const char* name) {
-    const platform::NrbfValue* found = record.Find(name);
+  static std::optional<int32_t> Number(const platform::NrbfNode& record, const char* name) {
+    const std::optional<platform::NrbfNode> found = record.Find(name);
     return found ? SaveCodec<E>::Number(*found) : std::nullopt;
   }
-  static std::optional<ParcelSave> ReadSlot(const platform::NrbfValue& stored) {
-    if (stored.GetKind() != platform::NrbfValue::Kind::Class) return std::nullopt;
-    const platform::NrbfClassRecord& record = stored.AsClass();
-    if (!detail::SameClass(record.className, ParcelSave::kClassName)) return std::nullopt;
+  static std::optional<ParcelSave> ReadSlot(const platform::NrbfNode& record) {
+    if (record.GetKind() != platform::NrbfValue::Kind::Class) return std::nullopt;
+    if (!detail::SameClass(record.ClassName(), ParcelSave::kClassName)) return std::nullopt;
     const auto type = Number<ParcelType>(record, "ParcelType");
     const auto start = Field<platform::DateTime>(record, "StartUnlockingTime");
     const auto status = Number<ParcelStatus>(record, "ParcelStatus");
