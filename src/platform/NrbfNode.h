@@ -26,7 +26,7 @@ class NrbfNode {
   NrbfNode(const NrbfValue& value)
       : _value(&value) {}  // NOLINT(google-explicit-constructor): a tree reads as a node
 
-  Kind GetKind() const;
+  Kind GetKind() const { return _value ? _value->GetKind() : _kind; }
   bool IsNull() const { return GetKind() == Kind::Null; }
   bool AsBool() const;
   int32_t AsInt32() const;
@@ -56,6 +56,7 @@ class NrbfNode {
 
   const NrbfValue* _value = nullptr;        // a tree's node
   const NrbfDocument* _document = nullptr;  // a document's node:
+  Kind _kind = Kind::Null;                  //   what it is
   uint8_t _raw = 0;                         //   how the value stands in the stream
   uint8_t _primitive = 0;                   //   its primitive type, for the ones the save never writes
   uint32_t _object = 0;                     //   the object it is, for strings, records and arrays

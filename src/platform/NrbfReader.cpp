@@ -240,6 +240,7 @@ class NrbfDocument::Decoder {
     node._raw = static_cast<uint8_t>(raw.kind);
     node._primitive = static_cast<uint8_t>(raw.primitive);
     node._payload = raw.payload;
+    node._kind = KindOf(node);
     return node;
   }
 
@@ -258,6 +259,7 @@ class NrbfDocument::Decoder {
       node._object = parts.array;
       node._limit = parts.size;
     }
+    node._kind = KindOf(node);
     return node;
   }
 
@@ -1237,10 +1239,6 @@ NrbfNode NrbfDocument::Root() const {
 }
 
 // --- NrbfNode: a tree's nodes read the tree, a document's read the decoder's index ----------------
-
-NrbfNode::Kind NrbfNode::GetKind() const {
-  return _value ? _value->GetKind() : _document->_decoder->KindOf(*this);
-}
 
 bool NrbfNode::AsBool() const {
   return _value ? _value->AsBool() : _payload != 0;
