@@ -205,8 +205,8 @@ TEST_F(Boosts, SavedEntriesAreCheckedAtLoad) {
       {"FactorsBelowOneAreDropped", {{0, 10}, {-3, 10}, {2, 10}}, -1, {{2, 10}}, -1},
       {"OneFactorIsMergedKeepingTheLatestEnd", {{2, 10}, {2, 50}, {2, 20}}, -1, {{2, 50}}, -1},
       {"EndedEntriesStayInactive", {{4, -10}, {10, 10}}, -1, {{10, 10}}, -1},
-      // Only a clock set back puts an end this far ahead: the longest ×2 of the catalogue is 120 min.
-      {"ARolledBackEndIsBroughtBack", {{2, 3 * 24 * 60}}, -1, {{2, 120}}, -1},
+      // Stacked boosts of one factor end any number of durations ahead, and come back so.
+      {"AStackedEndComesBackAsSaved", {{2, 3 * 24 * 60}}, -1, {{2, 3 * 24 * 60}}, -1},
       // Five advertisements of two hours at most.
       {"TheDoublerIsBroughtBack", {}, 3 * 24 * 60, {}, 600},
       {"AReachableDoublerIsKept", {}, 300, {}, 300},
