@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -134,8 +135,9 @@ struct Layout {
   uint32_t sizeAt = 0;
   std::string_view className;
   std::string_view libraryName;
-  std::vector<std::string_view> names;
-  std::vector<Declared> types;
+  // Its members' names and types: a run of the decoder's _memberNames and _memberTypes.
+  uint32_t firstMember = 0;
+  uint32_t memberCount = 0;
 };
 
 // A value as it stands in the stream, before references are resolved.
@@ -202,7 +204,8 @@ class NrbfDocument::Decoder {
       : _bytes(bytes),
         _nodesLeft(2 * bytes.size() + 4096),
         _textLeft(4 * bytes.size() + 4096),
-        _denseIds(std::min<size_t>(bytes.size() / 4, kMaxDenseIds) + 16, kNoObject) {
+        _denseSpan(static_cast<int64_t>(std::min<size_t>(bytes.size() / 4, kMaxDenseIds) + 16)),
+        _denseIds(2 * static_cast<size_t>(_denseSpan), kNoObject) {
     // Room for what a save of this size usually holds; the vectors grow as the data proves more.
     _objects.reserve(std::min<size_t>(bytes.size() / 24, 4096));
     _values.reserve(std::min<size_t>(bytes.size() / 6, 16384));
@@ -230,26 +233,38 @@ class NrbfDocument::Decoder {
 
   // --- Views (NrbfNode) -------------------------------------------------------------------------
 
-  NrbfNode RootNode() const { return ObjectNode(_root); }
-
-  NrbfNode MakeNode(const Raw& raw) const {
-    if (raw.kind == Raw::Kind::Reference) return ObjectNode(*FindId(raw.payload));
-    if (raw.kind == Raw::Kind::Object) return ObjectNode(static_cast<uint32_t>(raw.payload));
+  NrbfNode RootNode() const {
     NrbfNode node;
-    node._document = _document;
-    node._raw = static_cast<uint8_t>(raw.kind);
-    node._primitive = static_cast<uint8_t>(raw.primitive);
-    node._payload = raw.payload;
-    node._kind = KindOf(node);
+    FillObject(_root, node);
     return node;
   }
 
+  // Nodes are filled where they stay (a caller's optional, an item being walked): handing a node
+  // back by value costs a copy per member read, which shows in every load.
+  void FillNode(const Raw& raw, NrbfNode& node) const {
+    if (raw.kind == Raw::Kind::Reference) return FillObject(*FindId(raw.payload), node);
+    if (raw.kind == Raw::Kind::Object) return FillObject(static_cast<uint32_t>(raw.payload), node);
+    node._value = nullptr;
+    node._document = _document;
+    node._raw = static_cast<uint8_t>(raw.kind);
+    node._primitive = static_cast<uint8_t>(raw.primitive);
+    node._object = 0;
+    node._payload = raw.payload;
+    node._limit = -1;
+    node._plainArray = false;
+    node._kind = KindOf(node);
+  }
+
   // A list record reads as a view of its array, as long as its _size.
-  NrbfNode ObjectNode(uint32_t index) const {
-    NrbfNode node;
+  void FillObject(uint32_t index, NrbfNode& node) const {
+    node._value = nullptr;
     node._document = _document;
     node._raw = static_cast<uint8_t>(Raw::Kind::Object);
+    node._primitive = 0;
     node._object = index;
+    node._payload = 0;
+    node._limit = -1;
+    node._plainArray = false;
     const StreamObject& object = _objects[index];
     if (object.kind == StreamObject::Kind::Array) {
       node._limit = object.length;
@@ -260,7 +275,6 @@ class NrbfDocument::Decoder {
       node._limit = parts.size;
     }
     node._kind = KindOf(node);
-    return node;
   }
 
   NrbfValue::Kind KindOf(const NrbfNode& node) const {
@@ -291,21 +305,29 @@ class NrbfDocument::Decoder {
     return NrbfValue::Kind::Null;
   }
 
+  std::span<const std::string_view> Names(const Layout& layout) const {
+    return std::span<const std::string_view>(_memberNames).subspan(layout.firstMember, layout.memberCount);
+  }
+  std::span<const Declared> Types(const Layout& layout) const {
+    return std::span<const Declared>(_memberTypes).subspan(layout.firstMember, layout.memberCount);
+  }
+
   std::string_view Text(const NrbfNode& node) const { return _objects[node._object].text; }
   std::string_view ClassName(const NrbfNode& node) const {
     return _layouts[_objects[node._object].layout].className;
   }
 
-  std::optional<NrbfNode> Find(const NrbfNode& node, std::string_view member, size_t hint) const {
+  // The value of the member into `out`; false when the record has no member of that name.
+  bool Find(const NrbfNode& node, std::string_view member, size_t hint, NrbfNode& out) const {
     const StreamObject& object = _objects[node._object];
-    const Layout& layout = _layouts[object.layout];
-    if (hint < layout.names.size() && layout.names[hint] == member) {
-      return MakeNode(_values[object.firstValue + hint]);
+    const std::span<const std::string_view> names = Names(_layouts[object.layout]);
+    size_t at = hint;
+    if (at >= names.size() || names[at] != member) {
+      at = static_cast<size_t>(std::find(names.begin(), names.end(), member) - names.begin());
+      if (at == names.size()) return false;
     }
-    for (size_t i = 0; i < layout.names.size(); ++i) {
-      if (layout.names[i] == member) return MakeNode(_values[object.firstValue + i]);
-    }
-    return std::nullopt;
+    FillNode(_values[object.firstValue + at], out);
+    return true;
   }
 
   std::string_view ElementClassName(const NrbfNode& node) const {
@@ -318,17 +340,17 @@ class NrbfDocument::Decoder {
     ++items._done;
     if (items._nullsLeft > 0) {
       --items._nullsLeft;
-      item = MakeNode(Raw{});
+      FillNode(Raw{}, item);
       return true;
     }
     const StreamObject& array = _objects[list._object];
     const Raw& raw = _values[array.firstValue + items._value++];
     if (raw.kind == Raw::Kind::NullRun) {
       items._nullsLeft = raw.payload - 1;
-      item = MakeNode(Raw{});
+      FillNode(Raw{}, item);
       return true;
     }
-    item = MakeNode(raw);
+    FillNode(raw, item);
     return true;
   }
 
@@ -373,24 +395,25 @@ class NrbfDocument::Decoder {
   void CheckLists() {
     for (Layout& layout : _layouts) {
       if (!layout.isList) continue;
-      const auto items = std::find(layout.names.begin(), layout.names.end(), nrbf::kListItems);
-      const auto size = std::find(layout.names.begin(), layout.names.end(), nrbf::kListSize);
-      if (items == layout.names.end() || size == layout.names.end()) continue;  // said below, with its record
-      layout.itemsAt = static_cast<uint32_t>(items - layout.names.begin());
-      layout.sizeAt = static_cast<uint32_t>(size - layout.names.begin());
+      const std::span<const std::string_view> names = Names(layout);
+      const auto items = std::find(names.begin(), names.end(), nrbf::kListItems);
+      const auto size = std::find(names.begin(), names.end(), nrbf::kListSize);
+      if (items == names.end() || size == names.end()) continue;  // said below, with its record
+      layout.itemsAt = static_cast<uint32_t>(items - names.begin());
+      layout.sizeAt = static_cast<uint32_t>(size - names.begin());
     }
     for (const StreamObject& object : _objects) {
       if (object.kind != StreamObject::Kind::Class || !_layouts[object.layout].isList) continue;
       const Layout& layout = _layouts[object.layout];
-      const auto items = layout.names.begin() + layout.itemsAt;
-      const auto size = layout.names.begin() + layout.sizeAt;
-      if (layout.names.empty() || *items != nrbf::kListItems || *size != nrbf::kListSize) {
+      const std::span<const std::string_view> names = Names(layout);
+      if (names.empty() || names[layout.itemsAt] != nrbf::kListItems ||
+          names[layout.sizeAt] != nrbf::kListSize) {
         Fail("a list record without _items and _size", object.offset);
       }
-      const Raw& sizeRaw = _values[object.firstValue + static_cast<size_t>(size - layout.names.begin())];
+      const Raw& sizeRaw = _values[object.firstValue + layout.sizeAt];
       if (sizeRaw.kind != Raw::Kind::Int32) Fail("a list whose _size is not an int32", object.offset);
       if (sizeRaw.payload < 0) Fail("negative list size " + std::to_string(sizeRaw.payload), sizeRaw.offset);
-      const Raw& itemsRaw = _values[object.firstValue + static_cast<size_t>(items - layout.names.begin())];
+      const Raw& itemsRaw = _values[object.firstValue + layout.itemsAt];
       const uint32_t* array = nullptr;
       uint32_t inPlace = 0;
       if (itemsRaw.kind == Raw::Kind::Object) {
@@ -575,10 +598,9 @@ class NrbfDocument::Decoder {
     if (object.id == 0) Fail("object id 0", object.offset);
     const auto index = static_cast<uint32_t>(_objects.size());
     bool fresh = false;
-    if (object.id > 0 && static_cast<size_t>(object.id) < _denseIds.size()) {
-      uint32_t& slot = _denseIds[static_cast<size_t>(object.id)];
-      fresh = slot == kNoObject;
-      if (fresh) slot = index;
+    if (uint32_t* slot = DenseSlot(object.id)) {
+      fresh = *slot == kNoObject;
+      if (fresh) *slot = index;
     } else {
       fresh = _sparseIds.emplace(object.id, index).second;
     }
@@ -587,11 +609,17 @@ class NrbfDocument::Decoder {
     return index;
   }
 
-  // Writers number objects from 1 up and every record takes at least five bytes, so the ids of a
-  // well-formed stream fit a table a quarter of its size; any others go to a map.
+  // Writers number objects from 1 up, and the records of value types from -1 down, and every
+  // record takes at least five bytes, so the ids of a well-formed stream fit a table of a quarter of
+  // its size either side of 0; any others go to a map.
+  uint32_t* DenseSlot(int64_t id) {
+    if (id <= -_denseSpan || id >= _denseSpan) return nullptr;
+    return &_denseIds[static_cast<size_t>(id + _denseSpan)];
+  }
+
   const uint32_t* FindId(int64_t id) const {
-    if (id > 0 && static_cast<size_t>(id) < _denseIds.size()) {
-      const uint32_t& slot = _denseIds[static_cast<size_t>(id)];
+    if (id > -_denseSpan && id < _denseSpan) {
+      const uint32_t& slot = _denseIds[static_cast<size_t>(id + _denseSpan)];
       return slot != kNoObject ? &slot : nullptr;
     }
     const auto found = _sparseIds.find(static_cast<int32_t>(id));
@@ -614,10 +642,10 @@ class NrbfDocument::Decoder {
     return type;
   }
 
-  // BinaryTypeEnums for `count` members, then the additional information each one needs.
-  std::vector<Declared> MemberTypes(int32_t count) {
-    Need(static_cast<size_t>(count), "member types");
-    std::vector<Declared> types(static_cast<size_t>(count));
+  // BinaryTypeEnums for `count` members, then the additional information each one needs, into
+  // `types`, which has room for them.
+  void MemberTypes(std::span<Declared> types) {
+    Need(types.size(), "member types");
     for (Declared& declared : types) {
       const uint8_t type = _bytes[_pos];
       if (type > static_cast<uint8_t>(BinaryType::PrimitiveArray)) {
@@ -648,7 +676,6 @@ class NrbfDocument::Decoder {
           break;
       }
     }
-    return types;
   }
 
   uint32_t Class(int depth) {
@@ -675,9 +702,11 @@ class NrbfDocument::Decoder {
       layout.className = Name("class name");
       layout.isList = layout.className.starts_with(nrbf::kListClassPrefix);
       const int32_t count = Count("member count", 1);
-      layout.names.reserve(static_cast<size_t>(count));
-      for (int32_t i = 0; i < count; ++i) layout.names.push_back(Text("member name"));
-      layout.types = MemberTypes(count);
+      layout.firstMember = static_cast<uint32_t>(_memberNames.size());
+      layout.memberCount = static_cast<uint32_t>(count);
+      for (int32_t i = 0; i < count; ++i) _memberNames.push_back(Text("member name"));
+      _memberTypes.resize(_memberTypes.size() + static_cast<size_t>(count));
+      MemberTypes(std::span<Declared>(_memberTypes).subspan(layout.firstMember));
       if (type == static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes)) {
         const size_t at = _pos;
         const int32_t libraryId = I32("library id");
@@ -692,7 +721,7 @@ class NrbfDocument::Decoder {
     }
     if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.Add(object.id, object.layout);
     // The members take the next places of _values; records nested in them come after.
-    const size_t memberCount = _layouts[object.layout].types.size();
+    const size_t memberCount = _layouts[object.layout].memberCount;
     object.firstValue = static_cast<uint32_t>(_values.size());
     object.valueCount = static_cast<uint32_t>(memberCount);
     _values.resize(_values.size() + memberCount);
@@ -700,7 +729,7 @@ class NrbfDocument::Decoder {
     for (size_t i = 0; i < memberCount; ++i) {
       // Copied, and the layout found again each time: a nested record may add a layout, which can
       // move them all.
-      const Declared declared = _layouts[object.layout].types[i];
+      const Declared declared = _memberTypes[_layouts[object.layout].firstMember + i];
       const Raw raw = Value(declared, depth, false);
       _values[object.firstValue + i] = raw;
     }
@@ -885,7 +914,7 @@ class NrbfDocument::Decoder {
           Fail("BinaryArray of rank " + std::to_string(rank) + ": only rank 1 is accepted", rankAt);
         object.length = Count("array length", 0);
         const size_t elementAt = _pos;
-        object.element = MemberTypes(1)[0];
+        MemberTypes(std::span<Declared>(&object.element, 1));
         const BinaryType element = object.element.type;
         if (element != BinaryType::Primitive && element != BinaryType::String &&
             element != BinaryType::Object && element != BinaryType::Class) {
@@ -912,9 +941,11 @@ class NrbfDocument::Decoder {
       _objects[index].valueCount = static_cast<uint32_t>(length);
       return;
     }
-    // Items may be records whose members go to _values too, so they gather here first. Every
-    // item but a run of nulls takes at least a byte, so the bytes left bound their number.
-    std::vector<Raw> items;
+    // Items may be records whose members go to _values too, so they gather here first (an array
+    // never stands inside another's items, so one list serves them all). Every item but a run of
+    // nulls takes at least a byte, so the bytes left bound their number.
+    std::vector<Raw>& items = _arrayItems;
+    items.clear();
     items.reserve(std::min(length, Remaining()));
     size_t filled = 0;
     while (filled < length) {
@@ -1064,26 +1095,29 @@ class NrbfDocument::Decoder {
     NrbfClassRecord& record = out.EmplaceClass();
     record.className.assign(layout.className);
     record.libraryName.assign(layout.libraryName);
-    Charge(layout.names.size(), object.offset);
-    record.members.reserve(layout.names.size());
-    for (size_t i = 0; i < layout.names.size(); ++i) {
+    const std::span<const std::string_view> names = Names(layout);
+    const std::span<const Declared> types = Types(layout);
+    Charge(names.size(), object.offset);
+    record.members.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
       const Raw& raw = _values[object.firstValue + i];
       NrbfMember& member = record.members.emplace_back();
-      member.name.assign(layout.names[i]);
-      Build(raw, layout.types[i], depth + 1, member.value);
-      member.boxed = layout.types[i].type == BinaryType::Object && !member.value.IsNull();
+      member.name.assign(names[i]);
+      Build(raw, types[i], depth + 1, member.value);
+      member.boxed = types[i].type == BinaryType::Object && !member.value.IsNull();
     }
   }
 
   void BuildList(const StreamObject& object, int depth, NrbfValue& out) {
     const Layout& layout = _layouts[object.layout];
-    const auto items = std::find(layout.names.begin(), layout.names.end(), nrbf::kListItems);
-    const auto size = std::find(layout.names.begin(), layout.names.end(), nrbf::kListSize);
-    if (items == layout.names.end() || size == layout.names.end()) {
+    const std::span<const std::string_view> names = Names(layout);
+    const auto items = std::find(names.begin(), names.end(), nrbf::kListItems);
+    const auto size = std::find(names.begin(), names.end(), nrbf::kListSize);
+    if (items == names.end() || size == names.end()) {
       Fail("a list record without _items and _size", object.offset);
     }
-    const auto itemsAt = static_cast<size_t>(items - layout.names.begin());
-    const auto sizeAt = static_cast<size_t>(size - layout.names.begin());
+    const auto itemsAt = static_cast<size_t>(items - names.begin());
+    const auto sizeAt = static_cast<size_t>(size - names.begin());
     const Raw& sizeRaw = _values[object.firstValue + sizeAt];
     if (sizeRaw.kind != Raw::Kind::Int32) Fail("a list whose _size is not an int32", object.offset);
     if (sizeRaw.payload < 0) Fail("negative list size " + std::to_string(sizeRaw.payload), sizeRaw.offset);
@@ -1101,7 +1135,7 @@ class NrbfDocument::Decoder {
     }
     // The array is the list's own storage, not a level of nesting: a list and a plain array of
     // the same items nest equally deep.
-    BuildObject(arrayIndex, layout.types[itemsAt], itemsRaw.offset, depth, sizeRaw.payload, out);
+    BuildObject(arrayIndex, Types(layout)[itemsAt], itemsRaw.offset, depth, sizeRaw.payload, out);
     out.AsList().plainArray = false;
   }
 
@@ -1182,10 +1216,14 @@ class NrbfDocument::Decoder {
   static constexpr size_t kMaxDenseIds = 1 << 20;
 
   IdMap<std::string_view> _libraries;
-  std::vector<uint32_t> _denseIds;                   // object id -> index into _objects
-  std::unordered_map<int32_t, uint32_t> _sparseIds;  // ids beyond the table: negative or huge
+  int64_t _denseSpan;                                // ids in (-_denseSpan, _denseSpan) use the table
+  std::vector<uint32_t> _denseIds;                   // object id + _denseSpan -> index into _objects
+  std::unordered_map<int32_t, uint32_t> _sparseIds;  // ids beyond the table
   IdMap<uint32_t> _layoutIds;                        // object id of a layout's first record -> layout
   std::vector<Layout> _layouts;
+  std::vector<std::string_view> _memberNames;  // every layout's, each layout's in one run
+  std::vector<Declared> _memberTypes;          // the same
+  std::vector<Raw> _arrayItems;                // the items of the array being read
   std::vector<StreamObject> _objects;
   std::vector<Raw> _values;  // every object's members or items, each object's in one run
   uint32_t _root = 0;
@@ -1265,7 +1303,11 @@ std::string_view NrbfNode::ClassName() const {
 }
 
 std::optional<NrbfNode> NrbfNode::Find(std::string_view member, size_t hint) const {
-  if (!_value) return _document->_decoder->Find(*this, member, hint);
+  if (!_value) {
+    std::optional<NrbfNode> found = NrbfNode();
+    if (!_document->_decoder->Find(*this, member, hint, *found)) found.reset();
+    return found;
+  }
   const std::vector<NrbfMember>& members = _value->AsClass().members;
   if (hint < members.size() && members[hint].name == member) return NrbfNode(members[hint].value);
   const NrbfValue* found = _value->AsClass().Find(member);
