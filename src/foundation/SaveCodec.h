@@ -178,7 +178,7 @@ constexpr bool IsValueType() {
 }
 
 // The one member .NET gives an enumeration's record: its number.
-inline constexpr const char* kEnumValue = "value__";
+inline constexpr std::string_view kEnumValue = "value__";
 
 }  // namespace detail
 
@@ -211,7 +211,7 @@ struct SaveCodec<E> {
   }
   static platform::NrbfValue ToNrbf(E value) {
     platform::NrbfClassRecord record{EnumClassName(E{}), "", {}};
-    record.members.emplace_back(detail::kEnumValue,
+    record.members.emplace_back(std::string(detail::kEnumValue),
                                 platform::NrbfValue::FromInt32(static_cast<int32_t>(value)));
     record.valueType = true;
     return platform::NrbfValue::FromClass(std::move(record));
@@ -221,9 +221,10 @@ struct SaveCodec<E> {
     if (value.GetKind() == platform::NrbfValue::Kind::Int32) return value.AsInt32();
     if (value.GetKind() != platform::NrbfValue::Kind::Class) return std::nullopt;
     if (!detail::SameClass(value.ClassName(), EnumClassName(E{}))) return std::nullopt;
-    const std::optional<platform::NrbfNode> number = value.Find(detail::kEnumValue, 0);
-    if (!number || number->GetKind() != platform::NrbfValue::Kind::Int32) return std::nullopt;
-    return number->AsInt32();
+    platform::NrbfNode number = value;
+    if (!value.Find(detail::kEnumValue, 0, number) || number.GetKind() != platform::NrbfValue::Kind::Int32)
+      return std::nullopt;
+    return number.AsInt32();
   }
   static std::optional<E> FromNrbf(const platform::NrbfNode& value) {
     const std::optional<int32_t> number = Number(value);
@@ -283,7 +284,8 @@ struct SaveCodec<T> {
     std::apply(
         [&](const auto&... field) {
           (out.members.push_back(platform::NrbfMember{
-               field.name, SaveCodec<FieldType<decltype(field)>>::ToNrbf(record.*(field.member)), false}),
+               std::string(field.name), SaveCodec<FieldType<decltype(field)>>::ToNrbf(record.*(field.member)),
+               false}),
            ...);
         },
         T::kFields);
@@ -315,10 +317,10 @@ struct SaveCodec<T> {
   }
 
   template <typename M>
-  static bool ReadField(const platform::NrbfNode& stored, const char* name, size_t place, M& member) {
-    const std::optional<platform::NrbfNode> found = stored.Find(name, place);
-    if (!found) return false;
-    auto value = SaveCodec<M>::FromNrbf(*found);
+  static bool ReadField(const platform::NrbfNode& stored, std::string_view name, size_t place, M& member) {
+    platform::NrbfNode found = stored;
+    if (!stored.Find(name, place, found)) return false;
+    auto value = SaveCodec<M>::FromNrbf(found);
     if (!value) return false;
     member = std::move(*value);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace brickvale {
 
 // One field of a saved record: its name in the stream and the member it is read into.
@@ -7,7 +9,7 @@ template <typename Record, typename Member>
 struct SaveField {
   using MemberType = Member;
 
-  const char* name;
+  std::string_view name;
   Member Record::*member;
 };
 

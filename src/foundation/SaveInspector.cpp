@@ -45,21 +45,21 @@ struct RecordLayout {
 };
 
 template <typename M>
-FieldLayout FieldOf(const char* name) {
+FieldLayout FieldOf(std::string_view name) {
   if constexpr (std::is_enum_v<M>) {
     const auto names = EnumNames(M{});
-    return {name, FieldKind::Enumeration, {names.begin(), names.end()}, EnumClassName(M{})};
+    return {std::string(name), FieldKind::Enumeration, {names.begin(), names.end()}, EnumClassName(M{})};
   } else if constexpr (std::is_same_v<M, int32_t>) {
-    return {name, FieldKind::Int32, {}, {}};
+    return {std::string(name), FieldKind::Int32, {}, {}};
   } else if constexpr (std::is_same_v<M, bool>) {
-    return {name, FieldKind::Bool, {}, {}};
+    return {std::string(name), FieldKind::Bool, {}, {}};
   } else if constexpr (std::is_same_v<M, double>) {
-    return {name, FieldKind::Double, {}, {}};
+    return {std::string(name), FieldKind::Double, {}, {}};
   } else if constexpr (std::is_same_v<M, platform::DateTime>) {
-    return {name, FieldKind::DateTime, {}, {}};
+    return {std::string(name), FieldKind::DateTime, {}, {}};
   } else {
     static_assert(std::is_same_v<M, std::string>, "a saved record field of a type inspection does not know");
-    return {name, FieldKind::String, {}, {}};
+    return {std::string(name), FieldKind::String, {}, {}};
   }
 }
 

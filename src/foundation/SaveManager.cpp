@@ -98,22 +98,22 @@ std::string CollectRecords(const platform::NrbfNode& root, std::vector<SaveManag
       skipped.push_back(where() + " is " + Describe(item) + ", not a SaveObject");
       continue;
     }
-    const std::optional<platform::NrbfNode> name = item.Find("Name", 0);
-    const std::optional<platform::NrbfNode> data = item.Find("Data", 1);
-    const std::optional<platform::NrbfNode> tag = item.Find("Tag", 2);
-    if (!name || name->GetKind() != NrbfValue::Kind::String || name->AsString().empty()) {
+    platform::NrbfNode name = item;
+    platform::NrbfNode data = item;
+    platform::NrbfNode tag = item;
+    if (!item.Find("Name", 0, name) || name.GetKind() != NrbfValue::Kind::String || name.AsString().empty()) {
       skipped.push_back(where() + " has no name");
       continue;
     }
-    if (!tag || tag->GetKind() != NrbfValue::Kind::String) {
-      skipped.push_back(where() + " (" + std::string(name->AsString()) + ") has no tag");
+    if (!item.Find("Tag", 2, tag) || tag.GetKind() != NrbfValue::Kind::String) {
+      skipped.push_back(where() + " (" + std::string(name.AsString()) + ") has no tag");
       continue;
     }
-    if (!data) {
-      skipped.push_back(where() + " (" + std::string(name->AsString()) + ") has no Data member");
+    if (!item.Find("Data", 1, data)) {
+      skipped.push_back(where() + " (" + std::string(name.AsString()) + ") has no Data member");
       continue;
     }
-    records.push_back({name->AsString(), *data, tag->AsString()});
+    records.push_back({name.AsString(), data, tag.AsString()});
   }
   return {};
 }

@@ -39,6 +39,9 @@ class NrbfNode {
   std::optional<NrbfNode> Find(std::string_view member) const { return Find(member, 0); }
   // The same, looking first at the member in place `hint`: where a record's own layout puts it.
   std::optional<NrbfNode> Find(std::string_view member, size_t hint) const;
+  // The same into `out`, which must be another node than this one; false, `out` untouched, when the
+  // record has no such member. What a load uses: it spares copying a node per member read.
+  bool Find(std::string_view member, size_t hint, NrbfNode& out) const;
 
   // A list: its element type's class name (empty unless its elements are of a class), its number of
   // items, and its items in order.

@@ -98,6 +98,16 @@ size_t PrimitiveSize(PrimitiveType type) {
 
 using nrbf::PrimitiveName;
 
+// Member names are short: compared in line, as every member read of a load does, they cost less
+// than a call to the library's comparison.
+bool SameMemberName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // A declared member or array element type. Names point into the bytes being read.
 struct Declared {
   BinaryType type = BinaryType::Object;
@@ -204,8 +214,7 @@ class NrbfDocument::Decoder {
       : _bytes(bytes),
         _nodesLeft(2 * bytes.size() + 4096),
         _textLeft(4 * bytes.size() + 4096),
-        _denseSpan(static_cast<int64_t>(std::min<size_t>(bytes.size() / 4, kMaxDenseIds) + 16)),
-        _denseIds(2 * static_cast<size_t>(_denseSpan), kNoObject) {
+        _denseSpan(static_cast<int64_t>(std::min<size_t>(bytes.size() / 4, kMaxDenseIds) + 16)) {
     // Room for what a save of this size usually holds; the vectors grow as the data proves more.
     _objects.reserve(std::min<size_t>(bytes.size() / 24, 4096));
     _values.reserve(std::min<size_t>(bytes.size() / 6, 16384));
@@ -322,7 +331,7 @@ class NrbfDocument::Decoder {
     const StreamObject& object = _objects[node._object];
     const std::span<const std::string_view> names = Names(_layouts[object.layout]);
     size_t at = hint;
-    if (at >= names.size() || names[at] != member) {
+    if (at >= names.size() || !SameMemberName(names[at], member)) {
       at = static_cast<size_t>(std::find(names.begin(), names.end(), member) - names.begin());
       if (at == names.size()) return false;
     }
@@ -612,15 +621,24 @@ class NrbfDocument::Decoder {
   // Writers number objects from 1 up, and the records of value types from -1 down, and every
   // record takes at least five bytes, so the ids of a well-formed stream fit a table of a quarter of
   // its size either side of 0; any others go to a map.
+  // The tables grow as ids come, so a small save fills only what it uses.
   uint32_t* DenseSlot(int64_t id) {
     if (id <= -_denseSpan || id >= _denseSpan) return nullptr;
-    return &_denseIds[static_cast<size_t>(id + _denseSpan)];
+    std::vector<uint32_t>& table = id > 0 ? _positiveIds : _negativeIds;
+    const auto at = static_cast<size_t>(id > 0 ? id : -id);
+    if (at >= table.size()) {
+      table.resize(
+          std::min(std::max({at + 1, 2 * table.size(), size_t{64}}), static_cast<size_t>(_denseSpan)),
+          kNoObject);
+    }
+    return &table[at];
   }
 
   const uint32_t* FindId(int64_t id) const {
     if (id > -_denseSpan && id < _denseSpan) {
-      const uint32_t& slot = _denseIds[static_cast<size_t>(id + _denseSpan)];
-      return slot != kNoObject ? &slot : nullptr;
+      const std::vector<uint32_t>& table = id > 0 ? _positiveIds : _negativeIds;
+      const auto at = static_cast<size_t>(id > 0 ? id : -id);
+      return at < table.size() && table[at] != kNoObject ? &table[at] : nullptr;
     }
     const auto found = _sparseIds.find(static_cast<int32_t>(id));
     return found != _sparseIds.end() ? &found->second : nullptr;
@@ -1216,8 +1234,9 @@ class NrbfDocument::Decoder {
   static constexpr size_t kMaxDenseIds = 1 << 20;
 
   IdMap<std::string_view> _libraries;
-  int64_t _denseSpan;                                // ids in (-_denseSpan, _denseSpan) use the table
-  std::vector<uint32_t> _denseIds;                   // object id + _denseSpan -> index into _objects
+  int64_t _denseSpan;                                // ids in (-_denseSpan, _denseSpan) use the tables
+  std::vector<uint32_t> _positiveIds;                // object id -> index into _objects
+  std::vector<uint32_t> _negativeIds;                // minus the object id -> index into _objects
   std::unordered_map<int32_t, uint32_t> _sparseIds;  // ids beyond the table
   IdMap<uint32_t> _layoutIds;                        // object id of a layout's first record -> layout
   std::vector<Layout> _layouts;
@@ -1303,16 +1322,22 @@ std::string_view NrbfNode::ClassName() const {
 }
 
 std::optional<NrbfNode> NrbfNode::Find(std::string_view member, size_t hint) const {
-  if (!_value) {
-    std::optional<NrbfNode> found = NrbfNode();
-    if (!_document->_decoder->Find(*this, member, hint, *found)) found.reset();
-    return found;
-  }
+  std::optional<NrbfNode> found = NrbfNode();
+  if (!Find(member, hint, *found)) found.reset();
+  return found;
+}
+
+bool NrbfNode::Find(std::string_view member, size_t hint, NrbfNode& out) const {
+  if (!_value) return _document->_decoder->Find(*this, member, hint, out);
   const std::vector<NrbfMember>& members = _value->AsClass().members;
-  if (hint < members.size() && members[hint].name == member) return NrbfNode(members[hint].value);
+  if (hint < members.size() && members[hint].name == member) {
+    out = NrbfNode(members[hint].value);
+    return true;
+  }
   const NrbfValue* found = _value->AsClass().Find(member);
-  if (!found) return std::nullopt;
-  return NrbfNode(*found);
+  if (!found) return false;
+  out = NrbfNode(*found);
+  return true;
 }
 
 std::string_view NrbfNode::ElementClassName() const {

@@ -251,6 +251,23 @@ std::vector<HostileCase> HostileCases() {
          b.String(1, "b").End();
          return Hostile{b.bytes, "object id 1 is defined twice" + At(at)};
        }},
+      {"DuplicateValueTypeId",
+       [] {
+         NrbfBytes b;
+         b.Header().U8(kArraySingleObject).I32(1).I32(2).String(-4, "a");
+         const size_t at = b.Size();
+         b.String(-4, "b").End();
+         return Hostile{b.bytes, "object id -4 is defined twice" + At(at)};
+       }},
+      {"ReferenceToAnIdPastEveryDefinedOne",
+       [] {
+         // An id the reader would keep in its table, had the stream defined it.
+         NrbfBytes b;
+         b.Header().U8(kArraySingleObject).I32(1).I32(2).String(2, std::string(400, 's'));
+         const size_t at = b.Size();
+         b.Reference(100).End();
+         return Hostile{b.bytes, "reference to object id 100, which is never defined" + At(at)};
+       }},
       {"UnsupportedPrimitive",
        [] {
          NrbfBytes b;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/NrbfBytes.h"
+#include "platform/NrbfDocument.h"
 #include "platform/NrbfReader.h"
 #include "platform/NrbfTypeCodes.h"
 #include "platform/NrbfWriter.h"
@@ -163,6 +164,39 @@ TEST(NrbfLayout, ReadsInlineValueTypesWithNegativeIds) {
   const NrbfClassRecord& parcel = read.value.AsClass();
   EXPECT_EQ(parcel.Find("ParcelType")->AsClass().Find("value__")->AsInt32(), 2);
   EXPECT_EQ(parcel.Find("Reduces")->AsInt32(), 5);
+}
+
+// Ids are the writer's to choose: small ones, negative ones (value types written in place), ones far
+// past what the stream's size suggests, and ones defined after the record that refers to them all
+// resolve, in the value tree and in the document that reads in place alike.
+TEST(NrbfLayout, ResolvesObjectsWhateverTheirIds) {
+  NrbfBytes b;
+  b.Header(1);
+  b.U8(kArraySingleObject).I32(1).I32(5);
+  b.Reference(700);            // defined below, past the first ids the reader makes room for
+  b.Reference(1'000'000'000);  // far past any the stream's size justifies
+  b.String(-5, "in place");    // a negative id, never referred to
+  b.String(2, std::string(4000, 'p'));
+  b.Reference(2);
+  b.String(700, "seven hundred");
+  b.String(1'000'000'000, "a billion");
+  b.End();
+  const std::vector<std::string> expected = {"seven hundred", "a billion", "in place", std::string(4000, 'p'),
+                                             std::string(4000, 'p')};
+
+  const NrbfReader::Result read = NrbfReader::Read(b.bytes);
+  ASSERT_TRUE(read.Ok()) << read.error;
+  std::vector<std::string> fromTree;
+  for (const NrbfValue& item : read.value.AsList().items) fromTree.push_back(item.AsString());
+  EXPECT_EQ(fromTree, expected);
+
+  const NrbfDocument::ParseResult parsed = NrbfDocument::Parse(b.bytes);
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  std::vector<std::string> fromDocument;
+  const NrbfNode root = parsed.document->Root();
+  NrbfNode::Items items = root.Each();
+  for (NrbfNode item = root; items.Next(item);) fromDocument.emplace_back(item.AsString());
+  EXPECT_EQ(fromDocument, expected);
 }
 
 // A system type's record names no library: it lives in the core library, and says so when read.
