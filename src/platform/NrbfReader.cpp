@@ -1,6 +1,7 @@
 #include "platform/NrbfReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <span>
@@ -184,16 +185,16 @@ class IdMap {
   // False when the id is there already.
   bool Add(int32_t id, T value) {
     if (Find(id) != nullptr) return false;
-    if (_few.size() < kFew) {
-      _few.emplace_back(id, value);
+    if (_fewCount < kFew) {
+      _few[_fewCount++] = {id, value};
     } else {
       _many.emplace(id, value);
     }
     return true;
   }
   const T* Find(int32_t id) const {
-    for (const auto& [known, value] : _few) {
-      if (known == id) return &value;
+    for (size_t i = 0; i < _fewCount; ++i) {
+      if (_few[i].first == id) return &_few[i].second;
     }
     if (_many.empty()) return nullptr;
     const auto found = _many.find(id);
@@ -202,7 +203,8 @@ class IdMap {
 
  private:
   static constexpr size_t kFew = 16;
-  std::vector<std::pair<int32_t, T>> _few;
+  std::array<std::pair<int32_t, T>, kFew> _few{};
+  size_t _fewCount = 0;
   std::unordered_map<int32_t, T> _many;
 };
 
@@ -218,6 +220,10 @@ class NrbfDocument::Decoder {
     // Room for what a save of this size usually holds; the vectors grow as the data proves more.
     _objects.reserve(std::min<size_t>(bytes.size() / 24, 4096));
     _values.reserve(std::min<size_t>(bytes.size() / 6, 16384));
+    _layouts.reserve(std::min<size_t>(bytes.size() / 64 + 4, 64));
+    _memberNames.reserve(std::min<size_t>(bytes.size() / 16 + 4, 512));
+    _memberTypes.reserve(_memberNames.capacity());
+    _positiveIds.assign(std::min<size_t>(bytes.size() / 16 + 4, static_cast<size_t>(_denseSpan)), kNoObject);
   }
 
   // Reads the whole stream into the index; throws ReadError.
@@ -461,7 +467,7 @@ class NrbfDocument::Decoder {
 
   size_t Remaining() const { return _bytes.size() - _pos; }
 
-  void Need(size_t count, const char* what) {
+  [[gnu::always_inline]] void Need(size_t count, const char* what) {
     if (count > Remaining()) [[unlikely]]
       Truncated(count, what);
   }
@@ -472,12 +478,12 @@ class NrbfDocument::Decoder {
          _pos);
   }
 
-  uint8_t U8(const char* what) {
+  [[gnu::always_inline]] uint8_t U8(const char* what) {
     Need(1, what);
     return _bytes[_pos++];
   }
 
-  int32_t I32(const char* what) {
+  [[gnu::always_inline]] int32_t I32(const char* what) {
     Need(4, what);
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i) value |= uint32_t{_bytes[_pos + i]} << (8 * i);
@@ -492,7 +498,7 @@ class NrbfDocument::Decoder {
     return value;
   }
 
-  uint64_t U64(const char* what) {
+  [[gnu::always_inline]] uint64_t U64(const char* what) {
     Need(8, what);
     uint64_t value = 0;
     for (int i = 0; i < 8; ++i) value |= uint64_t{_bytes[_pos + i]} << (8 * i);
@@ -500,7 +506,7 @@ class NrbfDocument::Decoder {
     return value;
   }
 
-  uint8_t Peek(const char* what) {
+  [[gnu::always_inline]] uint8_t Peek(const char* what) {
     Need(1, what);
     return _bytes[_pos];
   }
@@ -744,11 +750,13 @@ class NrbfDocument::Decoder {
     object.valueCount = static_cast<uint32_t>(memberCount);
     _values.resize(_values.size() + memberCount);
     const uint32_t index = AddObject(object);
+    const size_t firstMember = _layouts[object.layout].firstMember;
     for (size_t i = 0; i < memberCount; ++i) {
-      // Copied, and the layout found again each time: a nested record may add a layout, which can
-      // move them all.
-      const Declared declared = _memberTypes[_layouts[object.layout].firstMember + i];
-      const Raw raw = Value(declared, depth, false);
+      // Found again each time: a nested record may add a layout's members, which can move them all.
+      const BinaryType type = _memberTypes[firstMember + i].type;
+      const PrimitiveType primitive = _memberTypes[firstMember + i].primitive;
+      const Raw raw =
+          type == BinaryType::Primitive ? PrimitiveValue(primitive) : Value(type, primitive, depth, false);
       _values[object.firstValue + i] = raw;
     }
     return index;
@@ -840,8 +848,8 @@ class NrbfDocument::Decoder {
   }
 
   // One member value or array item of the declared type. Runs of nulls only stand in arrays.
-  Raw Value(const Declared& declared, int depth, bool inArray) {
-    if (declared.type == BinaryType::Primitive) return PrimitiveValue(declared.primitive);
+  Raw Value(BinaryType declared, PrimitiveType primitive, int depth, bool inArray) {
+    if (declared == BinaryType::Primitive) return PrimitiveValue(primitive);
     while (Peek("value") == static_cast<uint8_t>(RecordType::BinaryLibrary)) Library();
     Raw raw;
     raw.offset = static_cast<uint32_t>(_pos);
@@ -877,8 +885,8 @@ class NrbfDocument::Decoder {
         raw.payload = static_cast<int64_t>(_objects.size() - 1);
         break;
       case RecordType::MemberPrimitiveTyped: {
-        if (declared.type != BinaryType::Object) {
-          Fail(std::string("a typed primitive where a ") + DeclaredName(declared.type) + " is declared",
+        if (declared != BinaryType::Object) {
+          Fail(std::string("a typed primitive where a ") + DeclaredName(declared) + " is declared",
                raw.offset);
         }
         ++_pos;
@@ -967,7 +975,7 @@ class NrbfDocument::Decoder {
     items.reserve(std::min(length, Remaining()));
     size_t filled = 0;
     while (filled < length) {
-      const Raw raw = Value(element, 1, true);
+      const Raw raw = Value(element.type, element.primitive, 1, true);
       if (raw.kind == Raw::Kind::NullRun) {
         if (static_cast<size_t>(raw.payload) > length - filled) {
           Fail("a run of " + std::to_string(raw.payload) + " nulls passes the end of the array (" +
