@@ -154,12 +154,16 @@ struct SaveCodec<platform::DateTime> {
 namespace detail {
 
 // A stream may qualify a class with its namespace or outer class ("Game.KeyIntPair",
-// "SaveManager+SaveObject"); the class's own name is what identifies it.
+// "SaveManager+SaveObject"); the class's own name is what identifies it. Every record a load reads
+// asks this, so the names compare in line rather than through the library's comparison.
 inline bool SameClass(std::string_view stored, std::string_view expected) {
-  if (stored == expected) return true;
-  if (stored.size() <= expected.size()) return false;
-  char separator = stored[stored.size() - expected.size() - 1];
-  return (separator == '.' || separator == '+') && stored.ends_with(expected);
+  if (stored.size() < expected.size()) return false;
+  const size_t start = stored.size() - expected.size();
+  if (start > 0 && stored[start - 1] != '.' && stored[start - 1] != '+') return false;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (stored[start + i] != expected[i]) return false;
+  }
+  return true;
 }
 
 template <typename T>

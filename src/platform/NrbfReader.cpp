@@ -609,18 +609,23 @@ class NrbfDocument::Decoder {
     }
   }
 
-  uint32_t AddObject(const StreamObject& object) {
-    if (object.id == 0) Fail("object id 0", object.offset);
+  // A new object of that id, whose other fields the caller fills in place: an object put together
+  // beside the list and copied in costs a stall on every record.
+  uint32_t AddObject(StreamObject::Kind kind, size_t offset, int32_t id) {
+    if (id == 0) Fail("object id 0", offset);
     const auto index = static_cast<uint32_t>(_objects.size());
     bool fresh = false;
-    if (uint32_t* slot = DenseSlot(object.id)) {
+    if (uint32_t* slot = DenseSlot(id)) {
       fresh = *slot == kNoObject;
       if (fresh) *slot = index;
     } else {
-      fresh = _sparseIds.emplace(object.id, index).second;
+      fresh = _sparseIds.emplace(id, index).second;
     }
-    if (!fresh) Fail("object id " + std::to_string(object.id) + " is defined twice", object.offset);
-    _objects.push_back(object);
+    if (!fresh) Fail("object id " + std::to_string(id) + " is defined twice", offset);
+    StreamObject& object = _objects.emplace_back();
+    object.kind = kind;
+    object.offset = static_cast<uint32_t>(offset);
+    object.id = id;
     return index;
   }
 
@@ -708,10 +713,8 @@ class NrbfDocument::Decoder {
     if (depth > NrbfReader::kMaxDepth) {
       Fail("objects nested deeper than " + std::to_string(NrbfReader::kMaxDepth) + " levels", start);
     }
-    StreamObject object;
-    object.kind = StreamObject::Kind::Class;
-    object.offset = static_cast<uint32_t>(start);
-    object.id = I32("class record");
+    const int32_t id = I32("class record");
+    uint32_t layoutIndex = 0;
     if (type == static_cast<uint8_t>(RecordType::ClassWithId)) {
       const int32_t metadataId = I32("ClassWithId");
       const uint32_t* found = _layoutIds.Find(metadataId);
@@ -720,7 +723,7 @@ class NrbfDocument::Decoder {
                  ", which no class record defined",
              start);
       }
-      object.layout = *found;
+      layoutIndex = *found;
     } else {
       Layout layout;
       layout.className = Name("class name");
@@ -740,34 +743,35 @@ class NrbfDocument::Decoder {
       } else {
         layout.libraryName = nrbf::kSystemLibrary;
       }
-      object.layout = static_cast<uint32_t>(_layouts.size());
-      _layouts.push_back(std::move(layout));
+      layoutIndex = static_cast<uint32_t>(_layouts.size());
+      _layouts.push_back(layout);
     }
-    if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.Add(object.id, object.layout);
+    if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.Add(id, layoutIndex);
     // The members take the next places of _values; records nested in them come after.
-    const size_t memberCount = _layouts[object.layout].memberCount;
-    object.firstValue = static_cast<uint32_t>(_values.size());
-    object.valueCount = static_cast<uint32_t>(memberCount);
+    const size_t memberCount = _layouts[layoutIndex].memberCount;
+    const auto firstValue = static_cast<uint32_t>(_values.size());
     _values.resize(_values.size() + memberCount);
-    const uint32_t index = AddObject(object);
-    const size_t firstMember = _layouts[object.layout].firstMember;
+    const uint32_t index = AddObject(StreamObject::Kind::Class, start, id);
+    _objects[index].layout = layoutIndex;
+    _objects[index].firstValue = firstValue;
+    _objects[index].valueCount = static_cast<uint32_t>(memberCount);
+    const size_t firstMember = _layouts[layoutIndex].firstMember;
     for (size_t i = 0; i < memberCount; ++i) {
       // Found again each time: a nested record may add a layout's members, which can move them all.
       const BinaryType type = _memberTypes[firstMember + i].type;
       const PrimitiveType primitive = _memberTypes[firstMember + i].primitive;
       const Raw raw =
           type == BinaryType::Primitive ? PrimitiveValue(primitive) : Value(type, primitive, depth, false);
-      _values[object.firstValue + i] = raw;
+      _values[firstValue + i] = raw;
     }
     return index;
   }
 
   void StringObject() {
-    StreamObject object;
-    object.offset = static_cast<uint32_t>(_pos++);
-    object.id = I32("BinaryObjectString");
-    object.text = Text("string");
-    AddObject(object);
+    const size_t offset = _pos++;
+    const int32_t id = I32("BinaryObjectString");
+    const std::string_view text = Text("string");
+    _objects[AddObject(StreamObject::Kind::String, offset, id)].text = text;
   }
 
   Raw PrimitiveValue(PrimitiveType type) {
@@ -910,10 +914,11 @@ class NrbfDocument::Decoder {
   void Array() {
     const size_t start = _pos;
     const auto type = static_cast<RecordType>(_bytes[_pos++]);
-    StreamObject object;
-    object.kind = StreamObject::Kind::Array;
-    object.offset = static_cast<uint32_t>(start);
-    object.id = I32("array");
+    struct {
+      int32_t length = 0;
+      Declared element;
+    } object;
+    const int32_t id = I32("array");
     switch (type) {
       case RecordType::ArraySinglePrimitive:
         object.length = Count("array length", 0);
@@ -951,7 +956,9 @@ class NrbfDocument::Decoder {
     }
     const Declared element = object.element;
     const auto length = static_cast<size_t>(object.length);
-    const uint32_t index = AddObject(object);
+    const uint32_t index = AddObject(StreamObject::Kind::Array, start, id);
+    _objects[index].length = object.length;
+    _objects[index].element = element;
 
     if (element.type == BinaryType::Primitive) {
       const size_t size = PrimitiveSize(element.primitive);

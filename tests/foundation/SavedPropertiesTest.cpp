@@ -132,7 +132,18 @@ TEST(SavedProperties, RecordsAreKnownByClassNameWhateverQualifiesIt) {
                            NrbfValue::FromDateTime(*platform::DateTime::FromDateAndTime(2030, 1, 1)), false};
   EXPECT_TRUE(saved.Get("AdBoostSave").set(Record("Game.Save+AdMultiplierSave", {end})));
   EXPECT_EQ(saved.doubler.EndTime, *platform::DateTime::FromDateAndTime(2030, 1, 1));
-  EXPECT_FALSE(saved.Get("AdBoostSave").set(Record("NotAdMultiplierSave", {end})));
+  const struct {
+    const char* className;
+    bool known;
+  } cases[] = {
+      {"AdMultiplierSave", true},  {"Game.AdMultiplierSave", true},  {"Save+AdMultiplierSave", true},
+      {".AdMultiplierSave", true}, {"NotAdMultiplierSave", false},   {"AdMultiplierSaves", false},
+      {"AdMultiplierSav", false},  {"Game.AdMultiplierSavf", false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    EXPECT_EQ(Saved().Get("AdBoostSave").set(Record(c.className, {end})), c.known);
+  }
 }
 
 }  // namespace
