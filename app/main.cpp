@@ -49,6 +49,7 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
+#include "services/analytics/AnalyticsJournal.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
 #include "world/commands/WorldCommands.h"
@@ -200,6 +201,8 @@ int Run(const Options& options) {
     return EXIT_FAILURE;
   }
   platform::PlayerPrefs::Install(std::move(preferences.store));
+  // What the local analytics services send lands beside the log; the game plays on without it.
+  brickvale::AnalyticsJournal::Open(dataDir / brickvale::AnalyticsJournal::kFileName);
 
   std::optional<platform::ScenarioScript> script;
   if (!options.script.empty()) {
@@ -269,6 +272,7 @@ int Run(const Options& options) {
   }
 
   engine.Quit();
+  brickvale::AnalyticsJournal::Close();
   platform::Log::Line("[Brickvale] stopped after " +
                       platform::ScenarioCommands::FormatNumber(platform::Time::unscaledTime()) +
                       " s of game time, " + std::to_string(platform::Time::frameCount()) + " frames");

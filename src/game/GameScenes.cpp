@@ -19,7 +19,6 @@
 #include "economy/VehiclesManager.h"
 #include "foundation/Data.h"
 #include "foundation/DontDestroyOnLoad.h"
-#include "foundation/GameInit.h"
 #include "foundation/PreloadCheck.h"
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableObjects.h"
@@ -43,6 +42,8 @@
 #include "progression/PrestidgeManager.h"
 #include "progression/SpecialOffersManager.h"
 #include "progression/UpgradesManager.h"
+#include "services/analytics/AnalyticsUtil.h"
+#include "services/application/GameInit.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
@@ -135,6 +136,8 @@ void GameScenes::BuildStartUp(platform::Scene& scene) {
   // moves to the persistent scene while its scene wakes must not be followed by another root of
   // that scene.
   platform::GameObject& kept = scene.CreateObject("StartUp");
+  // The application service that GameInit starts makes the analytics from this template.
+  AnalyticsUtil::RegisterTemplate();
   AddChild<GameInit>(kept, "GameInit");
   AddChild<ZorvTime>(kept, "ZorvTime");
   AddChild<SaveManager>(kept, "SaveManager");
