@@ -50,6 +50,7 @@
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
 #include "world/commands/WorldCommands.h"
@@ -245,6 +246,7 @@ int Run(const Options& options) {
     brickvale::ResearchCommands::Register(commands);
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
+    brickvale::NotificationCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ObjectTaps::Register(commands);
     brickvale::WorldCommands::Register(commands);

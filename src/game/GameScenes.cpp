@@ -35,6 +35,7 @@
 #include "progression/DailyRewardsData.h"
 #include "progression/GiftsManager.h"
 #include "progression/LeaderboardReporter.h"
+#include "progression/LocalNotificationsManager.h"
 #include "progression/MissionsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
@@ -157,6 +158,7 @@ void GameScenes::BuildManagers(platform::Scene& scene) {
   AddChild<AudioSourcePoolManager>(managers, "AudioSourcePoolManager");
   AddChild<SfxManager>(managers, "SfxManager");
   AddChild<AudioManager>(managers, "AudioManager");
+  AddChild<LocalNotificationsManager>(managers, "LocalNotificationsManager");
 }
 
 // The citizen pool comes with the pedestrians; until then the scene is empty.
