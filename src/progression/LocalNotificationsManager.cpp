@@ -26,7 +26,7 @@ void LocalNotificationsManager::OnApplicationPause(bool paused) {
   if (paused) {
     CheckNotifications();
     // The game may be ended in the background; the reminders must outlive it.
-    platform::PlayerPrefs::Store().Save();
+    platform::PlayerPrefs::Store().SaveInBackground();
     return;
   }
   // What fell due while away was the device's to show; the window shows it now, then it goes.
