@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #include "services/analytics/BaseAnalyticsProvider.h"
 
 #include <cstdio>
+#include <string>
 
 #include "foundation/SystemUtil.h"
 #include "platform/DeviceInfo.h"
@@ -87,9 +88,12 @@ int BaseAnalyticsProvider::LevelValue(int64_t result) {
 }
 
 std::string BaseAnalyticsProvider::LevelName(int64_t level) {
-  char text[32];
-  std::snprintf(text, sizeof text, "level_%03lld", static_cast<long long>(level));
-  return text;
+  // The sign stands before the padding: -3 is "level_-003".
+  char digits[32];
+  std::snprintf(
+      digits, sizeof digits, "%03llu",
+      level < 0 ? 0ULL - static_cast<unsigned long long>(level) : static_cast<unsigned long long>(level));
+  return std::string("level_") + (level < 0 ? "-" : "") + digits;
 }
 
 }  // namespace tessel

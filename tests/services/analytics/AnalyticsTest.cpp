@@ -104,6 +104,14 @@ TEST(AnalyticsRetention, DayAndWeekNumbersFollowTheCalendarRule) {
             "analytics_social_provider_user_retention_1week");
 }
 
+TEST(AnalyticsLevels, TheLevelNameHasAtLeastThreeDigitsAndTheValueFollowsTheResult) {
+  EXPECT_EQ(BaseAnalyticsProvider::LevelName(3), "level_003");
+  EXPECT_EQ(BaseAnalyticsProvider::LevelName(1234), "level_1234");
+  EXPECT_EQ(BaseAnalyticsProvider::LevelName(-3), "level_-003");
+  const std::pair<int64_t, int> values[] = {{100, 100}, {0, 0}, {1, 1}, {99, 1}, {101, -1}, {-1, -1}};
+  for (auto [result, value] : values) EXPECT_EQ(BaseAnalyticsProvider::LevelValue(result), value) << result;
+}
+
 TEST(AnalyticsFirstOpenedTime, ReadsWhatItWritesAndRefusesGarbage) {
   const DateTime time = *DateTime::FromDateAndTime(2026, 12, 5, 7, 8, 9) + TimeSpan(1'234'000);
   EXPECT_EQ(AnalyticsSystem::FormatLong(time), "2026-12-05 07:08:09:1234");
