@@ -82,7 +82,7 @@ void AnalyticsSystem::LogEvent_LogMessage(std::string_view value, const Ignore& 
   LogEvent(AnalyticsType::LOG, AnalyticsKey::Message, value, ignore);
 }
 
-void AnalyticsSystem::LogEvent_Game(List list, const Ignore& ignore) {
+void AnalyticsSystem::LogEvent_Game(const List& list, const Ignore& ignore) {
   LogEvent(AnalyticsType::GAME, list, ignore);
 }
 
@@ -94,7 +94,7 @@ void AnalyticsSystem::LogEvent_GameLevel(List list, const Ignore& ignore) {
   } else {
     list.emplace_back(AnalyticsKey::Name, AnalyticsValue::LEVEL);
   }
-  LogEvent_Game(std::move(list), ignore);
+  LogEvent_Game(list, ignore);
 }
 
 void AnalyticsSystem::LogEvent_GameLevel(int32_t level, List list, const Ignore& ignore) {

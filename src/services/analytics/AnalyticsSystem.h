@@ -35,7 +35,7 @@ class AnalyticsSystem {
 
   void LogEvent_Log(std::string_view key, common::JsonX::Value value, const Ignore& ignore = {});
   void LogEvent_LogMessage(std::string_view value, const Ignore& ignore = {});
-  void LogEvent_Game(List list, const Ignore& ignore = {});
+  void LogEvent_Game(const List& list, const Ignore& ignore = {});
   // Sets "Name" = "LEVEL" and logs a "GAME" event.
   void LogEvent_GameLevel(List list, const Ignore& ignore = {});
   // The same with "Level" = level first.
