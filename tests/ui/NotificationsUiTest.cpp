@@ -10,6 +10,7 @@
 #include "economy/NotificationsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -143,14 +144,17 @@ TEST_F(NotificationsUi, IconsDropIntoTheColumnAndCloseUpWhenOneIsTapped) {
   EXPECT_FALSE(Panel().gameObject().activeSelf());
 }
 
-TEST_F(NotificationsUi, AnIconWobblesAfterTwoToThreeSecondsAndThenBlinks) {
+TEST_F(NotificationsUi, AnIconWobblesAfterTwoToThreeSecondsAndThenBlinksAsAWhole) {
   Add(NotificationType::BusinessCapacity);
+  NotificationIcon& icon = *Icons()[0];
   const platform::ui::Image& picture =
-      *Icons()[0]->gameObject().GetComponentsInChildren<platform::ui::Image>().back();
+      *icon.gameObject().GetComponentsInChildren<platform::ui::Image>().back();
   ASSERT_EQ(picture.gameObject().name(), "Picture");
-  // Frame by frame: when the punch starts, and when the picture first goes see-through.
+  const platform::ui::CanvasGroup& badge = *icon.gameObject().GetComponent<platform::ui::CanvasGroup>();
+  // Frame by frame: when the punch starts, and when the badge first goes see-through.
   double wobbleAt = -1, blinkAt = -1;
   float widest = 0;
+  int framesWithoutPicture = 0;
   const double start = platform::Time::time();
   for (int frame = 0; frame < 8 * 64; ++frame) {
     Step(kFrame);
@@ -158,14 +162,17 @@ TEST_F(NotificationsUi, AnIconWobblesAfterTwoToThreeSecondsAndThenBlinks) {
     const float turn = std::abs(picture.transform().LocalRotation().z);
     widest = std::max(widest, turn);
     if (wobbleAt < 0 && turn > 1e-4f) wobbleAt = now;
-    if (blinkAt < 0 && picture.color().a < 0.5f) blinkAt = now;
+    if (blinkAt < 0 && badge.alpha() < 0.5f) blinkAt = now;
+    // A disc without its picture reads as a notice of no kind.
+    if (picture.color().a < 1.0f) ++framesWithoutPicture;
   }
   EXPECT_GE(wobbleAt, 2.0);
   EXPECT_LE(wobbleAt, 3.05);
   EXPECT_GT(widest, 0.2f) << "a swing of tens of degrees";
   EXPECT_GE(blinkAt, wobbleAt + 2.0 + 1.0) << "after the 2 s punch and a 1 to 2 s rest";
   EXPECT_LE(blinkAt, wobbleAt + 2.0 + 2.1);
-  EXPECT_EQ(picture.color().a, 1.0f) << "opaque again between blinks";
+  EXPECT_EQ(badge.alpha(), 1.0f) << "opaque again between blinks";
+  EXPECT_EQ(framesWithoutPicture, 0);
 }
 
 TEST_F(NotificationsUi, AnotherIconTappedWhileThePopUpIsOpenIsIgnored) {
