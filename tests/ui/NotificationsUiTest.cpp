@@ -9,7 +9,9 @@
 #include "economy/CityFixture.h"
 #include "economy/NotificationsManager.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -72,8 +74,7 @@ TEST(NotificationColumn, PlacesAndInterval) {
   EXPECT_FLOAT_EQ(NotificationsUI::ColumnY(500.0f, 80.0f, 0), 420.0f);
   EXPECT_FLOAT_EQ(NotificationsUI::ColumnY(500.0f, 80.0f, 1), 340.0f);
   EXPECT_FLOAT_EQ(NotificationsUI::ColumnY(500.0f, 80.0f, 2), 260.0f);
-  EXPECT_FLOAT_EQ(NotificationsUI::ComputedInterval(1920.0f, 1920.0f, 100.0f), 120.0f);
-  EXPECT_FLOAT_EQ(NotificationsUI::ComputedInterval(960.0f, 1920.0f, 100.0f), 60.0f);
+  EXPECT_FLOAT_EQ(NotificationsUI::ComputedInterval(100.0f), 120.0f);
 }
 
 TEST(NotificationLayouts, TextsAndPartsByKind) {
@@ -142,6 +143,34 @@ TEST_F(NotificationsUi, IconsDropIntoTheColumnAndCloseUpWhenOneIsTapped) {
   Panel().Hide();
   EXPECT_EQ(Manager().Notifications().size(), 2u);
   EXPECT_FALSE(Panel().gameObject().activeSelf());
+}
+
+// A screenshot draws at its own size, and a window may be resized: the column keeps its shape in the
+// interface's own units whatever the screen does, also to icons still sliding to their places.
+TEST_F(NotificationsUi, TheColumnKeepsItsPlacesWhenTheScreenChangesSizeMidSlide) {
+  const auto localY = [](const platform::GameObject& object) { return object.transform().LocalPosition().y; };
+  // Frames as the game draws them: each canvas takes the screen's size as it lays itself out.
+  const auto frames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      Step(kFrame);
+      for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) canvas->UpdateLayout();
+    }
+  };
+  Add(NotificationType::BusinessCapacity);
+  Add(NotificationType::VehicleCapacity, std::string("Cars utilization over 80%."));
+  frames(3);
+  platform::Screen::SetSize(720, 1280);
+  frames(60);
+  Add(NotificationType::ResearchInfo, std::monostate{});
+  frames(60);
+  const float top = localY(*ui->notificationsTopPoint);
+  const float interval = NotificationIcon::kSize * 1.2f;
+  ASSERT_EQ(Icons().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(localY(Icons()[i]->gameObject()), NotificationsUI::ColumnY(top, interval, i), 0.01f) << i;
+  }
+  EXPECT_LT(IconY(0), TopY()) << "under the column's top, clear of the HUD's buttons";
+  platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
 }
 
 TEST_F(NotificationsUi, AnIconWobblesAfterTwoToThreeSecondsAndThenBlinksAsAWhole) {
