@@ -84,6 +84,7 @@ int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, s
   out << report.json << "\n";
   for (const std::string& skipped : decoded.skipped) err << "brickvale: note: left out: " << skipped << "\n";
   for (const std::string& problem : report.problems) err << "brickvale: note: " << problem << "\n";
+  for (const std::string& unused : report.unused) err << "brickvale: note: " << unused << "\n";
   return EXIT_SUCCESS;
 }
 
@@ -105,13 +106,17 @@ int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, st
   }
 
   // Checked through and through before anything is replaced: the text, the stream, each record.
+  // Records another version of the game left are no fault: the game skips them, and the text is
+  // stored as given, so going back to that version finds them again.
   SaveManager::DecodeResult decoded = SaveManager::DecodeText(text);
   std::vector<std::string> faults;
+  std::vector<std::string> unused;
   if (!decoded.Ok()) faults.push_back(decoded.error);
   for (const std::string& skipped : decoded.skipped) faults.push_back(skipped);
   if (decoded.Ok()) {
-    for (std::string& problem : SaveInspector::Inspect(decoded.objects).problems)
-      faults.push_back(std::move(problem));
+    SaveInspector::Report report = SaveInspector::Inspect(decoded.objects);
+    for (std::string& problem : report.problems) faults.push_back(std::move(problem));
+    unused = std::move(report.unused);
   }
   if (!faults.empty()) {
     for (const std::string& fault : faults) err << "brickvale: " << _importFile << ": " << fault << "\n";
@@ -130,6 +135,7 @@ int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, st
   out << "brickvale: imported " << decoded.objects.size() << " records into " << file.string();
   if (!keptAt.empty()) out << "; the replaced save is kept under " << keptAt;
   out << "\n";
+  for (const std::string& note : unused) err << "brickvale: note: " << note << "\n";
   return EXIT_SUCCESS;
 }
 

@@ -135,7 +135,11 @@ void GameManager::SubstractMoney(double amount) {
 }
 
 void GameManager::AddPurchases(float interval) {
-  CityPurchasesMade += PeopleManager::Instance->PurchasesPerSec() * interval;
+  // Every citizen's purchases, the figure the stats show a minute's worth of beside this one: one
+  // citizen's rate would count a single shopper.
+  if (const PeopleManager* people = PeopleManager::Instance) {
+    CityPurchasesMade += people->TotalPurchasesPerSec() * interval;
+  }
 }
 
 platform::Task GameManager::IncomeTick() {
@@ -150,6 +154,7 @@ platform::Task GameManager::IncomeTick() {
     const double elapsed = static_cast<double>(now - _lastAdded);
     AddMoney(IncomeBoost::instance->BoostValue() * elapsed *
              BusinessesManager::Instance->CurrentBonusPerRunning() * CalculateMoneyPerSec());
+    AddPurchases(static_cast<float>(elapsed));
     _lastAdded = now;
   }
 }

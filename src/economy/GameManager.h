@@ -45,7 +45,7 @@ class GameManager : public platform::Component, public ISaveable {
   // non-finite amount is logged and ignored.
   void SubstractMoney(double amount);
   bool CanBuild(double price) const { return price <= Money; }
-  // CityPurchasesMade += PurchasesPerSec × interval (seconds).
+  // CityPurchasesMade += every citizen's purchases in `interval` seconds; the income tick calls it.
   void AddPurchases(float interval);
 
   SavedProperties& GetSavedProperties() override { return _saved; }

@@ -18,6 +18,9 @@ template <typename T>
 struct SaveSlot {
   std::function<T()> current;
   T pending{};
+  // The state a save is writing, read from `current`: it must outlive the encoder, which writes
+  // lists after the records that refer to them.
+  mutable T saving{};
 
   SaveSlot() = default;
   explicit SaveSlot(std::function<T()> read) : current(std::move(read)) {}
@@ -34,10 +37,19 @@ struct SaveSlot {
 template <typename T>
 struct SaveCodec<SaveSlot<T>> {
   static std::string TypeName() { return SaveCodec<T>::TypeName(); }
+  static platform::NrbfMemberType Declared() { return SaveCodec<T>::Declared(); }
+  static void Member(platform::NrbfEncoder& encoder, const SaveSlot<T>& slot) {
+    slot.saving = slot.current ? slot.current() : slot.pending;
+    SaveCodec<T>::Member(encoder, slot.saving);
+  }
+  static void Boxed(platform::NrbfEncoder& encoder, const SaveSlot<T>& slot) {
+    slot.saving = slot.current ? slot.current() : slot.pending;
+    SaveCodec<T>::Boxed(encoder, slot.saving);
+  }
   static platform::NrbfValue ToNrbf(const SaveSlot<T>& slot) {
     return SaveCodec<T>::ToNrbf(slot.current ? slot.current() : slot.pending);
   }
-  static std::optional<SaveSlot<T>> FromNrbf(const platform::NrbfValue& stored) {
+  static std::optional<SaveSlot<T>> FromNrbf(const platform::NrbfNode& stored) {
     auto decoded = SaveCodec<T>::FromNrbf(stored);
     if (!decoded) return std::nullopt;
     SaveSlot<T> slot;

@@ -14,6 +14,8 @@ struct MissionData {
   double StartValue = 0.0;
 
   static constexpr const char* kClassName = "MissionData";
+  // A struct: written in place, where the records of classes are written after what refers to them.
+  static constexpr bool kValueType = true;
   static constexpr auto kFields =
       std::make_tuple(SaveField<MissionData, int32_t>{"Key", &MissionData::Key},
                       SaveField<MissionData, bool>{"Completed", &MissionData::Completed},

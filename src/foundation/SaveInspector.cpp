@@ -1,5 +1,8 @@
 #include "foundation/SaveInspector.h"
 
+#include <algorithm>
+#include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -19,6 +22,7 @@
 #include "foundation/ParcelSave.h"
 #include "foundation/SaveCodec.h"
 #include "foundation/SaveManager.h"
+#include "foundation/SavedPropertyNames.h"
 
 namespace brickvale {
 namespace {
@@ -32,6 +36,7 @@ struct FieldLayout {
   std::string name;
   FieldKind kind;
   std::vector<std::string> enumNames;  // Enumeration only, indexed by number
+  std::string enumClass;               // Enumeration only: its type's name in the stream
 };
 
 struct RecordLayout {
@@ -43,18 +48,18 @@ template <typename M>
 FieldLayout FieldOf(const char* name) {
   if constexpr (std::is_enum_v<M>) {
     const auto names = EnumNames(M{});
-    return {name, FieldKind::Enumeration, {names.begin(), names.end()}};
+    return {name, FieldKind::Enumeration, {names.begin(), names.end()}, EnumClassName(M{})};
   } else if constexpr (std::is_same_v<M, int32_t>) {
-    return {name, FieldKind::Int32, {}};
+    return {name, FieldKind::Int32, {}, {}};
   } else if constexpr (std::is_same_v<M, bool>) {
-    return {name, FieldKind::Bool, {}};
+    return {name, FieldKind::Bool, {}, {}};
   } else if constexpr (std::is_same_v<M, double>) {
-    return {name, FieldKind::Double, {}};
+    return {name, FieldKind::Double, {}, {}};
   } else if constexpr (std::is_same_v<M, platform::DateTime>) {
-    return {name, FieldKind::DateTime, {}};
+    return {name, FieldKind::DateTime, {}, {}};
   } else {
     static_assert(std::is_same_v<M, std::string>, "a saved record field of a type inspection does not know");
-    return {name, FieldKind::String, {}};
+    return {name, FieldKind::String, {}, {}};
   }
 }
 
@@ -94,9 +99,19 @@ std::string BareName(std::string_view className) {
   return std::string(cut == std::string_view::npos ? className : className.substr(cut + 1));
 }
 
+// "int64", "single", "timespan": a primitive's .NET name as inspection spells it.
+std::string PrimitiveTypeName(platform::nrbf::PrimitiveType type) {
+  std::string name = platform::nrbf::PrimitiveName(type);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
 std::string ElementTypeName(const platform::NrbfElementType& element) {
   using Kind = platform::NrbfElementType::Kind;
   switch (element.kind) {
+    case Kind::OtherPrimitive:
+      return PrimitiveTypeName(element.primitive);
     case Kind::Boolean:
       return "bool";
     case Kind::Int32:
@@ -125,6 +140,8 @@ class Renderer {
       case NrbfValue::Kind::Null:
         Problem(where, "holds no value");
         return {"null", nullptr};
+      case NrbfValue::Kind::OtherPrimitive:
+        return RenderOther(value.AsOther());
       case NrbfValue::Kind::Boolean:
         return {"bool", value.AsBool()};
       case NrbfValue::Kind::Int32:
@@ -145,6 +162,25 @@ class Renderer {
 
  private:
   void Problem(const std::string& where, const std::string& what) { _problems.push_back(where + " " + what); }
+
+  static std::pair<std::string, Json> RenderOther(const platform::NrbfOtherPrimitive& value) {
+    using platform::nrbf::PrimitiveType;
+    const std::string type = PrimitiveTypeName(value.type);
+    switch (value.type) {
+      case PrimitiveType::Char:
+      case PrimitiveType::Decimal:
+        return {type, value.text};
+      case PrimitiveType::Single:
+        return {type, static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(value.bits)))};
+      case PrimitiveType::Byte:
+      case PrimitiveType::UInt16:
+      case PrimitiveType::UInt32:
+      case PrimitiveType::UInt64:
+        return {type, value.bits};
+      default:  // the signed integers and TimeSpan's ticks
+        return {type, static_cast<int64_t>(value.bits)};
+    }
+  }
 
   Json Number(double value, const std::string& where) {
     if (std::isfinite(value)) return value;
@@ -183,18 +219,29 @@ class Renderer {
                                         NrbfValue::Kind::Double, NrbfValue::Kind::DateTime,
                                         NrbfValue::Kind::String, NrbfValue::Kind::Int32};
     const int kind = static_cast<int>(field.kind);
-    Json rendered = Render(stored, at).second;
-    if (stored.GetKind() != expected[kind]) {
+    // An enumeration stands as .NET writes it, a record of its type holding the number, or as the
+    // plain number of older saves.
+    const NrbfValue* number = &stored;
+    if (field.kind == FieldKind::Enumeration && stored.GetKind() == NrbfValue::Kind::Class &&
+        detail::SameClass(stored.AsClass().className, field.enumClass)) {
+      number = stored.AsClass().Find(detail::kEnumValue);
+      if (!number) {
+        Problem(at, "is a " + field.enumClass + " record without its number");
+        return nullptr;
+      }
+    }
+    Json rendered = Render(*number, at).second;
+    if (number->GetKind() != expected[kind]) {
       Problem(at, std::string("is not ") + kKindNames[kind]);
       return rendered;
     }
     if (field.kind != FieldKind::Enumeration) return rendered;
-    const int32_t number = stored.AsInt32();
-    if (number < 0 || static_cast<size_t>(number) >= field.enumNames.size()) {
-      Problem(at, "holds " + std::to_string(number) + ", which names no " + field.name);
+    const int32_t value = number->AsInt32();
+    if (value < 0 || static_cast<size_t>(value) >= field.enumNames.size()) {
+      Problem(at, "holds " + std::to_string(value) + ", which names no " + field.name);
       return rendered;
     }
-    return field.enumNames[static_cast<size_t>(number)];
+    return field.enumNames[static_cast<size_t>(value)];
   }
 
   std::pair<std::string, Json> RenderList(const platform::NrbfList& list, const std::string& where) {
@@ -208,7 +255,7 @@ class Renderer {
       }
       items.push_back(std::move(value));
     }
-    return {"list<" + element + ">", std::move(items)};
+    return {list.plainArray ? element + "[]" : "list<" + element + ">", std::move(items)};
   }
 
   std::vector<std::string>& _problems;
@@ -250,14 +297,18 @@ bool IsTag(std::string_view tag) {
 
 SaveInspector::Report SaveInspector::Inspect(const std::vector<SaveObject>& records) {
   Report report;
-  Renderer renderer(report.problems);
+  std::vector<std::string> ignored;
   report.json = "[";
   for (size_t i = 0; i < records.size(); ++i) {
     const SaveObject& record = records[i];
     const std::string where = "record " + std::to_string(i) + " (" + record.Name + ")";
+    const bool used = IsSavedPropertyName(record.Name);
+    std::vector<std::string>& problems = used ? report.problems : ignored;
+    if (!used) report.unused.push_back(where + " is not one the game saves: it is skipped");
+    Renderer renderer(problems);
     if (!IsTag(record.Tag)) {
-      report.problems.push_back(where + " has the tag \"" + record.Tag +
-                                "\", which is none of City, Prestige, Permanent");
+      problems.push_back(where + " has the tag \"" + record.Tag +
+                         "\", which is none of City, Prestige, Permanent");
     }
     auto [type, value] = renderer.Render(record.Data, where);
     Json line = Json::object();

@@ -13,6 +13,7 @@
 #include "platform/Base64.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/NrbfDocument.h"
 #include "platform/NrbfReader.h"
 #include "platform/NrbfWriter.h"
 #include "platform/PlayerPrefs.h"
@@ -27,7 +28,7 @@ using platform::NrbfValue;
 constexpr const char* kCurrentCityId = "CurrentCityID";
 
 // "a string", "a HouseSave record", "a list of KeyBoolPair": what a stored value is, for log lines.
-std::string Describe(const NrbfValue& value) {
+std::string Describe(const platform::NrbfNode& value) {
   switch (value.GetKind()) {
     case NrbfValue::Kind::Null:
       return "nothing";
@@ -42,28 +43,35 @@ std::string Describe(const NrbfValue& value) {
     case NrbfValue::Kind::DateTime:
       return "a date-time";
     case NrbfValue::Kind::Class:
-      return "a " + value.AsClass().className + " record";
+      return "a " + std::string(value.ClassName()) + " record";
     case NrbfValue::Kind::List: {
-      const platform::NrbfElementType& element = value.AsList().elementType;
-      return element.kind == platform::NrbfElementType::Kind::Class ? "a list of " + element.className
-                                                                    : "a list";
+      const std::string_view element = value.ElementClassName();
+      return element.empty() ? "a list" : "a list of " + std::string(element);
+    }
+    case NrbfValue::Kind::OtherPrimitive: {
+      const std::string name = platform::nrbf::PrimitiveName(value.ToValue().AsOther().type);
+      return (name.front() == 'I' || name.front() == 'U' ? "an " : "a ") + name;
     }
   }
   return "a value";
 }
 
-bool IsRecordOf(const NrbfValue& value, std::string_view className) {
-  return value.GetKind() == NrbfValue::Kind::Class && detail::SameClass(value.AsClass().className, className);
+bool IsRecordOf(const platform::NrbfNode& value, std::string_view className) {
+  return value.GetKind() == NrbfValue::Kind::Class && detail::SameClass(value.ClassName(), className);
 }
 
 // The business and vehicle lists were once stored as (ID, built) pairs. A built entry gets plot 0,
 // which the managers take for the mark of an old save; an entry not built gets no plot (-1).
-std::optional<NrbfValue> ConvertOlderList(const NrbfValue& data) {
+std::optional<NrbfValue> ConvertOlderList(const platform::NrbfNode& data) {
   if (data.GetKind() != NrbfValue::Kind::List) return std::nullopt;
-  const platform::NrbfList& list = data.AsList();
-  const bool older = list.elementType.kind == platform::NrbfElementType::Kind::Class
-                         ? detail::SameClass(list.elementType.className, KeyBoolPair::kClassName)
-                         : !list.items.empty() && IsRecordOf(list.items.front(), KeyBoolPair::kClassName);
+  bool older = false;
+  if (!data.ElementClassName().empty()) {
+    older = detail::SameClass(data.ElementClassName(), KeyBoolPair::kClassName);
+  } else {
+    platform::NrbfNode::Items items = data.Each();
+    platform::NrbfNode first = data;
+    older = items.Next(first) && IsRecordOf(first, KeyBoolPair::kClassName);
+  }
   if (!older) return std::nullopt;
   std::optional<std::vector<KeyBoolPair>> pairs = SaveCodec<std::vector<KeyBoolPair>>::FromNrbf(data);
   if (!pairs) return std::nullopt;
@@ -71,6 +79,48 @@ std::optional<NrbfValue> ConvertOlderList(const NrbfValue& data) {
   converted.reserve(pairs->size());
   for (const KeyBoolPair& pair : *pairs) converted.push_back({pair.Key, pair.Value, pair.Value ? 0 : -1});
   return SaveCodec<std::vector<BuildingObjectSave>>::ToNrbf(converted);
+}
+
+// The saved records of a decoded stream, as views, with the items that are not well-formed records
+// described in `skipped`; the error when the root is not a list of them.
+std::string CollectRecords(const platform::NrbfNode& root, std::vector<SaveManager::StoredRecord>& records,
+                           std::vector<std::string>& skipped) {
+  if (root.GetKind() != NrbfValue::Kind::List) {
+    return "the stream holds " + Describe(root) + ", not a list of saved records";
+  }
+  records.reserve(root.ItemCount());
+  platform::NrbfNode::Items items = root.Each();
+  size_t i = 0;
+  for (platform::NrbfNode item = root; items.Next(item); ++i) {
+    // Only a record left out needs its place in words.
+    const auto where = [i] { return "item " + std::to_string(i); };
+    if (!IsRecordOf(item, "SaveObject")) {
+      skipped.push_back(where() + " is " + Describe(item) + ", not a SaveObject");
+      continue;
+    }
+    const std::optional<platform::NrbfNode> name = item.Find("Name", 0);
+    const std::optional<platform::NrbfNode> data = item.Find("Data", 1);
+    const std::optional<platform::NrbfNode> tag = item.Find("Tag", 2);
+    if (!name || name->GetKind() != NrbfValue::Kind::String || name->AsString().empty()) {
+      skipped.push_back(where() + " has no name");
+      continue;
+    }
+    if (!tag || tag->GetKind() != NrbfValue::Kind::String) {
+      skipped.push_back(where() + " (" + std::string(name->AsString()) + ") has no tag");
+      continue;
+    }
+    if (!data) {
+      skipped.push_back(where() + " (" + std::string(name->AsString()) + ") has no Data member");
+      continue;
+    }
+    records.push_back({name->AsString(), *data, tag->AsString()});
+  }
+  return {};
+}
+
+// Names of one length are common among the records; their first letters tell most of them apart.
+bool SameName(std::string_view stored, std::string_view name) {
+  return stored.size() == name.size() && (name.empty() || stored.front() == name.front()) && stored == name;
 }
 
 bool IsOlderListProperty(std::string_view name) {
@@ -113,10 +163,19 @@ void SaveManager::OnApplicationPause(bool paused) {
   if (!paused) return;
   OnPausing.Raise();
   Save();
+  WaitForDisk("going to the background");
 }
 
 void SaveManager::OnApplicationQuit() {
   Save();
+  WaitForDisk("quitting");
+}
+
+void SaveManager::WaitForDisk(const char* moment) {
+  // The system may end a game in the background at any time: its last save must be on disk first.
+  if (platform::PlayerPrefs::Store().WaitForSaves(kDiskWait)) return;
+  platform::Log::Line(std::string("[SaveManager] The disk has not taken the last save after ") +
+                      std::to_string(kDiskWait.count()) + " ms; " + moment + " without waiting longer");
 }
 
 void SaveManager::OnDestroy() {
@@ -197,7 +256,11 @@ std::vector<SaveObject> SaveManager::GetSaveObjects() const {
 
 void SaveManager::Save() {
   if (!_loaded || _suspended || !SaveableObjects::Instance) return;
-  Save(GetSaveObjects());
+  if (_developerMode) {
+    _developerList = GetSaveObjects();
+    return;
+  }
+  Store(EncodeMembers(GetSaveMembers()));
 }
 
 void SaveManager::Save(const std::vector<SaveObject>& list) {
@@ -205,7 +268,10 @@ void SaveManager::Save(const std::vector<SaveObject>& list) {
     _developerList = list;
     return;
   }
-  const std::vector<uint8_t> bytes = SaveToBytes(list);
+  Store(SaveToBytes(list));
+}
+
+void SaveManager::Store(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return;
   std::string text = platform::Base64::Encode(bytes);
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
@@ -221,7 +287,19 @@ void SaveManager::Load() {
     platform::Log::Line("[SaveManager] Nothing to load: no SaveableObjects in the loaded scenes");
     return;
   }
-  const std::vector<SaveObject> records = LoadSaveObjects();
+  // Read in place from the stored bytes; only a blob that cannot be read goes the long way, which
+  // keeps it aside and tries the backup.
+  std::vector<uint8_t> bytes;
+  StoredSave stored;
+  std::vector<SaveObject> fallback;
+  const bool direct = !(_developerMode && _developerList) && ReadInPlace(bytes, stored);
+  if (!direct) {
+    fallback = LoadSaveObjects();
+    stored.records.clear();
+    for (const SaveObject& record : fallback)
+      stored.records.push_back({record.Name, record.Data, record.Tag});
+  }
+  const std::vector<StoredRecord>& records = stored.records;
   std::vector<std::string> duplicates;
   const std::vector<MemberObject> members = CollectMembers(&duplicates);
   for (const std::string& name : duplicates) {
@@ -230,22 +308,51 @@ void SaveManager::Load() {
   }
   for (const MemberObject& member : members) {
     const SavedProperties::Property& property = *member.Member;
-    auto record = std::find_if(records.begin(), records.end(),
-                               [&](const SaveObject& stored) { return stored.Name == property.name; });
+    auto record = std::find_if(records.begin(), records.end(), [&](const StoredRecord& candidate) {
+      return SameName(candidate.name, property.name);
+    });
     if (record == records.end()) continue;
     std::optional<NrbfValue> converted;
-    if (IsOlderListProperty(property.name)) converted = ConvertOlderList(record->Data);
-    const NrbfValue& data = converted ? *converted : record->Data;
+    if (IsOlderListProperty(property.name)) converted = ConvertOlderList(record->data);
+    const platform::NrbfNode data = converted ? platform::NrbfNode(*converted) : record->data;
     if (!property.set(data)) {
       platform::Log::Line("[SaveManager] The saved " + property.name + " (" + Describe(data) +
                           ") does not fit its property (" + property.typeName +
                           "): it keeps its initial value");
     }
   }
+  // Another version of the game may have saved what this one does not: it is left out, and gone
+  // after the next save.
+  for (const StoredRecord& record : records) {
+    const bool known = std::any_of(members.begin(), members.end(), [&](const MemberObject& member) {
+      return member.Member->name == record.name;
+    });
+    if (!known) {
+      platform::Log::Line("[SaveManager] The saved record " + std::string(record.name) + " (" +
+                          Describe(record.data) + ") is not one this game saves: skipped");
+    }
+  }
   for (ISaveable* saveable : Saveables()) saveable->OnSaveLoaded();
   _loaded = true;
   _suspended = false;
   OnLoadCompleted.Raise();
+}
+
+bool SaveManager::ReadInPlace(std::vector<uint8_t>& bytes, StoredSave& stored) {
+  platform::KeyValueStore& store = platform::PlayerPrefs::Store();
+  if (!store.HasKey(SAVE_KEY)) return true;  // a new game: no records
+  std::string text = store.GetString(SAVE_KEY);
+  platform::Base64::DecodeResult decoded = platform::Base64::Decode(text);
+  if (!decoded.Ok()) return false;
+  bytes = std::move(decoded.bytes);
+  stored = ReadStored(bytes);
+  if (!stored.Ok()) return false;
+  if (text != _knownGood) {
+    for (const std::string& skipped : stored.skipped)
+      platform::Log::Line("[SaveManager] Left out of the save: " + skipped);
+  }
+  _knownGood = std::move(text);
+  return true;
 }
 
 void SaveManager::CityReset() {
@@ -314,6 +421,67 @@ std::vector<SaveObject> SaveManager::LoadSaveObjects() {
   return {};
 }
 
+namespace {
+
+// The stored list and its records, laid out as .NET lays out a List<SaveManager.SaveObject>.
+const platform::NrbfLayout& SaveObjectLayout() {
+  static const platform::NrbfLayout layout = [] {
+    platform::NrbfLayout made{SaveObject::kClassName, false, "", {"Name", "Data", "Tag"}, {}};
+    platform::NrbfMemberType text;
+    text.type = platform::nrbf::BinaryType::String;
+    made.types = {text, platform::NrbfMemberType{}, text};
+    return made;
+  }();
+  return layout;
+}
+
+const platform::NrbfLayout& SaveListLayout() {
+  static const std::string className = std::string(platform::nrbf::kListClassPrefix) + "[[" +
+                                       SaveObject::kClassName + ", " +
+                                       std::string(platform::NrbfWriter::kDefaultLibraryName) + "]]";
+  static const std::string arrayName = std::string(SaveObject::kClassName) + "[]";
+  static const platform::NrbfLayout layout = [] {
+    platform::NrbfMemberType items;
+    items.type = platform::nrbf::BinaryType::Class;
+    items.className = arrayName;
+    platform::NrbfMemberType count;
+    count.type = platform::nrbf::BinaryType::Primitive;
+    return platform::NrbfLayout{
+        className,
+        true,
+        "",
+        {platform::nrbf::kListItems, platform::nrbf::kListSize, platform::nrbf::kListVersion},
+        {items, count, count}};
+  }();
+  return layout;
+}
+
+void WriteSavedRecord(platform::NrbfEncoder& encoder, const void* member, int32_t id) {
+  const SavedProperties::Property& property = *static_cast<const SaveManager::MemberObject*>(member)->Member;
+  encoder.ClassRecord(SaveObjectLayout(), id);
+  encoder.String(property.name);
+  property.encode(encoder);
+  encoder.String(property.tag);
+}
+
+void WriteSavedRecords(platform::NrbfEncoder& encoder, const void* members, int32_t id) {
+  const auto& list = *static_cast<const std::vector<SaveManager::MemberObject>*>(members);
+  encoder.ClassArray(id, SaveObject::kClassName, "", static_cast<int32_t>(list.size()));
+  for (const SaveManager::MemberObject& member : list) encoder.ScheduleReference(&WriteSavedRecord, &member);
+}
+
+}  // namespace
+
+std::vector<uint8_t> SaveManager::EncodeMembers(const std::vector<MemberObject>& members) {
+  platform::NrbfEncoder encoder(platform::NrbfWriter::kDefaultLibraryName, 1024 + 160 * members.size());
+  encoder.Header();
+  encoder.ClassRecord(SaveListLayout(), 1);
+  encoder.ScheduleReference(&WriteSavedRecords, &members);
+  encoder.Int32(static_cast<int32_t>(members.size()));
+  encoder.Int32(0);  // _version
+  return encoder.Finish();
+}
+
 std::vector<uint8_t> SaveManager::SaveToBytes(const std::vector<SaveObject>& list) {
   platform::NrbfList records{{platform::NrbfElementType::Kind::Class, SaveObject::kClassName, ""}, {}};
   records.items.reserve(list.size());
@@ -339,36 +507,24 @@ SaveManager::DecodeResult SaveManager::LoadFromBytes(std::span<const uint8_t> by
     result.error = "not a readable object stream: " + read.error;
     return result;
   }
-  if (read.value.GetKind() != NrbfValue::Kind::List) {
-    result.error = "the stream holds " + Describe(read.value) + ", not a list of saved records";
-    return result;
-  }
-  const std::vector<NrbfValue>& items = read.value.AsList().items;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const std::string where = "item " + std::to_string(i);
-    if (!IsRecordOf(items[i], "SaveObject")) {
-      result.skipped.push_back(where + " is " + Describe(items[i]) + ", not a SaveObject");
-      continue;
-    }
-    const platform::NrbfClassRecord& record = items[i].AsClass();
-    const NrbfValue* name = record.Find("Name");
-    const NrbfValue* data = record.Find("Data");
-    const NrbfValue* tag = record.Find("Tag");
-    if (!name || name->GetKind() != NrbfValue::Kind::String || name->AsString().empty()) {
-      result.skipped.push_back(where + " has no name");
-      continue;
-    }
-    if (!tag || tag->GetKind() != NrbfValue::Kind::String) {
-      result.skipped.push_back(where + " (" + name->AsString() + ") has no tag");
-      continue;
-    }
-    if (!data) {
-      result.skipped.push_back(where + " (" + name->AsString() + ") has no Data member");
-      continue;
-    }
-    result.objects.push_back({name->AsString(), *data, tag->AsString()});
+  std::vector<StoredRecord> records;
+  result.error = CollectRecords(read.value, records, result.skipped);
+  for (const StoredRecord& record : records) {
+    result.objects.push_back({std::string(record.name), record.data.ToValue(), std::string(record.tag)});
   }
   return result;
+}
+
+SaveManager::StoredSave SaveManager::ReadStored(std::span<const uint8_t> bytes) {
+  StoredSave stored;
+  platform::NrbfDocument::ParseResult parsed = platform::NrbfDocument::Parse(bytes);
+  if (!parsed.Ok()) {
+    stored.error = "not a readable object stream: " + parsed.error;
+    return stored;
+  }
+  stored.document = std::move(parsed.document);
+  stored.error = CollectRecords(stored.document->Root(), stored.records, stored.skipped);
+  return stored;
 }
 
 SaveManager::DecodeResult SaveManager::DecodeText(std::string_view text) {

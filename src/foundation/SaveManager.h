@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +16,8 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/KeyValueStore.h"
+#include "platform/NrbfDocument.h"
+#include "platform/NrbfNode.h"
 #include "platform/Subscription.h"
 #include "platform/Task.h"
 
@@ -25,7 +29,9 @@ namespace brickvale {
 
 // The save store. The whole persistent state is one list of named, tagged records, written as a single
 // blob (MS-NRBF, then Base64) under SAVE_KEY: every 30 seconds of game time, when the application is
-// paused, and when it quits. Whenever the scene that holds the SaveableObjects root has loaded, the
+// paused, and when it quits. The frame that saves only encodes the records and hands them over; the
+// key-value store commits them on its own thread, and a pause or a quit waits (kDiskWait at most)
+// until the last one is on disk. Whenever the scene that holds the SaveableObjects root has loaded, the
 // stored records are written back into the fresh managers, which are then told so (OnSaveLoaded).
 //
 // The blob is outside input. A record whose value does not fit its property is skipped and logged;
@@ -43,6 +49,21 @@ class SaveManager : public platform::Component {
   struct MemberObject {
     const SavedProperties::Property* Member = nullptr;
     ISaveable* Instance = nullptr;
+  };
+
+  // A stored record as a load reads it: views into the decoded stream (or into a record's tree).
+  struct StoredRecord {
+    std::string_view name;
+    platform::NrbfNode data;
+    std::string_view tag;
+  };
+  // A stored blob read in place: the parsed stream and its records, which view it and the bytes.
+  struct StoredSave {
+    std::unique_ptr<platform::NrbfDocument> document;
+    std::vector<StoredRecord> records;
+    std::vector<std::string> skipped;  // as DecodeResult's
+    std::string error;
+    bool Ok() const { return error.empty(); }
   };
 
   // What a stored blob decodes to.
@@ -65,6 +86,8 @@ class SaveManager : public platform::Component {
   // never deletes them.
   static constexpr const char* SAVE_DAMAGED_KEY = "brickvale.data.damaged";
   static constexpr double kSavePeriodSeconds = 30.0;
+  // How long a pause or a quit waits for the last save to reach the disk.
+  static constexpr std::chrono::milliseconds kDiskWait{2000};
 
   // The live store, or nullptr before the start-up scene has made it.
   static inline SaveManager* Instance = nullptr;
@@ -120,7 +143,12 @@ class SaveManager : public platform::Component {
 
   // The list as one MS-NRBF message; empty (with a log line) when it cannot be written.
   static std::vector<uint8_t> SaveToBytes(const std::vector<SaveObject>& list);
+  // The saved properties as one MS-NRBF message, written straight from their fields: the same bytes
+  // SaveToBytes makes of GetSaveObjects(), and the bytes .NET writes for the same records.
+  static std::vector<uint8_t> EncodeMembers(const std::vector<MemberObject>& members);
   static DecodeResult LoadFromBytes(std::span<const uint8_t> bytes);
+  // The same records as views, copying nothing: what a load reads. `bytes` must outlive the result.
+  static StoredSave ReadStored(std::span<const uint8_t> bytes);
   // A stored text: Base64, then LoadFromBytes.
   static DecodeResult DecodeText(std::string_view text);
   // Keeps an unreadable blob under the first free damaged key, or finds the one already holding it;
@@ -146,6 +174,11 @@ class SaveManager : public platform::Component {
   void ValidateCurrentCity();
   bool IsValidCity(int32_t cityId) const;
   platform::Task SaveEvery(double seconds);
+  void WaitForDisk(const char* moment);
+  // Reads SAVE_KEY in place into `stored` (its bytes into `bytes`); false when it cannot be read.
+  bool ReadInPlace(std::vector<uint8_t>& bytes, StoredSave& stored);
+  // Writes an encoded save under SAVE_KEY, keeping the blob it replaces as the backup, then the clock.
+  void Store(const std::vector<uint8_t>& bytes);
 
   int _currentCityAtLoad = -1;
   std::optional<int32_t> _storedCurrentCity;

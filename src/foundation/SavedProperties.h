@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/SaveCodec.h"
+#include "platform/NrbfNode.h"
 #include "platform/NrbfValue.h"
 
 namespace brickvale {
@@ -21,9 +22,11 @@ class SavedProperties {
     std::string tag;
     std::string typeName;  // for diagnostics: "int32", "list<HouseSave>", ...
     std::function<platform::NrbfValue()> get;
+    // Writes the field's value where a saved record's Data stands, straight from the field.
+    std::function<void(platform::NrbfEncoder&)> encode;
     // Writes a stored value into the field. False, with the field untouched, when the value does not
     // fit the field's type or its rule.
-    std::function<bool(const platform::NrbfValue&)> set;
+    std::function<bool(const platform::NrbfNode&)> set;
   };
 
   // `field` must live as long as this registry (a member of the same manager). `accept`, when given,
@@ -32,14 +35,16 @@ class SavedProperties {
   void Add(std::string name, std::string tag, T& field,
            std::type_identity_t<std::function<bool(const T&)>> accept = nullptr) {
     T* target = &field;
-    _properties.push_back(Property{std::move(name), std::move(tag), SaveCodec<T>::TypeName(),
-                                   [target] { return SaveCodec<T>::ToNrbf(*target); },
-                                   [target, accept = std::move(accept)](const platform::NrbfValue& stored) {
-                                     auto value = SaveCodec<T>::FromNrbf(stored);
-                                     if (!value || (accept && !accept(*value))) return false;
-                                     *target = std::move(*value);
-                                     return true;
-                                   }});
+    _properties.push_back(
+        Property{std::move(name), std::move(tag), SaveCodec<T>::TypeName(),
+                 [target] { return SaveCodec<T>::ToNrbf(*target); },
+                 [target](platform::NrbfEncoder& encoder) { SaveCodec<T>::Boxed(encoder, *target); },
+                 [target, accept = std::move(accept)](const platform::NrbfNode& stored) {
+                   auto value = SaveCodec<T>::FromNrbf(stored);
+                   if (!value || (accept && !accept(*value))) return false;
+                   *target = std::move(*value);
+                   return true;
+                 }});
   }
 
   const std::vector<Property>& properties() const { return _properties; }

@@ -69,7 +69,8 @@ void ZorvTime::SaveCurrentTime() {
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
   store.SetString(SAVE_TIME_KEY(), platform::Base64::Encode(SaveTimesData(times)));
   store.SetString(BOOT_ID_KEY(), platform::SystemClocks::Current().BootId());
-  store.Save();
+  // The disk takes it on its own thread: a save must not stall the frame.
+  store.SaveInBackground();
 }
 
 double ZorvTime::GetElapsedTime() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,24 @@ class KeyValueStore {
   // either everything before this call or everything after it. False (and a log line) when the
   // changes could not be written; they stay pending, and the next Save tries again.
   virtual bool Save() = 0;
+
+  // Makes every change since the last save last as Save does, without waiting for the disk: a store
+  // with a disk commits it in the background, saves in the order they were made, a later one
+  // taking in an earlier one not yet started. One that fails is retried with the newest state. A
+  // store without a disk of its own saves at once.
+  virtual void SaveInBackground() { Save(); }
+  // Waits until every save made so far is on disk, at most `timeout`; false when one is not.
+  virtual bool WaitForSaves(std::chrono::milliseconds timeout) {
+    static_cast<void>(timeout);
+    return true;
+  }
+  // How many saves were made, and how many of them are on disk: saves are numbered 1, 2, ... in the
+  // order they were made, and `onDisk` is the number of the latest one that is (all before it are).
+  struct SaveProgress {
+    uint64_t made = 0;
+    uint64_t onDisk = 0;
+  };
+  virtual SaveProgress Progress() const = 0;
 
   // Starts again from what the last Save made last, as the next start of the game would find the
   // store: every change since then is gone. The store stays the same object, so references to it

@@ -21,6 +21,9 @@ class MemoryKeyValueStore final : public KeyValueStore {
   // Forgets every change since the last Save, as if the process had died.
   void DiscardUnsavedChanges();
   int SaveCount() const { return _saveCount; }
+  SaveProgress Progress() const override {
+    return {static_cast<uint64_t>(_saveCount), static_cast<uint64_t>(_saveCount)};
+  }
 
  protected:
   const Value* Find(std::string_view key) const override;

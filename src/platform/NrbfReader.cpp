@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
 #include <limits>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/NrbfDocument.h"
 #include "platform/NrbfFormat.h"
 
 namespace platform {
@@ -74,56 +74,28 @@ const char* RecordName(uint8_t type) {
   Fail(std::string(name) + " record (type " + std::to_string(type) + ") is not accepted " + where, offset);
 }
 
-const char* PrimitiveName(PrimitiveType type) {
-  switch (type) {
-    case PrimitiveType::Boolean:
-      return "Boolean";
-    case PrimitiveType::Byte:
-      return "Byte";
-    case PrimitiveType::Char:
-      return "Char";
-    case PrimitiveType::Decimal:
-      return "Decimal";
-    case PrimitiveType::Double:
-      return "Double";
-    case PrimitiveType::Int16:
-      return "Int16";
-    case PrimitiveType::Int32:
-      return "Int32";
-    case PrimitiveType::Int64:
-      return "Int64";
-    case PrimitiveType::SByte:
-      return "SByte";
-    case PrimitiveType::Single:
-      return "Single";
-    case PrimitiveType::TimeSpan:
-      return "TimeSpan";
-    case PrimitiveType::DateTime:
-      return "DateTime";
-    case PrimitiveType::UInt16:
-      return "UInt16";
-    case PrimitiveType::UInt32:
-      return "UInt32";
-    case PrimitiveType::UInt64:
-      return "UInt64";
-    case PrimitiveType::Null:
-      return "Null";
-    case PrimitiveType::String:
-      return "String";
-  }
-  return nullptr;
-}
-
+// The fewest bytes a value of the type takes (a Char or a Decimal may take more).
 size_t PrimitiveSize(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte:
+    case PrimitiveType::Char:
+    case PrimitiveType::Decimal:
       return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single:
       return 4;
     default:
       return 8;
   }
 }
+
+using nrbf::PrimitiveName;
 
 // A declared member or array element type. Names point into the bytes being read.
 struct Declared {
@@ -157,6 +129,9 @@ const char* DeclaredName(BinaryType type) {
 
 struct Layout {
   bool isList = false;  // System.Collections.Generic.List`1, read as a list
+  // A list's members _items and _size, where it has them (CheckLists sees that it does).
+  uint32_t itemsAt = 0;
+  uint32_t sizeAt = 0;
   std::string_view className;
   std::string_view libraryName;
   std::vector<std::string_view> names;
@@ -165,14 +140,16 @@ struct Layout {
 
 // A value as it stands in the stream, before references are resolved.
 struct Raw {
-  enum class Kind : uint8_t { Null, NullRun, Boolean, Int32, Double, DateTime, Reference, Object };
+  enum class Kind : uint8_t { Null, NullRun, Boolean, Int32, Double, DateTime, Other, Reference, Object };
   Kind kind = Kind::Null;
+  PrimitiveType primitive = PrimitiveType::Int32;  // Other
   uint32_t offset = 0;
-  // bool, int32, double bits, ticks, referenced id, index into the objects, or the null count
+  // bool, int32, double bits, ticks, referenced id, index into the objects, or the null count; for
+  // Other the value's bits, or where its text starts (high half) and its length (low half)
   int64_t payload = 0;
 };
 
-struct Object {
+struct StreamObject {
   enum class Kind : uint8_t { String, Class, Array };
   Kind kind = Kind::String;
   bool onPath = false;  // being built: reaching it again is a cycle
@@ -186,7 +163,40 @@ struct Object {
   uint32_t valueCount = 0;
 };
 
-class Decoder {
+// Ids to values: a save has a handful of libraries and layouts, found fastest by a look along a short
+// list; a stream that defines many more (a hostile one) goes on in a hash map, so looking up stays
+// cheap however many it defines.
+template <typename T>
+class IdMap {
+ public:
+  // False when the id is there already.
+  bool Add(int32_t id, T value) {
+    if (Find(id) != nullptr) return false;
+    if (_few.size() < kFew) {
+      _few.emplace_back(id, value);
+    } else {
+      _many.emplace(id, value);
+    }
+    return true;
+  }
+  const T* Find(int32_t id) const {
+    for (const auto& [known, value] : _few) {
+      if (known == id) return &value;
+    }
+    if (_many.empty()) return nullptr;
+    const auto found = _many.find(id);
+    return found != _many.end() ? &found->second : nullptr;
+  }
+
+ private:
+  static constexpr size_t kFew = 16;
+  std::vector<std::pair<int32_t, T>> _few;
+  std::unordered_map<int32_t, T> _many;
+};
+
+}  // namespace
+
+class NrbfDocument::Decoder {
  public:
   explicit Decoder(std::span<const uint8_t> bytes)
       : _bytes(bytes),
@@ -198,19 +208,222 @@ class Decoder {
     _values.reserve(std::min<size_t>(bytes.size() / 6, 16384));
   }
 
-  NrbfValue Decode() {
+  // Reads the whole stream into the index; throws ReadError.
+  void Parse() {
     const int32_t rootId = Header();
     Records();
     const uint32_t* root = FindId(rootId);
     if (root == nullptr) Fail("the root object id " + std::to_string(rootId) + " is never defined", 1);
-    if (_objects[*root].kind == Object::Kind::String) {
+    if (_objects[*root].kind == StreamObject::Kind::String) {
       Fail("the root object is a string, not a class record or an array", _objects[*root].offset);
     }
+    _root = *root;
+    CheckLists();
+    CheckReferences();
+  }
+
+  NrbfValue BuildRoot() {
     NrbfValue value;
-    BuildObject(*root, Declared{}, 1, 1, -1, value);
+    BuildObject(_root, Declared{}, 1, 1, -1, value);
     return value;
   }
 
+  // --- Views (NrbfNode) -------------------------------------------------------------------------
+
+  NrbfNode RootNode() const { return ObjectNode(_root); }
+
+  NrbfNode MakeNode(const Raw& raw) const {
+    if (raw.kind == Raw::Kind::Reference) return ObjectNode(*FindId(raw.payload));
+    if (raw.kind == Raw::Kind::Object) return ObjectNode(static_cast<uint32_t>(raw.payload));
+    NrbfNode node;
+    node._document = _document;
+    node._raw = static_cast<uint8_t>(raw.kind);
+    node._primitive = static_cast<uint8_t>(raw.primitive);
+    node._payload = raw.payload;
+    node._kind = KindOf(node);
+    return node;
+  }
+
+  // A list record reads as a view of its array, as long as its _size.
+  NrbfNode ObjectNode(uint32_t index) const {
+    NrbfNode node;
+    node._document = _document;
+    node._raw = static_cast<uint8_t>(Raw::Kind::Object);
+    node._object = index;
+    const StreamObject& object = _objects[index];
+    if (object.kind == StreamObject::Kind::Array) {
+      node._limit = object.length;
+      node._plainArray = true;
+    } else if (object.kind == StreamObject::Kind::Class && _layouts[object.layout].isList) {
+      const ListParts parts = PartsOf(object);
+      node._object = parts.array;
+      node._limit = parts.size;
+    }
+    node._kind = KindOf(node);
+    return node;
+  }
+
+  NrbfValue::Kind KindOf(const NrbfNode& node) const {
+    switch (static_cast<Raw::Kind>(node._raw)) {
+      case Raw::Kind::Boolean:
+        return NrbfValue::Kind::Boolean;
+      case Raw::Kind::Int32:
+        return NrbfValue::Kind::Int32;
+      case Raw::Kind::Double:
+        return NrbfValue::Kind::Double;
+      case Raw::Kind::DateTime:
+        return NrbfValue::Kind::DateTime;
+      case Raw::Kind::Other:
+        return NrbfValue::Kind::OtherPrimitive;
+      case Raw::Kind::Object:
+        switch (_objects[node._object].kind) {
+          case StreamObject::Kind::String:
+            return NrbfValue::Kind::String;
+          case StreamObject::Kind::Class:
+            return NrbfValue::Kind::Class;
+          case StreamObject::Kind::Array:
+            return NrbfValue::Kind::List;
+        }
+        break;
+      default:
+        break;
+    }
+    return NrbfValue::Kind::Null;
+  }
+
+  std::string_view Text(const NrbfNode& node) const { return _objects[node._object].text; }
+  std::string_view ClassName(const NrbfNode& node) const {
+    return _layouts[_objects[node._object].layout].className;
+  }
+
+  std::optional<NrbfNode> Find(const NrbfNode& node, std::string_view member, size_t hint) const {
+    const StreamObject& object = _objects[node._object];
+    const Layout& layout = _layouts[object.layout];
+    if (hint < layout.names.size() && layout.names[hint] == member) {
+      return MakeNode(_values[object.firstValue + hint]);
+    }
+    for (size_t i = 0; i < layout.names.size(); ++i) {
+      if (layout.names[i] == member) return MakeNode(_values[object.firstValue + i]);
+    }
+    return std::nullopt;
+  }
+
+  std::string_view ElementClassName(const NrbfNode& node) const {
+    const Declared& element = _objects[node._object].element;
+    return element.type == BinaryType::Class ? element.className : std::string_view();
+  }
+
+  bool NextItem(const NrbfNode& list, NrbfNode::Items& items, NrbfNode& item) const {
+    if (static_cast<int64_t>(items._done) >= list._limit) return false;
+    ++items._done;
+    if (items._nullsLeft > 0) {
+      --items._nullsLeft;
+      item = MakeNode(Raw{});
+      return true;
+    }
+    const StreamObject& array = _objects[list._object];
+    const Raw& raw = _values[array.firstValue + items._value++];
+    if (raw.kind == Raw::Kind::NullRun) {
+      items._nullsLeft = raw.payload - 1;
+      item = MakeNode(Raw{});
+      return true;
+    }
+    item = MakeNode(raw);
+    return true;
+  }
+
+  NrbfValue ToValue(const NrbfNode& node) {
+    try {
+      const auto kind = static_cast<Raw::Kind>(node._raw);
+      if (kind != Raw::Kind::Object) {
+        Raw raw;
+        raw.kind = kind;
+        raw.primitive = static_cast<PrimitiveType>(node._primitive);
+        raw.payload = node._payload;
+        return IsPrimitive(raw) ? Primitive(raw) : NrbfValue();
+      }
+      NrbfValue value;
+      BuildObject(node._object, Declared{}, 0, 1, node._limit, value);
+      if (value.GetKind() == NrbfValue::Kind::List) value.AsList().plainArray = node._plainArray;
+      return value;
+    } catch (const ReadError&) {
+      return NrbfValue();
+    }
+  }
+
+  const NrbfDocument* _document = nullptr;
+
+ private:
+  struct ListParts {
+    uint32_t array = 0;
+    int64_t size = 0;
+  };
+
+  // A list record's array and size, checked by CheckLists.
+  ListParts PartsOf(const StreamObject& object) const {
+    const Layout& layout = _layouts[object.layout];
+    const Raw& itemsRaw = _values[object.firstValue + layout.itemsAt];
+    const Raw& sizeRaw = _values[object.firstValue + layout.sizeAt];
+    const uint32_t array = itemsRaw.kind == Raw::Kind::Object ? static_cast<uint32_t>(itemsRaw.payload)
+                                                              : *FindId(itemsRaw.payload);
+    return {array, sizeRaw.payload};
+  }
+
+  // Every list record has an array for its items and a size that fits it.
+  void CheckLists() {
+    for (Layout& layout : _layouts) {
+      if (!layout.isList) continue;
+      const auto items = std::find(layout.names.begin(), layout.names.end(), nrbf::kListItems);
+      const auto size = std::find(layout.names.begin(), layout.names.end(), nrbf::kListSize);
+      if (items == layout.names.end() || size == layout.names.end()) continue;  // said below, with its record
+      layout.itemsAt = static_cast<uint32_t>(items - layout.names.begin());
+      layout.sizeAt = static_cast<uint32_t>(size - layout.names.begin());
+    }
+    for (const StreamObject& object : _objects) {
+      if (object.kind != StreamObject::Kind::Class || !_layouts[object.layout].isList) continue;
+      const Layout& layout = _layouts[object.layout];
+      const auto items = layout.names.begin() + layout.itemsAt;
+      const auto size = layout.names.begin() + layout.sizeAt;
+      if (layout.names.empty() || *items != nrbf::kListItems || *size != nrbf::kListSize) {
+        Fail("a list record without _items and _size", object.offset);
+      }
+      const Raw& sizeRaw = _values[object.firstValue + static_cast<size_t>(size - layout.names.begin())];
+      if (sizeRaw.kind != Raw::Kind::Int32) Fail("a list whose _size is not an int32", object.offset);
+      if (sizeRaw.payload < 0) Fail("negative list size " + std::to_string(sizeRaw.payload), sizeRaw.offset);
+      const Raw& itemsRaw = _values[object.firstValue + static_cast<size_t>(items - layout.names.begin())];
+      const uint32_t* array = nullptr;
+      uint32_t inPlace = 0;
+      if (itemsRaw.kind == Raw::Kind::Object) {
+        inPlace = static_cast<uint32_t>(itemsRaw.payload);
+        array = &inPlace;
+      } else if (itemsRaw.kind == Raw::Kind::Reference) {
+        array = FindId(itemsRaw.payload);
+        if (array == nullptr) {
+          Fail("reference to object id " + std::to_string(itemsRaw.payload) + ", which is never defined",
+               itemsRaw.offset);
+        }
+      }
+      if (array == nullptr || _objects[*array].kind != StreamObject::Kind::Array) {
+        Fail("a list whose _items is not an array", itemsRaw.offset);
+      }
+      if (sizeRaw.payload > _objects[*array].length) {
+        Fail("list size " + std::to_string(sizeRaw.payload) + " exceeds its array of " +
+                 std::to_string(_objects[*array].length),
+             sizeRaw.offset);
+      }
+    }
+  }
+
+  void CheckReferences() const {
+    for (const Raw& raw : _values) {
+      if (raw.kind == Raw::Kind::Reference && FindId(raw.payload) == nullptr) {
+        Fail("reference to object id " + std::to_string(raw.payload) + ", which is never defined",
+             raw.offset);
+      }
+    }
+  }
+
+ public:
  private:
   // --- Reading the stream ---------------------------------------------------------------------
 
@@ -238,6 +451,13 @@ class Decoder {
     for (int i = 0; i < 4; ++i) value |= uint32_t{_bytes[_pos + i]} << (8 * i);
     _pos += 4;
     return static_cast<int32_t>(value);
+  }
+
+  uint16_t U16(const char* what) {
+    Need(2, what);
+    const auto value = static_cast<uint16_t>(_bytes[_pos] | (_bytes[_pos + 1] << 8));
+    _pos += 2;
+    return value;
   }
 
   uint64_t U64(const char* what) {
@@ -346,12 +566,12 @@ class Decoder {
     const size_t start = _pos++;
     const int32_t id = I32("BinaryLibrary");
     if (id <= 0) Fail("library id " + std::to_string(id) + " is not positive", start);
-    if (!_libraries.emplace(id, Name("library name")).second) {
+    if (!_libraries.Add(id, Name("library name"))) {
       Fail("library id " + std::to_string(id) + " is defined twice", start);
     }
   }
 
-  uint32_t AddObject(const Object& object) {
+  uint32_t AddObject(const StreamObject& object) {
     if (object.id == 0) Fail("object id 0", object.offset);
     const auto index = static_cast<uint32_t>(_objects.size());
     bool fresh = false;
@@ -378,14 +598,13 @@ class Decoder {
     return found != _sparseIds.end() ? &found->second : nullptr;
   }
 
+  // Every primitive type of the format stands for a value; Null and String are names, not values.
   void CheckPrimitive(PrimitiveType type, size_t offset) {
-    if (type == PrimitiveType::Boolean || type == PrimitiveType::Int32 || type == PrimitiveType::Double ||
-        type == PrimitiveType::DateTime) {
-      return;
-    }
     const char* name = PrimitiveName(type);
     if (name == nullptr) Fail("unknown primitive type " + std::to_string(static_cast<int>(type)), offset);
-    Fail(std::string("primitive type ") + name + " is not accepted", offset);
+    if (type == PrimitiveType::Null || type == PrimitiveType::String) {
+      Fail(std::string("primitive type ") + name + " is not accepted", offset);
+    }
   }
 
   PrimitiveType Primitive() {
@@ -420,7 +639,7 @@ class Decoder {
           declared.className = Name("class name");
           const size_t at = _pos;
           declared.libraryId = I32("library id");
-          if (_libraries.find(declared.libraryId) == _libraries.end()) {
+          if (_libraries.Find(declared.libraryId) == nullptr) {
             Fail("library id " + std::to_string(declared.libraryId) + " is never defined", at);
           }
           break;
@@ -438,19 +657,19 @@ class Decoder {
     if (depth > NrbfReader::kMaxDepth) {
       Fail("objects nested deeper than " + std::to_string(NrbfReader::kMaxDepth) + " levels", start);
     }
-    Object object;
-    object.kind = Object::Kind::Class;
+    StreamObject object;
+    object.kind = StreamObject::Kind::Class;
     object.offset = static_cast<uint32_t>(start);
     object.id = I32("class record");
     if (type == static_cast<uint8_t>(RecordType::ClassWithId)) {
       const int32_t metadataId = I32("ClassWithId");
-      const auto found = _layoutIds.find(metadataId);
-      if (found == _layoutIds.end()) {
+      const uint32_t* found = _layoutIds.Find(metadataId);
+      if (found == nullptr) {
         Fail("ClassWithId refers to metadata id " + std::to_string(metadataId) +
                  ", which no class record defined",
              start);
       }
-      object.layout = found->second;
+      object.layout = *found;
     } else {
       Layout layout;
       layout.className = Name("class name");
@@ -462,33 +681,34 @@ class Decoder {
       if (type == static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes)) {
         const size_t at = _pos;
         const int32_t libraryId = I32("library id");
-        const auto library = _libraries.find(libraryId);
-        if (library == _libraries.end())
-          Fail("library id " + std::to_string(libraryId) + " is never defined", at);
-        layout.libraryName = library->second;
+        const std::string_view* library = _libraries.Find(libraryId);
+        if (library == nullptr) Fail("library id " + std::to_string(libraryId) + " is never defined", at);
+        layout.libraryName = *library;
       } else {
         layout.libraryName = nrbf::kSystemLibrary;
       }
       object.layout = static_cast<uint32_t>(_layouts.size());
       _layouts.push_back(std::move(layout));
     }
-    // The deque keeps this reference valid while nested records add layouts.
-    const Layout& layout = _layouts[object.layout];
-    if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.emplace(object.id, object.layout);
+    if (type != static_cast<uint8_t>(RecordType::ClassWithId)) _layoutIds.Add(object.id, object.layout);
     // The members take the next places of _values; records nested in them come after.
+    const size_t memberCount = _layouts[object.layout].types.size();
     object.firstValue = static_cast<uint32_t>(_values.size());
-    object.valueCount = static_cast<uint32_t>(layout.types.size());
-    _values.resize(_values.size() + layout.types.size());
+    object.valueCount = static_cast<uint32_t>(memberCount);
+    _values.resize(_values.size() + memberCount);
     const uint32_t index = AddObject(object);
-    for (size_t i = 0; i < layout.types.size(); ++i) {
-      const Raw raw = Value(layout.types[i], depth, false);
+    for (size_t i = 0; i < memberCount; ++i) {
+      // Copied, and the layout found again each time: a nested record may add a layout, which can
+      // move them all.
+      const Declared declared = _layouts[object.layout].types[i];
+      const Raw raw = Value(declared, depth, false);
       _values[object.firstValue + i] = raw;
     }
     return index;
   }
 
   void StringObject() {
-    Object object;
+    StreamObject object;
     object.offset = static_cast<uint32_t>(_pos++);
     object.id = I32("BinaryObjectString");
     object.text = Text("string");
@@ -514,7 +734,7 @@ class Decoder {
         raw.kind = Raw::Kind::Double;
         raw.payload = static_cast<int64_t>(U64("double"));
         break;
-      default: {
+      case PrimitiveType::DateTime: {
         const uint64_t binary = U64("date-time");
         const std::optional<DateTime> date = DateTime::FromBinary(binary);
         if (!date) Fail("date-time ticks lie past the year 9999", raw.offset);
@@ -522,8 +742,54 @@ class Decoder {
         raw.payload = date->Ticks();
         break;
       }
+      default:
+        raw.kind = Raw::Kind::Other;
+        raw.primitive = type;
+        raw.payload = OtherPrimitive(type);
+        break;
     }
     return raw;
+  }
+
+  // The primitives the save never writes, kept for showing and writing again.
+  int64_t OtherPrimitive(PrimitiveType type) {
+    switch (type) {
+      case PrimitiveType::Byte:
+        return U8("byte");
+      case PrimitiveType::SByte:
+        return static_cast<int8_t>(U8("sbyte"));
+      case PrimitiveType::Int16:
+        return static_cast<int16_t>(U16("int16"));
+      case PrimitiveType::UInt16:
+        return U16("uint16");
+      case PrimitiveType::UInt32:
+        return static_cast<uint32_t>(I32("uint32"));
+      case PrimitiveType::Single:
+        return static_cast<uint32_t>(I32("single"));
+      case PrimitiveType::Char: {
+        const size_t start = _pos;
+        const uint8_t lead = U8("char");
+        const size_t length = lead < 0x80             ? 1
+                              : (lead & 0xE0) == 0xC0 ? 2
+                              : (lead & 0xF0) == 0xE0 ? 3
+                              : (lead & 0xF8) == 0xF0 ? 4
+                                                      : 0;
+        if (length == 0) Fail("a char that is not UTF-8", start);
+        Need(length - 1, "char");
+        for (size_t i = 1; i < length; ++i) {
+          if ((_bytes[_pos] & 0xC0) != 0x80) Fail("a char that is not UTF-8", start);
+          ++_pos;
+        }
+        return static_cast<int64_t>((uint64_t{start} << 32) | length);
+      }
+      case PrimitiveType::Decimal: {
+        const std::string_view text = Text("decimal");
+        const auto start = static_cast<uint64_t>(text.data() - reinterpret_cast<const char*>(_bytes.data()));
+        return static_cast<int64_t>((start << 32) | text.size());
+      }
+      default:  // Int64, UInt64, TimeSpan
+        return static_cast<int64_t>(U64("int64"));
+    }
   }
 
   // One member value or array item of the declared type. Runs of nulls only stand in arrays.
@@ -589,8 +855,8 @@ class Decoder {
   void Array() {
     const size_t start = _pos;
     const auto type = static_cast<RecordType>(_bytes[_pos++]);
-    Object object;
-    object.kind = Object::Kind::Array;
+    StreamObject object;
+    object.kind = StreamObject::Kind::Array;
     object.offset = static_cast<uint32_t>(start);
     object.id = I32("array");
     switch (type) {
@@ -700,11 +966,23 @@ class Decoder {
 
   static bool IsPrimitive(const Raw& raw) {
     return raw.kind == Raw::Kind::Boolean || raw.kind == Raw::Kind::Int32 || raw.kind == Raw::Kind::Double ||
-           raw.kind == Raw::Kind::DateTime;
+           raw.kind == Raw::Kind::DateTime || raw.kind == Raw::Kind::Other;
   }
 
-  static NrbfValue Primitive(const Raw& raw) {
+  NrbfValue Primitive(const Raw& raw) const {
     switch (raw.kind) {
+      case Raw::Kind::Other: {
+        NrbfOtherPrimitive other;
+        other.type = raw.primitive;
+        if (raw.primitive == PrimitiveType::Char || raw.primitive == PrimitiveType::Decimal) {
+          const auto packed = static_cast<uint64_t>(raw.payload);
+          other.text.assign(reinterpret_cast<const char*>(_bytes.data()) + (packed >> 32),
+                            packed & 0xFFFFFFFFu);
+        } else {
+          other.bits = static_cast<uint64_t>(raw.payload);
+        }
+        return NrbfValue::FromOther(std::move(other));
+      }
       case Raw::Kind::Boolean:
         return NrbfValue::FromBool(raw.payload != 0);
       case Raw::Kind::Int32:
@@ -724,22 +1002,25 @@ class Decoder {
       out = Primitive(raw);
     } else if (raw.kind == Raw::Kind::Reference || raw.kind == Raw::Kind::Object) {
       BuildObject(Resolve(raw), declared, raw.offset, depth, -1, out);
+      // A record that stood in place was a value type's, as .NET writes them.
+      if (raw.kind == Raw::Kind::Object && out.GetKind() == NrbfValue::Kind::Class)
+        out.AsClass().valueType = true;
     }
   }
 
-  void CheckDeclared(const Object& object, const Declared& declared, size_t offset) {
+  void CheckDeclared(const StreamObject& object, const Declared& declared, size_t offset) {
     const BinaryType type = declared.type;
     bool fits = false;
     const char* what = "a string";
     switch (object.kind) {
-      case Object::Kind::String:
+      case StreamObject::Kind::String:
         fits = type == BinaryType::String || type == BinaryType::Object;
         break;
-      case Object::Kind::Class:
+      case StreamObject::Kind::Class:
         what = "a class record";
         fits = type == BinaryType::Object || type == BinaryType::SystemClass || type == BinaryType::Class;
         break;
-      case Object::Kind::Array: {
+      case StreamObject::Kind::Array: {
         what = "an array";
         const Declared& element = object.element;
         fits = type == BinaryType::Object || type == BinaryType::SystemClass || type == BinaryType::Class ||
@@ -759,16 +1040,16 @@ class Decoder {
     if (depth > NrbfReader::kMaxDepth) {
       Fail("references nest deeper than " + std::to_string(NrbfReader::kMaxDepth) + " levels", offset);
     }
-    Object& object = _objects[index];
+    StreamObject& object = _objects[index];
     if (object.onPath) Fail("reference cycle through object id " + std::to_string(object.id), offset);
     CheckDeclared(object, declared, offset);
-    if (object.kind == Object::Kind::String) {
+    if (object.kind == StreamObject::Kind::String) {
       ChargeText(object.text.size(), offset);
       out = NrbfValue::FromString(std::string(object.text));
       return;
     }
     object.onPath = true;
-    if (object.kind == Object::Kind::Array) {
+    if (object.kind == StreamObject::Kind::Array) {
       BuildArray(object, limit < 0 ? object.length : limit, depth, out);
     } else if (_layouts[object.layout].isList) {
       BuildList(object, depth, out);
@@ -778,7 +1059,7 @@ class Decoder {
     object.onPath = false;
   }
 
-  void BuildRecord(const Object& object, int depth, NrbfValue& out) {
+  void BuildRecord(const StreamObject& object, int depth, NrbfValue& out) {
     const Layout& layout = _layouts[object.layout];
     NrbfClassRecord& record = out.EmplaceClass();
     record.className.assign(layout.className);
@@ -794,7 +1075,7 @@ class Decoder {
     }
   }
 
-  void BuildList(const Object& object, int depth, NrbfValue& out) {
+  void BuildList(const StreamObject& object, int depth, NrbfValue& out) {
     const Layout& layout = _layouts[object.layout];
     const auto items = std::find(layout.names.begin(), layout.names.end(), nrbf::kListItems);
     const auto size = std::find(layout.names.begin(), layout.names.end(), nrbf::kListSize);
@@ -811,8 +1092,8 @@ class Decoder {
       Fail("a list whose _items is not an array", itemsRaw.offset);
     }
     const uint32_t arrayIndex = Resolve(itemsRaw);
-    const Object& array = _objects[arrayIndex];
-    if (array.kind != Object::Kind::Array) Fail("a list whose _items is not an array", itemsRaw.offset);
+    const StreamObject& array = _objects[arrayIndex];
+    if (array.kind != StreamObject::Kind::Array) Fail("a list whose _items is not an array", itemsRaw.offset);
     if (sizeRaw.payload > array.length) {
       Fail("list size " + std::to_string(sizeRaw.payload) + " exceeds its array of " +
                std::to_string(array.length),
@@ -821,6 +1102,7 @@ class Decoder {
     // The array is the list's own storage, not a level of nesting: a list and a plain array of
     // the same items nest equally deep.
     BuildObject(arrayIndex, layout.types[itemsAt], itemsRaw.offset, depth, sizeRaw.payload, out);
+    out.AsList().plainArray = false;
   }
 
   NrbfElementType ElementType(const Declared& declared) const {
@@ -837,8 +1119,12 @@ class Decoder {
           case PrimitiveType::Double:
             element.kind = ElementKind::Double;
             break;
-          default:
+          case PrimitiveType::DateTime:
             element.kind = ElementKind::DateTime;
+            break;
+          default:
+            element.kind = ElementKind::OtherPrimitive;
+            element.primitive = declared.primitive;
             break;
         }
         break;
@@ -848,7 +1134,7 @@ class Decoder {
       case BinaryType::Class:
         element.kind = ElementKind::Class;
         element.className = declared.className;
-        element.libraryName = _libraries.at(declared.libraryId);
+        element.libraryName = *_libraries.Find(declared.libraryId);
         break;
       default:
         element.kind = ElementKind::Object;
@@ -857,9 +1143,10 @@ class Decoder {
     return element;
   }
 
-  void BuildArray(const Object& array, int64_t count, int depth, NrbfValue& out) {
+  void BuildArray(const StreamObject& array, int64_t count, int depth, NrbfValue& out) {
     NrbfList& list = out.EmplaceList();
     list.elementType = ElementType(array.element);
+    list.plainArray = true;  // until a list record claims it
     const bool classItems = list.elementType.kind == ElementKind::Class;
     // Every item is a value, a null of a run included.
     Charge(static_cast<size_t>(count), array.offset);
@@ -894,30 +1181,123 @@ class Decoder {
   static constexpr uint32_t kNoObject = std::numeric_limits<uint32_t>::max();
   static constexpr size_t kMaxDenseIds = 1 << 20;
 
-  std::unordered_map<int32_t, std::string_view> _libraries;
+  IdMap<std::string_view> _libraries;
   std::vector<uint32_t> _denseIds;                   // object id -> index into _objects
   std::unordered_map<int32_t, uint32_t> _sparseIds;  // ids beyond the table: negative or huge
-  std::unordered_map<int32_t, uint32_t> _layoutIds;  // object id of a layout's first record -> layout
-  std::deque<Layout> _layouts;
-  std::vector<Object> _objects;
+  IdMap<uint32_t> _layoutIds;                        // object id of a layout's first record -> layout
+  std::vector<Layout> _layouts;
+  std::vector<StreamObject> _objects;
   std::vector<Raw> _values;  // every object's members or items, each object's in one run
+  uint32_t _root = 0;
 };
+
+namespace {
+
+// Offsets are kept in 32 bits.
+bool TooLarge(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.size() <= static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+  error = "the data is larger than 2 GiB at byte 0";
+  return true;
+}
 
 }  // namespace
 
 NrbfReader::Result NrbfReader::Read(std::span<const uint8_t> bytes) {
   Result result;
-  // Offsets are kept in 32 bits.
-  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-    result.error = "the data is larger than 2 GiB at byte 0";
-    return result;
-  }
+  if (TooLarge(bytes, result.error)) return result;
   try {
-    result.value = Decoder(bytes).Decode();
+    NrbfDocument::Decoder decoder(bytes);
+    decoder.Parse();
+    result.value = decoder.BuildRoot();
   } catch (const ReadError& error) {
     result.error = error.message + " at byte " + std::to_string(error.offset);
   }
   return result;
+}
+
+NrbfDocument::NrbfDocument(std::unique_ptr<Decoder> decoder) : _decoder(std::move(decoder)) {
+  _decoder->_document = this;
+}
+
+NrbfDocument::~NrbfDocument() = default;
+
+NrbfDocument::ParseResult NrbfDocument::Parse(std::span<const uint8_t> bytes) {
+  ParseResult result;
+  if (TooLarge(bytes, result.error)) return result;
+  try {
+    auto decoder = std::make_unique<Decoder>(bytes);
+    decoder->Parse();
+    result.document.reset(new NrbfDocument(std::move(decoder)));
+  } catch (const ReadError& error) {
+    result.error = error.message + " at byte " + std::to_string(error.offset);
+  }
+  return result;
+}
+
+NrbfNode NrbfDocument::Root() const {
+  return _decoder->RootNode();
+}
+
+// --- NrbfNode: a tree's nodes read the tree, a document's read the decoder's index ----------------
+
+bool NrbfNode::AsBool() const {
+  return _value ? _value->AsBool() : _payload != 0;
+}
+
+int32_t NrbfNode::AsInt32() const {
+  return _value ? _value->AsInt32() : static_cast<int32_t>(_payload);
+}
+
+double NrbfNode::AsDouble() const {
+  return _value ? _value->AsDouble() : std::bit_cast<double>(_payload);
+}
+
+std::string_view NrbfNode::AsString() const {
+  return _value ? std::string_view(_value->AsString()) : _document->_decoder->Text(*this);
+}
+
+DateTime NrbfNode::AsDateTime() const {
+  return _value ? _value->AsDateTime() : *DateTime::FromTicks(_payload);
+}
+
+std::string_view NrbfNode::ClassName() const {
+  return _value ? std::string_view(_value->AsClass().className) : _document->_decoder->ClassName(*this);
+}
+
+std::optional<NrbfNode> NrbfNode::Find(std::string_view member, size_t hint) const {
+  if (!_value) return _document->_decoder->Find(*this, member, hint);
+  const std::vector<NrbfMember>& members = _value->AsClass().members;
+  if (hint < members.size() && members[hint].name == member) return NrbfNode(members[hint].value);
+  const NrbfValue* found = _value->AsClass().Find(member);
+  if (!found) return std::nullopt;
+  return NrbfNode(*found);
+}
+
+std::string_view NrbfNode::ElementClassName() const {
+  if (!_value) return _document->_decoder->ElementClassName(*this);
+  const NrbfElementType& element = _value->AsList().elementType;
+  return element.kind == NrbfElementType::Kind::Class ? std::string_view(element.className)
+                                                      : std::string_view();
+}
+
+size_t NrbfNode::ItemCount() const {
+  return _value ? _value->AsList().items.size() : static_cast<size_t>(_limit);
+}
+
+NrbfNode::Items NrbfNode::Each() const {
+  return Items(*this);
+}
+
+bool NrbfNode::Items::Next(NrbfNode& item) {
+  if (!_list._value) return _list._document->_decoder->NextItem(_list, *this, item);
+  const std::vector<NrbfValue>& all = _list._value->AsList().items;
+  if (_done >= all.size()) return false;
+  item = NrbfNode(all[_done++]);
+  return true;
+}
+
+NrbfValue NrbfNode::ToValue() const {
+  return _value ? *_value : _document->_decoder->ToValue(*this);
 }
 
 }  // namespace platform

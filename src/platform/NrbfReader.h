@@ -9,9 +9,12 @@
 namespace platform {
 
 // Reads one MS-NRBF message into a value graph. The bytes are treated as hostile: a player can
-// edit the save. Only the record types a save uses are accepted (class records with member types,
-// ClassWithId, strings, single-dimensional arrays, references, nulls, typed primitives, libraries);
-// primitives are limited to bool, int32, double and date-time. Every length and count is checked
+// edit the save. Only the record kinds a save of this or another version uses are accepted (class
+// records with member types, ClassWithId, strings, single-dimensional arrays, references, nulls,
+// typed primitives, libraries), with every primitive type of the format: those the save does not
+// write (Int64, Single, Decimal, Char, TimeSpan...) read as NrbfOtherPrimitive. A class record that
+// stood in place (a struct or an enumeration, as .NET writes them) reads with valueType set, a
+// plain array as a list with plainArray set. Every length and count is checked
 // against the bytes that remain, nesting is limited to kMaxDepth, reference cycles are refused,
 // and shared references may not expand the graph beyond a small multiple of the input's size.
 //

@@ -9,7 +9,10 @@ const NrbfValue* NrbfClassRecord::Find(std::string_view memberName) const {
   return nullptr;
 }
 
-bool NrbfClassRecord::operator==(const NrbfClassRecord& other) const = default;
+// Whether a record was written in place is how it travelled, not what it holds.
+bool NrbfClassRecord::operator==(const NrbfClassRecord& other) const {
+  return className == other.className && libraryName == other.libraryName && members == other.members;
+}
 bool NrbfList::operator==(const NrbfList& other) const = default;
 
 bool NrbfValue::operator==(const NrbfValue& other) const = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/NrbfFormat.h"
 
 namespace platform {
 
@@ -17,11 +18,12 @@ struct NrbfMember;
 // What a list holds. It decides how the list's backing array is declared and written, so an empty
 // list still carries it.
 struct NrbfElementType {
-  enum class Kind { Boolean, Int32, Double, DateTime, String, Object, Class };
+  enum class Kind { Boolean, Int32, Double, DateTime, String, Object, Class, OtherPrimitive };
 
   Kind kind = Kind::Object;
   std::string className;    // Class only: the element record's class name
   std::string libraryName;  // Class only: empty means the writer's own library
+  nrbf::PrimitiveType primitive = nrbf::PrimitiveType::Int32;  // OtherPrimitive only
 
   bool operator==(const NrbfElementType&) const = default;
 };
@@ -32,6 +34,10 @@ struct NrbfClassRecord {
   std::string className;
   std::string libraryName;  // empty means the writer's own library
   std::vector<NrbfMember> members;
+  // An instance of a value type (a struct, an enumeration): written in place where it stands, where
+  // an object of a class is written after the object that refers to it. A reader sets it for a
+  // record it found in place.
+  bool valueType = false;
 
   // The first member of that name, or null.
   const NrbfValue* Find(std::string_view memberName) const;
@@ -44,14 +50,27 @@ struct NrbfClassRecord {
 struct NrbfList {
   NrbfElementType elementType;
   std::vector<NrbfValue> items;
+  // A plain array (T[]) rather than a System.Collections.Generic.List<T>.
+  bool plainArray = false;
 
   bool operator==(const NrbfList& other) const;
+};
+
+// A primitive of a type the save itself never writes (Int64, Single, Decimal, Char, TimeSpan, ...),
+// kept as read so that it can be shown and written again: the integer types and TimeSpan's ticks
+// in `bits` (signed ones sign-extended), Single's bits in the low half, Char and Decimal as text.
+struct NrbfOtherPrimitive {
+  nrbf::PrimitiveType type = nrbf::PrimitiveType::Int64;
+  uint64_t bits = 0;
+  std::string text;
+
+  bool operator==(const NrbfOtherPrimitive&) const = default;
 };
 
 // One value of a serialized object graph: what the save store maps its typed records onto.
 class NrbfValue {
  public:
-  enum class Kind { Null, Boolean, Int32, Double, String, DateTime, Class, List };
+  enum class Kind { Null, Boolean, Int32, Double, String, DateTime, Class, List, OtherPrimitive };
 
   NrbfValue();  // null
   static NrbfValue FromBool(bool value);
@@ -61,6 +80,7 @@ class NrbfValue {
   static NrbfValue FromDateTime(DateTime value);
   static NrbfValue FromClass(NrbfClassRecord record);
   static NrbfValue FromList(NrbfList list);
+  static NrbfValue FromOther(NrbfOtherPrimitive value);
 
   Kind GetKind() const;
   bool IsNull() const;
@@ -75,6 +95,7 @@ class NrbfValue {
   NrbfClassRecord& AsClass();
   const NrbfList& AsList() const;
   NrbfList& AsList();
+  const NrbfOtherPrimitive& AsOther() const;
   // Makes this value an empty class record or list and returns it, to be filled in place.
   NrbfClassRecord& EmplaceClass();
   NrbfList& EmplaceList();
@@ -88,7 +109,8 @@ class NrbfValue {
       : _value(type, std::forward<Args>(args)...) {}
 
   // The alternatives are in the order of Kind.
-  std::variant<std::monostate, bool, int32_t, double, std::string, DateTime, NrbfClassRecord, NrbfList>
+  std::variant<std::monostate, bool, int32_t, double, std::string, DateTime, NrbfClassRecord, NrbfList,
+               NrbfOtherPrimitive>
       _value;
 };
 
@@ -140,6 +162,10 @@ inline NrbfValue NrbfValue::FromList(NrbfList list) {
   return NrbfValue(std::in_place_type<NrbfList>, std::move(list));
 }
 
+inline NrbfValue NrbfValue::FromOther(NrbfOtherPrimitive value) {
+  return NrbfValue(std::in_place_type<NrbfOtherPrimitive>, std::move(value));
+}
+
 inline NrbfValue::Kind NrbfValue::GetKind() const {
   return static_cast<Kind>(_value.index());
 }
@@ -172,6 +198,9 @@ inline const NrbfList& NrbfValue::AsList() const {
 }
 inline NrbfList& NrbfValue::AsList() {
   return std::get<NrbfList>(_value);
+}
+inline const NrbfOtherPrimitive& NrbfValue::AsOther() const {
+  return std::get<NrbfOtherPrimitive>(_value);
 }
 inline NrbfClassRecord& NrbfValue::EmplaceClass() {
   return _value.emplace<NrbfClassRecord>();

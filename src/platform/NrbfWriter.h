@@ -9,13 +9,16 @@
 
 namespace platform {
 
-// Writes a value graph as one MS-NRBF message that a standard .NET reader accepts: lists as
-// System.Collections.Generic.List<T> (a class record with _items, _size and _version, _items an
-// array of T), repeated class layouts as ClassWithId, repeated strings as references, enumerations
-// as the 32-bit integers the caller puts in.
+// Writes a value graph as one MS-NRBF message laid out as .NET's BinaryFormatter lays out the same
+// objects (see NrbfEncoder): lists as System.Collections.Generic.List<T> (a class record with
+// _items, _size and _version, _items an array of T), plain arrays as arrays, class records after the
+// object that refers to them unless they are value types, repeated class layouts as ClassWithId,
+// repeated strings as references.
 class NrbfWriter {
  public:
-  static constexpr std::string_view kDefaultLibraryName = "Brickvale";
+  // The assembly name .NET gives the game's records.
+  static constexpr std::string_view kDefaultLibraryName =
+      "Brickvale, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
   struct Result {
     std::vector<uint8_t> bytes;

@@ -13,14 +13,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 100;
 
-// The type column: which of the three kinds of value a row holds.
+// The type column: which of the three kinds of value a row holds (SqliteCommitter writes it).
 enum class StoredType : int { Int = 0, Float = 1, Text = 2 };
-
-StoredType TypeOf(const KeyValueStore::Value& value) {
-  if (std::holds_alternative<int32_t>(value)) return StoredType::Int;
-  if (std::holds_alternative<float>(value)) return StoredType::Float;
-  return StoredType::Text;
-}
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
@@ -185,10 +179,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, sqlite3* database)
     : _file(std::move(file)), _database(database) {
-  // OpenDatabase has prepared both once already, so they cannot fail here.
-  sqlite3_prepare_v2(_database, kUpsert, -1, &_upsert, nullptr);
-  sqlite3_prepare_v2(_database, kDelete, -1, &_delete, nullptr);
   Load();
+  _committer = std::make_unique<SqliteCommitter>(_file);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -196,11 +188,9 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 }
 
 void SqliteKeyValueStore::Close() {
-  sqlite3_finalize(_upsert);
-  sqlite3_finalize(_delete);
+  // The committer finishes what it was given before the file is let go.
+  _committer.reset();
   sqlite3_close(_database);
-  _upsert = nullptr;
-  _delete = nullptr;
   _database = nullptr;
   _values.clear();
   _changed.clear();
@@ -215,9 +205,8 @@ std::optional<std::string> SqliteKeyValueStore::Reopen() {
   if (!reopened.store) return reopened.error;
   SqliteKeyValueStore& fresh = *reopened.store;
   std::swap(_database, fresh._database);
-  std::swap(_upsert, fresh._upsert);
-  std::swap(_delete, fresh._delete);
   std::swap(_values, fresh._values);
+  std::swap(_committer, fresh._committer);
   return std::nullopt;
 }
 
@@ -271,54 +260,54 @@ void SqliteKeyValueStore::Load() {
   sqlite3_finalize(select);
 }
 
-bool SqliteKeyValueStore::Execute(const char* sql) {
-  return sqlite3_exec(_database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 void SqliteKeyValueStore::DeleteAll() {
   _values.clear();
   _changed.clear();
   _clearAll = true;
 }
 
-bool SqliteKeyValueStore::Save() {
-  if (!_clearAll && _changed.empty()) return true;
-  if (_database == nullptr) {
+bool SqliteKeyValueStore::Submit() {
+  // Nothing new: only a commit that failed and waits for its next try is worth waking.
+  if (!_clearAll && _changed.empty() && (!_committer || !_committer->Failing())) return true;
+  if (!_committer) {
     Log::Line("[KeyValueStore] could not save " + Quoted(_file) + ": the store could not be opened again");
     return false;
   }
-  bool ok = Execute("BEGIN IMMEDIATE");
-  if (ok && _clearAll) ok = Execute("DELETE FROM entries");
-  for (auto key = _changed.begin(); ok && key != _changed.end(); ++key) {
-    const auto found = _values.find(*key);
-    sqlite3_stmt* statement = found != _values.end() ? _upsert : _delete;
-    sqlite3_bind_text(statement, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-    if (found != _values.end()) {
-      const Value& value = found->second;
-      sqlite3_bind_int(statement, 2, static_cast<int>(TypeOf(value)));
-      if (const auto* number = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int(statement, 3, *number);
-      } else if (const auto* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(statement, 3, *real);
-      } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-      }
-    }
-    ok = sqlite3_step(statement) == SQLITE_DONE;
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+  SqliteCommitter::Batch batch;
+  batch.clearAll = _clearAll;
+  for (const std::string& key : _changed) {
+    const auto found = _values.find(key);
+    batch.changes.emplace(key, found != _values.end() ? std::optional<Value>(found->second) : std::nullopt);
   }
-  if (ok) ok = Execute("COMMIT");
-  if (!ok) {
-    const std::string reason = sqlite3_errmsg(_database);
-    if (sqlite3_get_autocommit(_database) == 0) Execute("ROLLBACK");
-    Log::Line("[KeyValueStore] could not save " + Quoted(_file) + ": " + reason);
-    return false;
-  }
+  _committer->Submit(std::move(batch));
   _changed.clear();
   _clearAll = false;
   return true;
+}
+
+bool SqliteKeyValueStore::Save() {
+  if (!Submit()) return false;
+  if (!_committer) return true;
+  if (_committer->WaitForAttempt(kSaveTimeout)) return true;
+  // The committer has logged a failure; a try that never ended is said here.
+  if (!_committer->Failing()) {
+    Log::Line("[KeyValueStore] " + Quoted(_file) + " has not finished saving after " +
+              std::to_string(kSaveTimeout.count()) + " ms; it goes on in the background");
+  }
+  return false;
+}
+
+void SqliteKeyValueStore::SaveInBackground() {
+  Submit();
+}
+
+bool SqliteKeyValueStore::WaitForSaves(std::chrono::milliseconds timeout) {
+  return !_committer || _committer->WaitForAll(timeout);
+}
+
+KeyValueStore::SaveProgress SqliteKeyValueStore::Progress() const {
+  if (!_committer) return {};
+  return {_committer->Submitted(), _committer->Durable()};
 }
 
 const KeyValueStore::Value* SqliteKeyValueStore::Find(std::string_view key) const {

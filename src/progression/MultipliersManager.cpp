@@ -119,17 +119,6 @@ MultiplierBoost* MultipliersManager::BoostById(int32_t id) {
   return nullptr;
 }
 
-platform::TimeSpan MultipliersManager::LongestDuration(int32_t multiplier) const {
-  platform::TimeSpan ofValue;
-  platform::TimeSpan overall;
-  for (const MultiplierBoost& boost : MultiplierBoosts) {
-    const platform::TimeSpan duration = boost.Duration();
-    overall = std::max(overall, duration);
-    if (boost.Multiplier == multiplier) ofValue = std::max(ofValue, duration);
-  }
-  return ofValue > platform::TimeSpan() ? ofValue : overall;
-}
-
 void MultipliersManager::SetupMultipliers(const std::vector<MultiplierSave>& activeMultiplierSaves,
                                           const std::vector<KeyIntPair>& ownedMultipliers,
                                           const AdMultiplierSave& adBoostSave) {
@@ -137,7 +126,10 @@ void MultipliersManager::SetupMultipliers(const std::vector<MultiplierSave>& act
   _activeMultipliers.clear();
   for (const MultiplierSave& save : activeMultiplierSaves) {
     if (save.Multiplier < 1) continue;
-    const platform::DateTime end = std::min(save.EndTime, now + LongestDuration(save.Multiplier));
+    // Boosts of one factor add up on one entry, so a saved end may lie any number of durations
+    // ahead: it comes back as saved. A clock set back cannot stretch it, since the game clock
+    // never runs behind the time it saved.
+    const platform::DateTime end = save.EndTime;
     auto same =
         std::find_if(_activeMultipliers.begin(), _activeMultipliers.end(),
                      [&](const ActiveMultiplier& entry) { return entry.Multiplier == save.Multiplier; });

@@ -66,9 +66,6 @@ class MultipliersManager : public platform::Component, public ISaveable {
   }
 
  private:
-  // The longest a running boost of that factor can last from now: its longest catalogue entry.
-  platform::TimeSpan LongestDuration(int32_t multiplier) const;
-
   std::vector<ActiveMultiplier> _activeMultipliers;
   SaveSlot<std::vector<MultiplierSave>> _activeMultiplierSaves;
   SaveSlot<std::vector<KeyIntPair>> _ownedMultipliers;

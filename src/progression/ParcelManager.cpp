@@ -35,13 +35,21 @@ struct SaveCodec<ParcelManager::SavedSlots> {
   using Plain = SaveCodec<std::vector<ParcelSave>>;
 
   static std::string TypeName() { return Plain::TypeName(); }
+  static platform::NrbfMemberType Declared() { return Plain::Declared(); }
+  static void Member(platform::NrbfEncoder& encoder, const ParcelManager::SavedSlots& saved) {
+    Plain::Member(encoder, saved.slots);
+  }
+  static void Boxed(platform::NrbfEncoder& encoder, const ParcelManager::SavedSlots& saved) {
+    Plain::Boxed(encoder, saved.slots);
+  }
   static platform::NrbfValue ToNrbf(const ParcelManager::SavedSlots& saved) {
     return Plain::ToNrbf(saved.slots);
   }
-  static std::optional<ParcelManager::SavedSlots> FromNrbf(const platform::NrbfValue& value) {
+  static std::optional<ParcelManager::SavedSlots> FromNrbf(const platform::NrbfNode& value) {
     if (value.GetKind() != platform::NrbfValue::Kind::List) return std::nullopt;
     ParcelManager::SavedSlots saved;
-    for (const platform::NrbfValue& stored : value.AsList().items) {
+    platform::NrbfNode::Items items = value.Each();
+    for (platform::NrbfNode stored = value; items.Next(stored);) {
       std::optional<ParcelSave> slot = ReadSlot(stored);
       if (!slot) return std::nullopt;
       saved.slots.push_back(*slot);
@@ -51,17 +59,22 @@ struct SaveCodec<ParcelManager::SavedSlots> {
 
  private:
   template <typename T>
-  static std::optional<T> Field(const platform::NrbfClassRecord& record, const char* name) {
-    const platform::NrbfValue* found = record.Find(name);
+  static std::optional<T> Field(const platform::NrbfNode& record, const char* name) {
+    const std::optional<platform::NrbfNode> found = record.Find(name);
     return found ? SaveCodec<T>::FromNrbf(*found) : std::nullopt;
   }
-  static std::optional<ParcelSave> ReadSlot(const platform::NrbfValue& stored) {
-    if (stored.GetKind() != platform::NrbfValue::Kind::Class) return std::nullopt;
-    const platform::NrbfClassRecord& record = stored.AsClass();
-    if (!detail::SameClass(record.className, ParcelSave::kClassName)) return std::nullopt;
-    const auto type = Field<int32_t>(record, "ParcelType");
+  // An enumeration's number, in the form .NET writes or as the plain number of older saves.
+  template <typename E>
+  static std::optional<int32_t> Number(const platform::NrbfNode& record, const char* name) {
+    const std::optional<platform::NrbfNode> found = record.Find(name);
+    return found ? SaveCodec<E>::Number(*found) : std::nullopt;
+  }
+  static std::optional<ParcelSave> ReadSlot(const platform::NrbfNode& record) {
+    if (record.GetKind() != platform::NrbfValue::Kind::Class) return std::nullopt;
+    if (!detail::SameClass(record.ClassName(), ParcelSave::kClassName)) return std::nullopt;
+    const auto type = Number<ParcelType>(record, "ParcelType");
     const auto start = Field<platform::DateTime>(record, "StartUnlockingTime");
-    const auto status = Field<int32_t>(record, "ParcelStatus");
+    const auto status = Number<ParcelStatus>(record, "ParcelStatus");
     const auto reduces = Field<int32_t>(record, "Reduces");
     if (!type || !start || !status || !reduces) return std::nullopt;
     ParcelSave slot;

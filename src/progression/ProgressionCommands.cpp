@@ -109,6 +109,7 @@ void ProgressionCommands::Register(platform::ScenarioCommands& commands) {
 
   Value(commands, "BoostValue", [] { return BoostsManager::Instance->BoostValue(); });
   Value(commands, "AdsCount", [] { return MultipliersManager::Instance->AdsCount(); });
+  Value(commands, "BoostEndsIn", [] { return MultipliersManager::Instance->FirstEndIn().TotalSeconds(); });
   Value(commands, "TVAdsWatched", [] { return MultipliersManager::Instance->TVAdsWatched; });
   Value(commands, "MultipliersUsed", [] { return MultipliersManager::Instance->MultipliersUsed; });
   Value(commands, "OfflineMoney", [] { return OfflineManager::Instance->Money; });

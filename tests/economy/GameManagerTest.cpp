@@ -136,6 +136,15 @@ TEST_F(Ledger, TimeInTheBackgroundIsNotPaidByTheFirstTickAfterIt) {
   EXPECT_NEAR(Game().Money - before, 10, 0.25);
 }
 
+TEST_F(Ledger, TheTickCountsThePurchasesOfEveryCitizen) {
+  Economy(300, 10, 10);
+  const double rate = People().TotalPurchasesPerSec();
+  ASSERT_NEAR(rate, 10, 1e-9);  // 300 citizens at one purchase every 30 s
+  const double before = Game().CityPurchasesMade;
+  StepSeconds(6);
+  EXPECT_NEAR(Game().CityPurchasesMade - before, 6 * rate, 0.1 * rate);
+}
+
 TEST_F(Ledger, MovingOnForgetsTheCityTotalsAndKeepsTheOthers) {
   Economy(300, 10, 10);
   Game().AddMoney(1000);

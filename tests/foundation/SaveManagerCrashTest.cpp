@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <random>
 #include <string>
@@ -24,9 +25,10 @@
 #include "support/ChildProcess.h"
 
 // A child process plays a city and saves through the save store in a loop, each state unlike the one
-// before, and is killed with SIGKILL at a random moment; the store must then open and hold a blob
-// that decodes to one whole state that was written, no older than the last save that had returned,
-// and a backup that decodes to an earlier one.
+// before, and is killed with SIGKILL at a random moment: nearly always while the store's thread is
+// committing, since the game hands over saves faster than the disk takes them. The store must then
+// open and hold a blob that decodes to one whole state that was written, no older than the last save
+// known to be on disk, and a backup that decodes to an earlier one.
 namespace brickvale {
 namespace {
 
@@ -70,7 +72,14 @@ std::optional<stubs::SavedFields> FieldsIn(const std::string& text, std::string&
   return fields;
 }
 
-// Reports on `reportFd` the number of each state whose save has returned.
+// What the player reports after each save: the newest state known to be on disk, and whether a
+// commit was under way then.
+struct Report {
+  int32_t onDisk = 0;
+  int32_t committing = 0;
+};
+
+// Reports on `reportFd` after each save.
 [[noreturn]] void RunPlayer(const std::filesystem::path& file, int reportFd) {
   platform::Log::SetStderrEnabled(false);
   platform::SqliteKeyValueStore::OpenResult opened = platform::SqliteKeyValueStore::Open(file);
@@ -93,10 +102,20 @@ std::optional<stubs::SavedFields> FieldsIn(const std::string& text, std::string&
   engine.Step();
   if (!SaveManager::Instance || !SaveManager::Instance->Loaded()) _exit(3);
   const int first = stubs::Holder().fields.Gold + 1;
+  // Which save handed over which state: a state is on disk once its save's number is.
+  std::deque<std::pair<uint64_t, int32_t>> handedOver;
+  Report report{first - 1, 0};
   for (int32_t n = first; n < first + 10'000; ++n) {
     stubs::Holder().fields = StateOf(n);
     SaveManager::Instance->Save();
-    if (write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
+    handedOver.emplace_back(platform::PlayerPrefs::Store().Progress().made, n);
+    const platform::KeyValueStore::SaveProgress progress = platform::PlayerPrefs::Store().Progress();
+    while (!handedOver.empty() && handedOver.front().first <= progress.onDisk) {
+      report.onDisk = handedOver.front().second;
+      handedOver.pop_front();
+    }
+    report.committing = progress.made > progress.onDisk ? 1 : 0;
+    if (write(reportFd, &report, sizeof report) != sizeof report) _exit(4);
   }
   _exit(0);
 }
@@ -106,6 +125,7 @@ TEST(SaveManagerCrash, AKilledGameLeavesAWholeSavedStateAndAnEarlierBackup) {
   const std::filesystem::path file = dir / std::string(platform::SqliteKeyValueStore::kFileName);
   std::mt19937 random(20250614);
   int lastState = 0;
+  int killedCommitting = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     testing_support::ChildProcess player([&file](int reportFd) { RunPlayer(file, reportFd); });
@@ -121,7 +141,12 @@ TEST(SaveManagerCrash, AKilledGameLeavesAWholeSavedStateAndAnEarlierBackup) {
     ASSERT_TRUE(status) << "the killed game could not be reaped";
     ASSERT_TRUE(WIFSIGNALED(*status)) << "the game stopped by itself with status " << WEXITSTATUS(*status);
     int32_t lastReturned = lastState;
-    for (int32_t reported = 0; player.Read(reported);) lastReturned = reported;
+    bool committing = false;
+    for (Report reported; player.Read(reported);) {
+      lastReturned = std::max(lastReturned, reported.onDisk);
+      committing = reported.committing != 0;
+    }
+    if (committing) ++killedCommitting;
 
     platform::SqliteKeyValueStore::OpenResult opened = platform::SqliteKeyValueStore::Open(file);
     ASSERT_NE(opened.store, nullptr) << opened.error;
@@ -134,7 +159,7 @@ TEST(SaveManagerCrash, AKilledGameLeavesAWholeSavedStateAndAnEarlierBackup) {
     std::optional<stubs::SavedFields> saved = FieldsIn(store.GetString(SaveManager::SAVE_KEY), problem);
     ASSERT_TRUE(saved) << problem;
     const int state = saved->Gold;
-    ASSERT_GE(state, lastReturned) << "a save that had returned was lost";
+    ASSERT_GE(state, lastReturned) << "a save known to be on disk was lost";
     ASSERT_EQ(*saved, StateOf(state)) << "the blob mixes states";
     if (store.HasKey(SaveManager::SAVE_BACKUP_KEY)) {
       std::optional<stubs::SavedFields> backup =
@@ -148,6 +173,8 @@ TEST(SaveManagerCrash, AKilledGameLeavesAWholeSavedStateAndAnEarlierBackup) {
     lastState = state;
   }
   RecordProperty("states", lastState);
+  RecordProperty("killed_while_committing", killedCommitting);
+  EXPECT_GT(killedCommitting, kRounds / 2) << "too few kills landed while a commit was under way";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -295,6 +297,39 @@ TEST_F(SaveStore, TheOlderKeyAndFlagListsLoadAsBuildingRecords) {
   EXPECT_TRUE(log.Contains("The saved HousesSave (a list of KeyBoolPair) does not fit"));
   Saves().Save();
   EXPECT_EQ(SaveCodec<std::vector<BuildingObjectSave>>::FromNrbf(StoredData("BusinessesSave")), businesses);
+}
+
+// Blobs .NET wrote (tools/savefixtures): an older version's, and a newer one's with records this
+// version does not save.
+std::string DotNetSave(const std::string& name) {
+  std::ifstream file(std::string(BRICKVALE_DOTNET_FIXTURES) + "/" + name + ".save");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+TEST_F(SaveStore, ADotNetBlobOfAnOlderVersionLoadsConverted) {
+  Store().SetString(SaveManager::SAVE_KEY, DotNetSave("older-form"));
+  Launch();
+  ASSERT_TRUE(Saves().Loaded());
+  EXPECT_EQ(Holder().fields.BusinessesSave,
+            (std::vector<BuildingObjectSave>{{10, true, 0}, {11, true, 0}, {12, false, -1}}));
+  ASSERT_EQ(Holder().fields.ParcelSave.size(), 2u);
+  EXPECT_EQ(Holder().fields.ParcelSave[1].ParcelType, ParcelType::Epic);
+  EXPECT_EQ(Holder().fields.Gold, 1250);
+}
+
+TEST_F(SaveStore, RecordsANewerVersionSavedAreSkippedWithALineEachAndGoneAfterTheNextSave) {
+  Store().SetString(SaveManager::SAVE_KEY, DotNetSave("edge-values"));
+  testing_support::LogCapture log;
+  Launch();
+  ASSERT_TRUE(Saves().Loaded());
+  EXPECT_EQ(Holder().fields.Money, std::numeric_limits<double>::max());
+  EXPECT_TRUE(log.Contains("The saved record NewerInt64 (an Int64) is not one this game saves: skipped"));
+  EXPECT_TRUE(log.Contains("The saved record NewerNaN (a double) is not one this game saves: skipped"));
+  EXPECT_TRUE(log.Contains("The saved record NewerInts (a list) is not one this game saves: skipped"));
+  Saves().Save();
+  EXPECT_EQ(StoredNames().size(), 36u);
 }
 
 TEST_F(SaveStore, ASaveableThatIsSwitchedOffKeepsItsRecords) {

@@ -263,8 +263,8 @@ std::vector<HostileCase> HostileCases() {
              .Str("M")
              .U8(kPrimitive);
          const size_t at = b.Size();
-         b.U8(kInt64).I32(2).U64(1).End();
-         return Hostile{b.bytes, "primitive type Int64 is not accepted" + At(at)};
+         b.U8(18).I32(2).U64(1).End();  // String: a type's name, never a value's
+         return Hostile{b.bytes, "primitive type String is not accepted" + At(at)};
        }},
       {"BoolThatIsNeitherZeroNorOne",
        [] {

@@ -47,7 +47,7 @@ TEST(NrbfLayout, ClockRecordWithDateTimesAndADouble) {
   const NrbfClassRecord& record = times.AsClass();
   NrbfBytes b;
   b.Header(1);
-  b.Library(2, "Brickvale");
+  b.Library(2, std::string(NrbfWriter::kDefaultLibraryName));
   b.U8(kClassWithMembersAndTypes).I32(1).Str("ZorvTime+SaveTimes").I32(3);
   b.Str("SaveZorvTime").Str("SaveRealTime").Str("SaveUptime");
   b.U8s({kPrimitive, kPrimitive, kPrimitive}).U8s({kDateTime, kDateTime, kDouble});
@@ -63,24 +63,27 @@ TEST(NrbfLayout, ListOfSaveObjectsWithTypedPrimitivesAndASharedString) {
   const NrbfValue list = NrbfValue::FromList(
       S::ListOf("SaveManager+SaveObject", {S::SaveObject("Gold", S::Int(1250), "Permanent"),
                                            S::SaveObject("X2Boost", S::Flag(true), "Permanent")}));
+  const std::string library(NrbfWriter::kDefaultLibraryName);
   NrbfBytes b;
   b.Header(1);
-  b.Library(2, "Brickvale");
+  b.Library(2, library);
   // The list: a system class whose _items is an array of the element class.
   b.U8(kSystemClassWithMembersAndTypes).I32(1);
-  b.Str("System.Collections.Generic.List`1[[SaveManager+SaveObject, Brickvale]]").I32(3);
+  b.Str("System.Collections.Generic.List`1[[SaveManager+SaveObject, " + library + "]]").I32(3);
   b.Str("_items").Str("_size").Str("_version");
   b.U8s({kClass, kPrimitive, kPrimitive}).Str("SaveManager+SaveObject[]").I32(2).U8s({kInt32, kInt32});
   b.Reference(3).I32(2).I32(0);
-  // Its array, after the list: arrays never stand inline.
+  // Its array, after the list: arrays never stand inline. The records of a class follow it too.
   b.U8(kBinaryArray).I32(3).U8(0).I32(1).I32(2).U8(kClass).Str("SaveManager+SaveObject").I32(2);
+  b.Reference(4).Reference(5);
   // First item: the full layout; Data is declared as object, so its value carries its type.
   b.U8(kClassWithMembersAndTypes).I32(4).Str("SaveManager+SaveObject").I32(3);
   b.Str("Name").Str("Data").Str("Tag").U8s({kString, kObject, kString}).I32(2);
-  b.String(5, "Gold").U8(kMemberPrimitiveTyped).U8(kInt32).I32(1250).String(6, "Permanent");
-  // Second item: the layout by reference, the repeated tag by reference.
-  b.U8(kClassWithId).I32(7).I32(4);
-  b.String(8, "X2Boost").U8(kMemberPrimitiveTyped).U8(kBoolean).U8(1).Reference(6);
+  b.String(6, "Gold").U8(kMemberPrimitiveTyped).U8(kInt32).I32(1250).String(7, "Permanent");
+  // Second item: the layout by reference, the repeated tag by reference; finding the tag again
+  // takes an id (9), as it does in .NET.
+  b.U8(kClassWithId).I32(5).I32(4);
+  b.String(8, "X2Boost").U8(kMemberPrimitiveTyped).U8(kBoolean).U8(1).Reference(7);
   b.End();
   ExpectWrittenAs(list, b);
 }

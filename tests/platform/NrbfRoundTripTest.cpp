@@ -132,7 +132,7 @@ TEST(NrbfRoundTrip, RepeatedLayoutsAndStringsAreWrittenOnce) {
   EXPECT_EQ(Occurrences(written.bytes, "\x09Permanent"), 1u);
 }
 
-TEST(NrbfRoundTrip, PlainArraysReadAsLists) {
+TEST(NrbfRoundTrip, PlainArraysReadAsPlainArrays) {
   // A class whose members are arrays, as a .NET type with array fields would be written.
   NrbfBytes b;
   b.Header().Library(2, "Game");
@@ -148,9 +148,21 @@ TEST(NrbfRoundTrip, PlainArraysReadAsLists) {
   const NrbfReader::Result read = NrbfReader::Read(b.bytes);
   ASSERT_TRUE(read.Ok()) << read.error;
   const NrbfClassRecord& arrays = read.value.AsClass();
-  EXPECT_EQ(*arrays.Find("Ints"), ListOf(Kind::Int32, {S::Int(4), S::Int(5)}));
-  EXPECT_EQ(*arrays.Find("Names"), ListOf(Kind::String, {S::Text("a"), NrbfValue(), S::Text("a")}));
+  auto plain = [](Kind kind, std::vector<NrbfValue> items) {
+    NrbfValue array = ListOf(kind, std::move(items));
+    array.AsList().plainArray = true;
+    return array;
+  };
+  EXPECT_EQ(*arrays.Find("Ints"), plain(Kind::Int32, {S::Int(4), S::Int(5)}));
+  EXPECT_EQ(*arrays.Find("Names"), plain(Kind::String, {S::Text("a"), NrbfValue(), S::Text("a")}));
   const NrbfList& pairs = arrays.Find("Pairs")->AsList();
+  EXPECT_TRUE(pairs.plainArray);
+  // Written again, they are the same arrays.
+  const NrbfWriter::Result written = NrbfWriter::Write(read.value);
+  ASSERT_TRUE(written.Ok()) << written.error;
+  const NrbfReader::Result again = NrbfReader::Read(written.bytes);
+  ASSERT_TRUE(again.Ok()) << again.error;
+  EXPECT_EQ(again.value, read.value);
   EXPECT_EQ(pairs.elementType, (NrbfElementType{Kind::Class, "KeyIntPair", "Game"}));
   ASSERT_EQ(pairs.items.size(), 1u);
   EXPECT_EQ(pairs.items[0].AsClass().Find("Value")->AsInt32(), 2);

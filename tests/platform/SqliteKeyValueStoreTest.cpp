@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -106,6 +107,35 @@ TEST_F(SqliteKeyValueStoreTest, AFailedSaveWritesNothingAndKeepsTheChangesForThe
   EXPECT_EQ(store->GetInt("a"), 1);
   EXPECT_EQ(store->GetInt("b"), 2);
   EXPECT_FALSE(store->HasKey("kept"));
+}
+
+// Saves handed over while the disk is held up queue behind the one it is trying, take one another in,
+// and reach the disk as the newest state once it lets go; waiting for them is bounded.
+TEST_F(SqliteKeyValueStoreTest, BackgroundSavesWaitForAStuckDiskAndLandAsTheNewestState) {
+  std::unique_ptr<SqliteKeyValueStore> store = Open();
+  {
+    RawDatabase other(_file);
+    other.Execute("BEGIN IMMEDIATE");  // holds the write lock
+    testing_support::LogCapture log;
+    for (int state = 1; state <= 3; ++state) {
+      store->SetInt("state", state);
+      store->SetString("blob" + std::to_string(state), std::string(1000, 'x'));
+      store->SaveInBackground();
+    }
+    // Longer than a commit waits for the lock: the first try fails and is tried again.
+    EXPECT_FALSE(store->WaitForSaves(std::chrono::milliseconds(1500)));
+    EXPECT_EQ(store->Progress().made, 3u);
+    EXPECT_EQ(store->Progress().onDisk, 0u);
+    other.Execute("ROLLBACK");
+    EXPECT_TRUE(store->WaitForSaves(std::chrono::seconds(20)));
+    EXPECT_TRUE(
+        log.Contains("[KeyValueStore] could not save \"" + _file.string() + "\": database is locked"));
+  }
+  EXPECT_EQ(store->Progress().onDisk, 3u);
+  store.reset();
+  store = Open();
+  EXPECT_EQ(store->GetInt("state"), 3);
+  for (int state = 1; state <= 3; ++state) EXPECT_TRUE(store->HasKey("blob" + std::to_string(state)));
 }
 
 // Reopening reads the file afresh: it finds what another connection committed meanwhile, not only
