@@ -71,7 +71,6 @@
 #include "ui/hud/InterfaceBuilder.h"
 #include "ui/leaderboards/LeaderboardPanel.h"
 #include "ui/menu/MenuPanelsBuilder.h"
-#include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/settings/SettingsIcon.h"
 #include "ui/settings/SettingsPanel.h"
@@ -187,8 +186,6 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   DailyRewardPanel::Build(panels);
   MenuPanelsBuilder::Build(gui, panels);
   ShopBuilder::Build(panels, gui);
-  // Last on the panels' layer: it asks over every panel.
-  ConfirmPopup::Build(panels);
   MultiplierInfo::Build(gui);
   RunningBonusIcon::Build(gui);
   BoostIcon::Build(gui);
