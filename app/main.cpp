@@ -49,6 +49,8 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
+#include "services/analytics/AnalyticsJournal.h"
+#include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
 #include "world/commands/WorldCommands.h"
@@ -200,6 +202,8 @@ int Run(const Options& options) {
     return EXIT_FAILURE;
   }
   platform::PlayerPrefs::Install(std::move(preferences.store));
+  // What the local analytics services send lands beside the log; the game plays on without it.
+  brickvale::AnalyticsJournal::Open(dataDir / brickvale::AnalyticsJournal::kFileName);
 
   std::optional<platform::ScenarioScript> script;
   if (!options.script.empty()) {
@@ -242,6 +246,7 @@ int Run(const Options& options) {
     brickvale::ResearchCommands::Register(commands);
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
+    brickvale::NotificationCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ObjectTaps::Register(commands);
     brickvale::WorldCommands::Register(commands);
@@ -269,6 +274,7 @@ int Run(const Options& options) {
   }
 
   engine.Quit();
+  brickvale::AnalyticsJournal::Close();
   platform::Log::Line("[Brickvale] stopped after " +
                       platform::ScenarioCommands::FormatNumber(platform::Time::unscaledTime()) +
                       " s of game time, " + std::to_string(platform::Time::frameCount()) + " frames");

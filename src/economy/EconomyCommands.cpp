@@ -163,13 +163,13 @@ Result Restart(platform::ScenarioContext& context) {
   return WaitForNextCity(context);
 }
 
-void Value(platform::ScenarioCommands& commands, std::string name, std::function<double()> read) {
-  commands.RegisterValue(std::move(name), [read = std::move(read)] {
-    return EconomyCommands::CityRunning() ? Number(read()) : "none";
-  });
-}
-
 }  // namespace
+
+void EconomyCommands::RegisterCityValue(platform::ScenarioCommands& commands, std::string name,
+                                        std::function<double()> read) {
+  commands.RegisterValue(std::move(name),
+                         [read = std::move(read)] { return CityRunning() ? Number(read()) : "none"; });
+}
 
 bool EconomyCommands::CityRunning() {
   return GameManager::instance && CityManager::instance && CityManager::instance->CurrentCity;
@@ -186,69 +186,77 @@ void EconomyCommands::Register(platform::ScenarioCommands& commands) {
                     [](const Args&, platform::ScenarioContext& context) { return Restart(context); });
 
   auto game = [] { return GameManager::instance; };
-  Value(commands, "Money", [game] { return game()->Money; });
-  Value(commands, "MoneyPerSec", [game] { return game()->MoneyPerSec(); });
-  Value(commands, "CityEarnings", [game] { return game()->CityEarnings; });
-  Value(commands, "PrestigeEarnings", [game] { return game()->PrestigeEarnings; });
-  Value(commands, "LifetimeEarnigns", [game] { return game()->LifetimeEarnigns; });
-  Value(commands, "CityPurchasesMade", [game] { return game()->CityPurchasesMade; });
-  Value(commands, "BestCityValue", [game] { return game()->BestCityValue; });
+  RegisterCityValue(commands, "Money", [game] { return game()->Money; });
+  RegisterCityValue(commands, "MoneyPerSec", [game] { return game()->MoneyPerSec(); });
+  RegisterCityValue(commands, "CityEarnings", [game] { return game()->CityEarnings; });
+  RegisterCityValue(commands, "PrestigeEarnings", [game] { return game()->PrestigeEarnings; });
+  RegisterCityValue(commands, "LifetimeEarnigns", [game] { return game()->LifetimeEarnigns; });
+  RegisterCityValue(commands, "CityPurchasesMade", [game] { return game()->CityPurchasesMade; });
+  RegisterCityValue(commands, "BestCityValue", [game] { return game()->BestCityValue; });
 
   auto houses = [] { return HousesManager::Instance; };
-  Value(commands, "BirthsPerHousePerMinute", [houses] { return houses()->BirthsPerHousePerMinute(); });
-  Value(commands, "HousesCapacity", [houses] { return houses()->HousesCapacity(); });
-  Value(commands, "HousesUtilization", [houses] { return houses()->HousesUtilization(); });
-  Value(commands, "HousesCount", [houses] { return houses()->HousesCount(); });
-  Value(commands, "HousesBuilt", [houses] { return houses()->HousesBuilt(); });
-  Value(commands, "FreePlaces", [houses] { return houses()->FreePlaces(); });
+  RegisterCityValue(commands, "BirthsPerHousePerMinute",
+                    [houses] { return houses()->BirthsPerHousePerMinute(); });
+  RegisterCityValue(commands, "HousesCapacity", [houses] { return houses()->HousesCapacity(); });
+  RegisterCityValue(commands, "HousesUtilization", [houses] { return houses()->HousesUtilization(); });
+  RegisterCityValue(commands, "HousesCount", [houses] { return houses()->HousesCount(); });
+  RegisterCityValue(commands, "HousesBuilt", [houses] { return houses()->HousesBuilt(); });
+  RegisterCityValue(commands, "FreePlaces", [houses] { return houses()->FreePlaces(); });
 
   auto people = [] { return PeopleManager::Instance; };
-  Value(commands, "People", [people] { return people()->People(); });
-  Value(commands, "PurchasesPerSec", [people] { return people()->PurchasesPerSec(); });
-  Value(commands, "PurchasesPerMin", [people] { return people()->PurchasesPerMin(); });
-  Value(commands, "TotalPurchasesPerSec", [people] { return people()->TotalPurchasesPerSec(); });
-  Value(commands, "MaxPromotion", [people] { return people()->MaxPromotion(); });
-  Value(commands, "PromotionCapacity", [people] { return people()->PromotionCapacity(); });
-  Value(commands, "RefillPerSec", [people] { return people()->RefillPerSec(); });
-  Value(commands, "HeldPerSec", [people] { return people()->HeldPerSec(); });
-  Value(commands, "CanPromote", [people] { return people()->CanPromote() ? 1 : 0; });
-  Value(commands, "LockCam", [people] { return people()->LockCam() ? 1 : 0; });
-  Value(commands, "CurrentPromotion", [people] { return people()->CurrentPromotion; });
-  Value(commands, "RunningPeople", [people] { return people()->RunningPeople; });
-  Value(commands, "LifetimePeoplePromotion", [people] { return people()->LifetimePeoplePromotion; });
-  Value(commands, "PeopleTaps", [people] { return people()->PeopleTaps; });
+  RegisterCityValue(commands, "People", [people] { return people()->People(); });
+  RegisterCityValue(commands, "PurchasesPerSec", [people] { return people()->PurchasesPerSec(); });
+  RegisterCityValue(commands, "PurchasesPerMin", [people] { return people()->PurchasesPerMin(); });
+  RegisterCityValue(commands, "TotalPurchasesPerSec", [people] { return people()->TotalPurchasesPerSec(); });
+  RegisterCityValue(commands, "MaxPromotion", [people] { return people()->MaxPromotion(); });
+  RegisterCityValue(commands, "PromotionCapacity", [people] { return people()->PromotionCapacity(); });
+  RegisterCityValue(commands, "RefillPerSec", [people] { return people()->RefillPerSec(); });
+  RegisterCityValue(commands, "HeldPerSec", [people] { return people()->HeldPerSec(); });
+  RegisterCityValue(commands, "CanPromote", [people] { return people()->CanPromote() ? 1 : 0; });
+  RegisterCityValue(commands, "LockCam", [people] { return people()->LockCam() ? 1 : 0; });
+  RegisterCityValue(commands, "CurrentPromotion", [people] { return people()->CurrentPromotion; });
+  RegisterCityValue(commands, "RunningPeople", [people] { return people()->RunningPeople; });
+  RegisterCityValue(commands, "LifetimePeoplePromotion",
+                    [people] { return people()->LifetimePeoplePromotion; });
+  RegisterCityValue(commands, "PeopleTaps", [people] { return people()->PeopleTaps; });
 
   auto businesses = [] { return BusinessesManager::Instance; };
-  Value(commands, "BusinessesCapacity", [businesses] { return businesses()->BusinessesCapacity(); });
-  Value(commands, "BusinessesUtilization", [businesses] { return businesses()->BusinessesUtilization(); });
-  Value(commands, "BasePurchaseValue", [businesses] { return businesses()->BasePurchaseValue(); });
-  Value(commands, "PurchaseValue", [businesses] { return businesses()->PurchaseValue(); });
-  Value(commands, "CurrentBonusPerRunning", [businesses] { return businesses()->CurrentBonusPerRunning(); });
-  Value(commands, "IsMaxBonusPerRunning",
-        [businesses] { return businesses()->IsMaxBonusPerRunning() ? 1 : 0; });
-  Value(commands, "BusinessesCount", [businesses] { return businesses()->BusinessesCount(); });
-  Value(commands, "BusinessesBuilt", [businesses] { return businesses()->BusinessesBuilt(); });
+  RegisterCityValue(commands, "BusinessesCapacity",
+                    [businesses] { return businesses()->BusinessesCapacity(); });
+  RegisterCityValue(commands, "BusinessesUtilization",
+                    [businesses] { return businesses()->BusinessesUtilization(); });
+  RegisterCityValue(commands, "BasePurchaseValue",
+                    [businesses] { return businesses()->BasePurchaseValue(); });
+  RegisterCityValue(commands, "PurchaseValue", [businesses] { return businesses()->PurchaseValue(); });
+  RegisterCityValue(commands, "CurrentBonusPerRunning",
+                    [businesses] { return businesses()->CurrentBonusPerRunning(); });
+  RegisterCityValue(commands, "IsMaxBonusPerRunning",
+                    [businesses] { return businesses()->IsMaxBonusPerRunning() ? 1 : 0; });
+  RegisterCityValue(commands, "BusinessesCount", [businesses] { return businesses()->BusinessesCount(); });
+  RegisterCityValue(commands, "BusinessesBuilt", [businesses] { return businesses()->BusinessesBuilt(); });
 
   auto vehicles = [] { return VehiclesManager::Instance; };
-  Value(commands, "VehiclesCapacity", [vehicles] { return vehicles()->VehiclesCapacity(); });
-  Value(commands, "VehiclesUtilization", [vehicles] { return vehicles()->VehiclesUtilization(); });
-  Value(commands, "VehiclesCount", [vehicles] { return vehicles()->VehiclesCount(); });
-  Value(commands, "VehiclesBuilt", [vehicles] { return vehicles()->VehiclesBuilt(); });
-  Value(commands, "CarTaps", [vehicles] { return vehicles()->CarTaps; });
+  RegisterCityValue(commands, "VehiclesCapacity", [vehicles] { return vehicles()->VehiclesCapacity(); });
+  RegisterCityValue(commands, "VehiclesUtilization",
+                    [vehicles] { return vehicles()->VehiclesUtilization(); });
+  RegisterCityValue(commands, "VehiclesCount", [vehicles] { return vehicles()->VehiclesCount(); });
+  RegisterCityValue(commands, "VehiclesBuilt", [vehicles] { return vehicles()->VehiclesBuilt(); });
+  RegisterCityValue(commands, "CarTaps", [vehicles] { return vehicles()->CarTaps; });
 
   auto cities = [] { return CityManager::instance; };
-  Value(commands, "CurrentCityID", [cities] { return cities()->CurrentCityID(); });
-  Value(commands, "CurrentCitySceneIndex", [cities] { return cities()->CurrentCitySceneIndex(); });
-  Value(commands, "CityValue", [cities] { return cities()->CityValue(); });
-  Value(commands, "PrestidgeCityValue", [cities] { return cities()->PrestidgeCityValue(); });
-  Value(commands, "PrestigeAble", [cities] { return cities()->PrestigeAble ? 1 : 0; });
-  Value(commands, "CanPrestige", [cities] { return cities()->CanPrestige() ? 1 : 0; });
-  Value(commands, "HasNextCity", [cities] { return cities()->HasNextCity() ? 1 : 0; });
+  RegisterCityValue(commands, "CurrentCityID", [cities] { return cities()->CurrentCityID(); });
+  RegisterCityValue(commands, "CurrentCitySceneIndex",
+                    [cities] { return cities()->CurrentCitySceneIndex(); });
+  RegisterCityValue(commands, "CityValue", [cities] { return cities()->CityValue(); });
+  RegisterCityValue(commands, "PrestidgeCityValue", [cities] { return cities()->PrestidgeCityValue(); });
+  RegisterCityValue(commands, "PrestigeAble", [cities] { return cities()->PrestigeAble ? 1 : 0; });
+  RegisterCityValue(commands, "CanPrestige", [cities] { return cities()->CanPrestige() ? 1 : 0; });
+  RegisterCityValue(commands, "HasNextCity", [cities] { return cities()->HasNextCity() ? 1 : 0; });
   commands.RegisterValue("CurrentCity", [cities] {
     return EconomyCommands::CityRunning() ? cities()->CurrentCity->Name : "none";
   });
 
-  Value(commands, "Gold", [] { return GoldManager::instance->Gold; });
+  RegisterCityValue(commands, "Gold", [] { return GoldManager::instance->Gold; });
 
   commands.RegisterValue("plots", [] {
     if (!EconomyCommands::CityRunning() || !BuildingsManager::Instance) return std::string("none");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace platform {
 class ScenarioCommands;
 }
@@ -19,6 +22,9 @@ class EconomyCommands {
   // Whether a city's managers are there to act on: the commands of every layer refuse, or print
   // "none", while they are absent (during a change of city).
   static bool CityRunning();
+  // `print NAME` of a city's figure: the number, or "none" while no city runs.
+  static void RegisterCityValue(platform::ScenarioCommands& commands, std::string name,
+                                std::function<double()> read);
 };
 
 }  // namespace brickvale

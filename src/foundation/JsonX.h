@@ -50,13 +50,13 @@ class JsonX {
     // Integers of every width; unsigned ones that fit int64_t are kept as int64_t, as the reader gives them.
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T value) {
-      if constexpr (std::signed_integral<T>) {
-        _data = static_cast<int64_t>(value);
-      } else if (static_cast<uint64_t>(value) <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-        _data = static_cast<int64_t>(value);
-      } else {
-        _data = static_cast<uint64_t>(value);
+      if constexpr (std::unsigned_integral<T>) {
+        if (static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+          _data = static_cast<uint64_t>(value);
+          return;
+        }
       }
+      _data = static_cast<int64_t>(value);
     }
     // A single character is a one-character string.
     Value(char value) : _data(std::string(1, value)) {}

@@ -19,7 +19,6 @@
 #include "economy/VehiclesManager.h"
 #include "foundation/Data.h"
 #include "foundation/DontDestroyOnLoad.h"
-#include "foundation/GameInit.h"
 #include "foundation/PreloadCheck.h"
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableObjects.h"
@@ -36,6 +35,7 @@
 #include "progression/DailyRewardsData.h"
 #include "progression/GiftsManager.h"
 #include "progression/LeaderboardReporter.h"
+#include "progression/LocalNotificationsManager.h"
 #include "progression/MissionsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
@@ -43,6 +43,8 @@
 #include "progression/PrestidgeManager.h"
 #include "progression/SpecialOffersManager.h"
 #include "progression/UpgradesManager.h"
+#include "services/analytics/AnalyticsUtil.h"
+#include "services/application/GameInit.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
@@ -69,7 +71,6 @@
 #include "ui/hud/InterfaceBuilder.h"
 #include "ui/leaderboards/LeaderboardPanel.h"
 #include "ui/menu/MenuPanelsBuilder.h"
-#include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/settings/SettingsIcon.h"
 #include "ui/settings/SettingsPanel.h"
@@ -135,6 +136,8 @@ void GameScenes::BuildStartUp(platform::Scene& scene) {
   // moves to the persistent scene while its scene wakes must not be followed by another root of
   // that scene.
   platform::GameObject& kept = scene.CreateObject("StartUp");
+  // The application service that GameInit starts makes the analytics from this template.
+  AnalyticsUtil::RegisterTemplate();
   AddChild<GameInit>(kept, "GameInit");
   AddChild<ZorvTime>(kept, "ZorvTime");
   AddChild<SaveManager>(kept, "SaveManager");
@@ -154,6 +157,7 @@ void GameScenes::BuildManagers(platform::Scene& scene) {
   AddChild<AudioSourcePoolManager>(managers, "AudioSourcePoolManager");
   AddChild<SfxManager>(managers, "SfxManager");
   AddChild<AudioManager>(managers, "AudioManager");
+  AddChild<LocalNotificationsManager>(managers, "LocalNotificationsManager");
 }
 
 // The citizen pool comes with the pedestrians; until then the scene is empty.
@@ -182,8 +186,6 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   DailyRewardPanel::Build(panels);
   MenuPanelsBuilder::Build(gui, panels);
   ShopBuilder::Build(panels, gui);
-  // Last on the panels' layer: it asks over every panel.
-  ConfirmPopup::Build(panels);
   MultiplierInfo::Build(gui);
   RunningBonusIcon::Build(gui);
   BoostIcon::Build(gui);

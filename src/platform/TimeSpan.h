@@ -25,6 +25,7 @@ class TimeSpan {
 
   // Non-finite input gives zero; values beyond the range saturate.
   static TimeSpan FromSeconds(double seconds);
+  static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60.0); }
   static TimeSpan FromMilliseconds(double milliseconds);
   static constexpr TimeSpan MaxValue() { return TimeSpan(std::numeric_limits<int64_t>::max()); }
   static constexpr TimeSpan MinValue() { return TimeSpan(std::numeric_limits<int64_t>::min()); }

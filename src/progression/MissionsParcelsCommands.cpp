@@ -16,10 +16,6 @@ namespace {
 using Args = platform::ScenarioCommands::Args;
 using Result = std::optional<std::string>;
 
-std::string Number(double value) {
-  return platform::ScenarioCommands::FormatNumber(value);
-}
-
 Result ClaimMission() {
   MissionsManager* missions = MissionsManager::instance;
   if (!missions) return "no city is loaded";
@@ -28,7 +24,8 @@ Result ClaimMission() {
   const std::string name =
       "mission " + std::to_string(current->ID) + " (" + MissionsManager::MissionDescription(*current) + ")";
   if (!missions->CompleteMission()) {
-    return name + " is not done: its progress is " + Number(missions->CurrentMissionProgress());
+    return name + " is not done: its progress is " +
+           platform::ScenarioCommands::FormatNumber(missions->CurrentMissionProgress());
   }
   return std::nullopt;
 }
@@ -117,8 +114,8 @@ std::string Parcels() {
     if (parcel.ParcelType == ParcelType::Empty) continue;
     const ParcelStatus status = parcel.ParcelStatus();
     const double left = parcel.IsUnlocking() ? std::ceil(parcel.EndTimeSpan().TotalSeconds()) : 0.0;
-    text += std::string(":") + EnumNames(status)[static_cast<size_t>(status)] + ":" + Number(left) + ":" +
-            std::to_string(parcel.InstantBuyPrice());
+    text += std::string(":") + EnumNames(status)[static_cast<size_t>(status)] + ":" +
+            platform::ScenarioCommands::FormatNumber(left) + ":" + std::to_string(parcel.InstantBuyPrice());
   }
   return text;
 }
@@ -154,7 +151,9 @@ void MissionsParcelsCommands::Register(platform::ScenarioCommands& commands) {
     return mission ? MissionsManager::MissionDescription(*mission) : std::string("none");
   });
   commands.RegisterValue("MissionProgress", [] {
-    return MissionsManager::instance ? Number(MissionsManager::instance->CurrentMissionProgress()) : "none";
+    return MissionsManager::instance
+               ? platform::ScenarioCommands::FormatNumber(MissionsManager::instance->CurrentMissionProgress())
+               : "none";
   });
   commands.RegisterValue("MissionsCompleted", [] {
     if (!MissionsManager::instance) return std::string("none");

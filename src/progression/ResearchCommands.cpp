@@ -15,10 +15,6 @@ namespace {
 using Args = platform::ScenarioCommands::Args;
 using Result = std::optional<std::string>;
 
-std::string Number(double value) {
-  return platform::ScenarioCommands::FormatNumber(value);
-}
-
 Result Research(const Args& args) {
   if (!EconomyCommands::CityRunning()) return "no city is loaded";
   UpgradesManager& upgrades = *UpgradesManager::instance;
@@ -35,14 +31,8 @@ Result Research(const Args& args) {
            std::to_string(needed) + " researches; " + std::to_string(upgrades.CommonUpgradesDone) +
            " are done";
   }
-  return upgrade->Name + " costs " + Number(upgrade->UpgradeCostReduced()) + " and there is " +
-         Number(GameManager::instance->Money);
-}
-
-void Value(platform::ScenarioCommands& commands, std::string name, std::function<double()> read) {
-  commands.RegisterValue(std::move(name), [read = std::move(read)] {
-    return EconomyCommands::CityRunning() ? Number(read()) : "none";
-  });
+  return upgrade->Name + " costs " + platform::ScenarioCommands::FormatNumber(upgrade->UpgradeCostReduced()) +
+         " and there is " + platform::ScenarioCommands::FormatNumber(GameManager::instance->Money);
 }
 
 }  // namespace
@@ -52,14 +42,18 @@ void ResearchCommands::Register(platform::ScenarioCommands& commands) {
                     [](const Args& args, platform::ScenarioContext&) { return Research(args); });
 
   auto upgrades = [] { return UpgradesManager::instance; };
-  Value(commands, "CommonUpgradesDone", [upgrades] { return upgrades()->CommonUpgradesDone; });
-  Value(commands, "LifetimeCommonUpgrades", [upgrades] { return upgrades()->LifetimeCommonUpgrades; });
-  Value(commands, "EpicUpgradesDone", [upgrades] { return upgrades()->EpicUpgradesDone(); });
-  Value(commands, "AllUpgradesDone", [upgrades] { return upgrades()->AllUpgradesDone(); });
+  EconomyCommands::RegisterCityValue(commands, "CommonUpgradesDone",
+                                     [upgrades] { return upgrades()->CommonUpgradesDone; });
+  EconomyCommands::RegisterCityValue(commands, "LifetimeCommonUpgrades",
+                                     [upgrades] { return upgrades()->LifetimeCommonUpgrades; });
+  EconomyCommands::RegisterCityValue(commands, "EpicUpgradesDone",
+                                     [upgrades] { return upgrades()->EpicUpgradesDone(); });
+  EconomyCommands::RegisterCityValue(commands, "AllUpgradesDone",
+                                     [upgrades] { return upgrades()->AllUpgradesDone(); });
   for (int code = 0; code < ReferenceValues::kCount; ++code) {
     const auto variable = static_cast<ReferenceValue>(code);
-    Value(commands, std::string(ReferenceValues::Name(variable)),
-          [upgrades, variable] { return upgrades()->Variable(variable).Value; });
+    EconomyCommands::RegisterCityValue(commands, std::string(ReferenceValues::Name(variable)),
+                                       [upgrades, variable] { return upgrades()->Variable(variable).Value; });
   }
 
   commands.RegisterValue("researches", [upgrades] {
@@ -71,7 +65,7 @@ void ResearchCommands::Register(platform::ScenarioCommands& commands) {
       text.append(std::to_string(upgrade->ID)).append(":").append(std::to_string(upgrade->Level)).append("/");
       text.append(std::to_string(upgrade->MaxLevel))
           .append("@")
-          .append(Number(upgrade->UpgradeCostReduced()));
+          .append(platform::ScenarioCommands::FormatNumber(upgrade->UpgradeCostReduced()));
     }
     return text;
   });

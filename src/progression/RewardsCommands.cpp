@@ -28,10 +28,6 @@ using Result = std::optional<std::string>;
 // Frames the reload after a prestige may take before the first city runs again.
 constexpr int kMaxLoadFrames = 600;
 
-std::string Number(double value) {
-  return platform::ScenarioCommands::FormatNumber(value);
-}
-
 Result Prestige(platform::ScenarioContext& context) {
   if (!EconomyCommands::CityRunning() || !PrestidgeManager::instance) return "no city is loaded";
   PrestidgeManager& prestige = *PrestidgeManager::instance;
@@ -42,8 +38,8 @@ Result Prestige(platform::ScenarioContext& context) {
     if (!missionDone)
       return std::string("prestige is unavailable: no mission rewarding prestige points is completed");
     return "prestige is unavailable: the earnings of this run, " +
-           Number(GameManager::instance->PrestigeEarnings) + ", give " +
-           Number(prestige.CalculatePrestidgeCollect()) + " points";
+           platform::ScenarioCommands::FormatNumber(GameManager::instance->PrestigeEarnings) + ", give " +
+           platform::ScenarioCommands::FormatNumber(prestige.CalculatePrestidgeCollect()) + " points";
   }
   bool loaded = false;
   platform::Subscription onLoaded = CityManager::CityLoaded.Subscribe([&] { loaded = true; });
@@ -62,7 +58,8 @@ Result DailyCollect() {
   if (!daily->IsRewardReady()) {
     if (static_cast<size_t>(daily->RewardsCollected) >= daily->DailyRewards().size())
       return std::string("every daily gift has been collected");
-    return "the next daily gift is ready in " + Number(daily->TimeToNextReward().TotalSeconds()) + " seconds";
+    return "the next daily gift is ready in " +
+           platform::ScenarioCommands::FormatNumber(daily->TimeToNextReward().TotalSeconds()) + " seconds";
   }
   daily->GiveReward();
   return std::nullopt;
@@ -125,7 +122,7 @@ Result AdResult(const Args& args) {
   return std::nullopt;
 }
 
-void Value(platform::ScenarioCommands& commands, std::string name, std::function<std::string()> read) {
+void TextValue(platform::ScenarioCommands& commands, std::string name, std::function<std::string()> read) {
   commands.RegisterValue(
       std::move(name), [read = std::move(read)] { return EconomyCommands::CityRunning() ? read() : "none"; });
 }
@@ -148,21 +145,32 @@ void RewardsCommands::Register(platform::ScenarioCommands& commands) {
                     [](const Args& args, platform::ScenarioContext&) { return AdResult(args); });
 
   auto prestige = [] { return PrestidgeManager::instance; };
-  Value(commands, "PrestigePoints",
-        [prestige] { return prestige() ? Number(prestige()->PrestigePoints) : "none"; });
-  Value(commands, "Prestiges", [prestige] { return prestige() ? Number(prestige()->Prestiges) : "none"; });
-  Value(commands, "PrestigePointsToCollect",
-        [prestige] { return prestige() ? Number(prestige()->PrestigePointsToCollectWithBonus()) : "none"; });
-  Value(commands, "PrestigeAvailable",
-        [prestige] { return prestige() ? Number(prestige()->PrestigeAvailable() ? 1 : 0) : "none"; });
-  Value(commands, "RewardsCollected", [] {
-    return DailyRewardManager::Instance ? Number(DailyRewardManager::Instance->RewardsCollected) : "none";
+  TextValue(commands, "PrestigePoints", [prestige] {
+    return prestige() ? platform::ScenarioCommands::FormatNumber(prestige()->PrestigePoints) : "none";
   });
-  Value(commands, "DailyRewardReady", [] {
-    return DailyRewardManager::Instance ? Number(DailyRewardManager::Instance->IsRewardReady() ? 1 : 0)
+  TextValue(commands, "Prestiges", [prestige] {
+    return prestige() ? platform::ScenarioCommands::FormatNumber(prestige()->Prestiges) : "none";
+  });
+  TextValue(commands, "PrestigePointsToCollect", [prestige] {
+    return prestige()
+               ? platform::ScenarioCommands::FormatNumber(prestige()->PrestigePointsToCollectWithBonus())
+               : "none";
+  });
+  TextValue(commands, "PrestigeAvailable", [prestige] {
+    return prestige() ? platform::ScenarioCommands::FormatNumber(prestige()->PrestigeAvailable() ? 1 : 0)
+                      : "none";
+  });
+  TextValue(commands, "RewardsCollected", [] {
+    return DailyRewardManager::Instance
+               ? platform::ScenarioCommands::FormatNumber(DailyRewardManager::Instance->RewardsCollected)
+               : "none";
+  });
+  TextValue(commands, "DailyRewardReady", [] {
+    return DailyRewardManager::Instance ? platform::ScenarioCommands::FormatNumber(
+                                              DailyRewardManager::Instance->IsRewardReady() ? 1 : 0)
                                         : "none";
   });
-  Value(commands, "CurrentOfferId", [] {
+  TextValue(commands, "CurrentOfferId", [] {
     return SpecialOffersManager::Instance ? SpecialOffersManager::Instance->CurrentOfferId
                                           : std::string("none");
   });

@@ -8,13 +8,13 @@
 #include "economy/IncomeBoost.h"
 #include "economy/PrestigeBonus.h"
 #include "economy/ResearchVariables.h"
-#include "foundation/GameInit.h"
 #include "foundation/SaveableObjects.h"
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Scene.h"
 #include "platform/ScratchDirectory.h"
 #include "progression/TutorialPanels.h"
+#include "services/application/GameInit.h"
 #include "support/LogCapture.h"
 
 namespace brickvale::testing {

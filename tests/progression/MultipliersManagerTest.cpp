@@ -16,10 +16,6 @@ namespace {
 using platform::DateTime;
 using platform::TimeSpan;
 
-TimeSpan Minutes(double minutes) {
-  return TimeSpan::FromSeconds(minutes * 60.0);
-}
-
 // A running first city; the catalogue is the shipped one (×2 up to 120 min, ×10 up to 30 min).
 class Boosts : public CityFixture {
  protected:
@@ -33,12 +29,14 @@ class Boosts : public CityFixture {
   // Running entries ending `minutes` from now (negative: ended), and the doubler likewise.
   static void Running(const std::vector<std::pair<int32_t, double>>& entries, double doublerMinutes) {
     std::vector<MultiplierSave> saves;
-    for (const auto& [multiplier, minutes] : entries) saves.push_back({multiplier, Now() + Minutes(minutes)});
-    Multipliers().SetupMultipliers(saves, {}, AdMultiplierSave{Now() + Minutes(doublerMinutes)});
+    for (const auto& [multiplier, minutes] : entries)
+      saves.push_back({multiplier, Now() + TimeSpan::FromMinutes(minutes)});
+    Multipliers().SetupMultipliers(saves, {},
+                                   AdMultiplierSave{Now() + TimeSpan::FromMinutes(doublerMinutes)});
   }
   // A fresh catalogue-like entry, outside the catalogue so the tests own its numbers.
   static MultiplierBoost Entry(int32_t multiplier, double minutes, int32_t owned, int32_t price = 10) {
-    MultiplierBoost boost(99, 99, multiplier, price, true, Minutes(minutes));
+    MultiplierBoost boost(99, 99, multiplier, price, true, TimeSpan::FromMinutes(minutes));
     boost.AmountOwned = owned;
     return boost;
   }
@@ -79,7 +77,7 @@ TEST_F(Boosts, StartingTheSameFactorTwiceAddsTimeToOneEntry) {
   ASSERT_TRUE(Multipliers().UseMultiplier(boost));
   const auto active = Multipliers().ActiveMultipliers();
   ASSERT_EQ(active.size(), 1u);
-  EXPECT_EQ(active[0].EndTime, Now() + Minutes(60));
+  EXPECT_EQ(active[0].EndTime, Now() + TimeSpan::FromMinutes(60));
   EXPECT_DOUBLE_EQ(BoostsOf().BoostValue(), 2);
   EXPECT_EQ(Multipliers().MultipliersUsed, used + 2);
   EXPECT_EQ(BoostsOf().LifetimeBoostUsed, lifetime + 2);
@@ -94,7 +92,7 @@ TEST_F(Boosts, AnEndedEntryStartsAgainFromNow) {
   ASSERT_TRUE(Multipliers().UseMultiplier(boost));
   const auto active = Multipliers().ActiveMultipliers();
   ASSERT_EQ(active.size(), 1u);
-  EXPECT_EQ(active[0].EndTime, Now() + Minutes(30));
+  EXPECT_EQ(active[0].EndTime, Now() + TimeSpan::FromMinutes(30));
 }
 
 TEST_F(Boosts, TheEpicResearchLengthensBoostableEntriesOnly) {
@@ -102,14 +100,14 @@ TEST_F(Boosts, TheEpicResearchLengthensBoostableEntriesOnly) {
   MultiplierBoost boostable = Entry(2, 30, 1);
   MultiplierBoost fixed = Entry(2, 30, 1);
   fixed.Boostable = false;
-  EXPECT_EQ(boostable.Duration(), Minutes(45));
-  EXPECT_EQ(fixed.Duration(), Minutes(30));
+  EXPECT_EQ(boostable.Duration(), TimeSpan::FromMinutes(45));
+  EXPECT_EQ(fixed.Duration(), TimeSpan::FromMinutes(30));
   // The stored minutes stay as set, whatever the factor.
-  boostable.SetDuration(Minutes(20));
+  boostable.SetDuration(TimeSpan::FromMinutes(20));
   EXPECT_DOUBLE_EQ(boostable.BaseMinutes, 20);
   // The shipped entries are authored not Boostable, so their run-time copies count the factor once.
   Multipliers().OnSaveLoaded();
-  EXPECT_EQ(Multipliers().BoostById(0)->Duration(), Minutes(45));
+  EXPECT_EQ(Multipliers().BoostById(0)->Duration(), TimeSpan::FromMinutes(45));
 }
 
 TEST_F(Boosts, FirstEndInPicksWhatEndsFirst) {
@@ -121,11 +119,11 @@ TEST_F(Boosts, FirstEndInPicksWhatEndsFirst) {
   };
   const Case cases[] = {
       {"Neither", {}, -1, TimeSpan()},
-      {"DoublerOnly", {}, 60, Minutes(60)},
-      {"MultiplierBeforeDoubler", {{2, 10}, {10, 20}}, 60, Minutes(10)},
-      {"DoublerBeforeMultiplier", {{2, 90}}, 60, Minutes(60)},
-      {"MultiplierUnderASecond", {{2, 0.5 / 60}}, 60, Minutes(60)},
-      {"MultiplierOnly", {{10, 20}}, -1, Minutes(20)},
+      {"DoublerOnly", {}, 60, TimeSpan::FromMinutes(60)},
+      {"MultiplierBeforeDoubler", {{2, 10}, {10, 20}}, 60, TimeSpan::FromMinutes(10)},
+      {"DoublerBeforeMultiplier", {{2, 90}}, 60, TimeSpan::FromMinutes(60)},
+      {"MultiplierUnderASecond", {{2, 0.5 / 60}}, 60, TimeSpan::FromMinutes(60)},
+      {"MultiplierOnly", {{10, 20}}, -1, TimeSpan::FromMinutes(20)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,7 +146,7 @@ TEST_F(Boosts, AdvertisementsStackOnTheDoubler) {
   Running({}, -1);
   Upgrades().E_DoublerTimeIncreased.Value = 30;
   Multipliers().AddAdBonus();
-  EXPECT_EQ(Multipliers().TvAdBoost.EndTime, Now() + Minutes(150));
+  EXPECT_EQ(Multipliers().TvAdBoost.EndTime, Now() + TimeSpan::FromMinutes(150));
 }
 
 TEST_F(Boosts, BuyingNeedsThePriceInGoldAndStartsTheBoost) {
@@ -218,10 +216,10 @@ TEST_F(Boosts, SavedEntriesAreCheckedAtLoad) {
     ASSERT_EQ(active.size(), c.expected.size());
     for (size_t i = 0; i < active.size(); ++i) {
       EXPECT_EQ(active[i].Multiplier, c.expected[i].first);
-      EXPECT_EQ(active[i].EndTime, Now() + Minutes(c.expected[i].second));
+      EXPECT_EQ(active[i].EndTime, Now() + TimeSpan::FromMinutes(c.expected[i].second));
     }
     if (c.expectedDoublerMinutes > 0) {
-      EXPECT_EQ(Multipliers().TvAdBoost.EndTime, Now() + Minutes(c.expectedDoublerMinutes));
+      EXPECT_EQ(Multipliers().TvAdBoost.EndTime, Now() + TimeSpan::FromMinutes(c.expectedDoublerMinutes));
     } else {
       EXPECT_FALSE(Multipliers().TvAdBoost.IsActive());
     }
@@ -250,9 +248,9 @@ TEST_F(Boosts, ASaveKeepsOnlyWhatRunsAndWhatIsOwned) {
     if (property.name == "AdBoostSave") doubler = *SaveCodec<AdMultiplierSave>::FromNrbf(property.get());
   }
   ASSERT_EQ(running.size(), 1u);
-  EXPECT_EQ(running[0], (MultiplierSave{10, Now() + Minutes(20)}));
+  EXPECT_EQ(running[0], (MultiplierSave{10, Now() + TimeSpan::FromMinutes(20)}));
   EXPECT_EQ(owned, (std::vector<KeyIntPair>{{8, 2}}));
-  EXPECT_EQ(doubler.EndTime, Now() + Minutes(30));
+  EXPECT_EQ(doubler.EndTime, Now() + TimeSpan::FromMinutes(30));
 }
 
 TEST(MultiplierTexts, ColourTagsAndNames) {
@@ -271,7 +269,7 @@ TEST(MultiplierTexts, ColourTagsAndNames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.multiplier);
-    const MultiplierBoost boost(1, 1, c.multiplier, 0, true, Minutes(c.minutes));
+    const MultiplierBoost boost(1, 1, c.multiplier, 0, true, TimeSpan::FromMinutes(c.minutes));
     EXPECT_EQ(boost.MultiplierString(), c.text);
     EXPECT_EQ(boost.MultiplierStringWhite(), c.white);
     EXPECT_EQ(boost.SimpleString(), c.simple);

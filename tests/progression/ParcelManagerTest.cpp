@@ -27,10 +27,6 @@ namespace {
 using platform::DateTime;
 using platform::TimeSpan;
 
-TimeSpan Minutes(double minutes) {
-  return TimeSpan::FromSeconds(minutes * 60.0);
-}
-
 // A running first city with its four empty slots; the messages the player is shown are collected.
 class Parcels : public CityFixture {
  protected:
@@ -110,13 +106,13 @@ TEST_F(Parcels, UnlockTimesAndGoldPrices) {
     Upgrades().E_ParcelsUnlockTimeDecreased.Value = c.factor;
     Parcel& parcel = Slot(0);
     parcel.SetParcel(c.type);
-    if (c.leftMinutes >= 0) Unlocking(0, c.type, Minutes(c.leftMinutes));
-    EXPECT_EQ(parcel.UnlockTime(), Minutes(c.unlockMinutes));
+    if (c.leftMinutes >= 0) Unlocking(0, c.type, TimeSpan::FromMinutes(c.leftMinutes));
+    EXPECT_EQ(parcel.UnlockTime(), TimeSpan::FromMinutes(c.unlockMinutes));
     EXPECT_EQ(parcel.InstantBuyPrice(), c.price);
     EXPECT_EQ(parcel.ParcelStatus(), c.leftMinutes >= 0 ? ParcelStatus::Unlocking : ParcelStatus::Locked);
   }
   EXPECT_EQ(Parcel::BuyPrice(TimeSpan::MaxValue()), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(Parcel::BuyPrice(-Minutes(5)), 0);
+  EXPECT_EQ(Parcel::BuyPrice(-TimeSpan::FromMinutes(5)), 0);
 }
 
 TEST_F(Parcels, AnUnlockingParcelBecomesUnlockedWhenItsTimeIsUp) {
@@ -133,7 +129,7 @@ TEST_F(Parcels, AnUnlockingParcelBecomesUnlockedWhenItsTimeIsUp) {
 }
 
 TEST_F(Parcels, OnlyOneUnlocksAtATimeAndAnotherCanBeBoughtOutright) {
-  Unlocking(0, ParcelType::Rare, Minutes(100));
+  Unlocking(0, ParcelType::Rare, TimeSpan::FromMinutes(100));
   Parcel& second = Slot(1);
   second.SetParcel(ParcelType::Common);
   EXPECT_FALSE(Manager().CanStartUnlocking());
@@ -177,7 +173,7 @@ TEST_F(Parcels, AdvertisementsTakeOffTimeTwice) {
   EXPECT_TRUE(Manager().ReduceWithAdvertisement(0));
   EXPECT_TRUE(Manager().CanReduce(parcel));
   EXPECT_TRUE(Manager().ReduceWithAdvertisement(0));
-  EXPECT_EQ(end - parcel.EndTime(), Minutes(90));
+  EXPECT_EQ(end - parcel.EndTime(), TimeSpan::FromMinutes(90));
   EXPECT_EQ(parcel.Reduces, 2);
   EXPECT_FALSE(Manager().CanReduce(parcel));
   EXPECT_FALSE(Manager().ReduceWithAdvertisement(0)) << "a third is not offered";
@@ -186,7 +182,7 @@ TEST_F(Parcels, AdvertisementsTakeOffTimeTwice) {
   EXPECT_EQ(shown.back(), "-45m<sprite=16>");
 
   ads.SetReady(false);
-  Parcel& other = Unlocking(1, ParcelType::Common, Minutes(60));
+  Parcel& other = Unlocking(1, ParcelType::Common, TimeSpan::FromMinutes(60));
   EXPECT_FALSE(Manager().CanReduce(other)) << "no video is ready";
   EXPECT_FALSE(Manager().ReduceWithAdvertisement(7));
 }
@@ -209,7 +205,7 @@ TEST_F(Parcels, AVideoThatClosesBeforeTheSlotsHaveLoadedShortensNothing) {
   auto service = std::make_unique<LateAds>();
   LateAds& ads = *service;
   IAdvertisementService::Install(std::move(service));
-  Unlocking(2, ParcelType::Rare, Minutes(100));
+  Unlocking(2, ParcelType::Rare, TimeSpan::FromMinutes(100));
   ASSERT_TRUE(Manager().ReduceWithAdvertisement(2));
   ASSERT_TRUE(ads.pending);
   // The answer comes while the next scene's manager still waits for its save.
@@ -414,7 +410,7 @@ TEST_F(Parcels, SavedSlotsAreTakenWithCare) {
 }
 
 TEST_F(Parcels, SlotsSurviveARestartWithTheirClocks) {
-  Parcel& parcel = Unlocking(1, ParcelType::Rare, Minutes(100));
+  Parcel& parcel = Unlocking(1, ParcelType::Rare, TimeSpan::FromMinutes(100));
   parcel.Reduces = 1;
   const DateTime start = parcel.StartUnlockingTime;
   Slot(2).SetParcel(ParcelType::Common);
@@ -437,7 +433,7 @@ TEST_F(Parcels, PicturesFollowTypeAndStatus) {
   EXPECT_EQ(Manager().ImageByParcel(parcel), "Clock");
   parcel.SetParcel(ParcelType::Rare);
   EXPECT_EQ(Manager().ImageByParcel(parcel), "ParcelLockedRare");
-  Unlocking(0, ParcelType::Epic, Minutes(5));
+  Unlocking(0, ParcelType::Epic, TimeSpan::FromMinutes(5));
   EXPECT_EQ(Manager().ImageByParcel(parcel), "ParcelUnlockingEpic");
   parcel.MarkUnlocked();
   EXPECT_EQ(Manager().ImageByParcel(parcel), "ParcelUnlockedEpic");

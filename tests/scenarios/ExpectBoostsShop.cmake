@@ -1,5 +1,6 @@
 # Plays boosts_shop.scenario on a fresh game and checks that the first boost of the shop asked for
-# more gold than the player had, said so, led to the gold shop, and that nothing was spent or started.
+# more gold than the player had, said so, led to the gold shop, and that nothing was spent or started;
+# then that with the gold the shop asked first, and its button bought the boost for its price.
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 
 string(FIND "${output}" "<sprite=13>10\nSORRY\nNot enough <sprite=13>\nTo Shop\nShopPanel\n" refused)
@@ -13,3 +14,13 @@ endif()
 expect(Gold 0 "5")
 expect(Gold 1 "5")
 expect(MultipliersUsed 0 "0")
+string(FIND "${output}" "Confirm purchase\nBuy\nMultipliersUsed 1\n" bought)
+if(bought EQUAL -1)
+  message(FATAL_ERROR "the shop did not ask before buying the boost, or did not start it\n${output}")
+endif()
+list(GET value_Gold 2 before)
+list(GET value_Gold 3 after)
+math(EXPR spent "${before} - ${after}")
+if(NOT spent EQUAL 10)
+  message(FATAL_ERROR "the boost cost ${spent} gold, not its 10\n${output}")
+endif()

@@ -1,5 +1,5 @@
 # Plays map_taps.scenario and checks that each tap-object reached the building it named, and that
-# the lift over the tram stop promoted a citizen; then that a tap on a plot the map does not hold
+# the bank answered with its one line, and the lift over the tram stop promoted a citizen; then that a tap on a plot the map does not hold
 # stops the run at its line.
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 expect(LastBuildingTap 0 "none")
@@ -7,6 +7,11 @@ expect(LastBuildingTap 1 "house 1")
 expect(LastBuildingTap 2 "house 3")
 expect(LastBuildingTap 3 "business 2")
 expect(LastBuildingTap 4 "vehicle 2")
+string(FIND "${output}" "Purchases are not available in this version.\nLastBuildingTap vehicle 2\n" bank)
+if(bank EQUAL -1)
+  message(FATAL_ERROR "the bank did not answer its tap with its line\n${output}")
+endif()
+expect(LastBuildingTap 5 "vehicle 2")
 list(GET value_People 0 before)
 list(GET value_People 1 after)
 math(EXPR promoted "${after} - ${before}")

@@ -23,7 +23,6 @@
 #include "ui/boosts/MultipliersSetup.h"
 #include "ui/boosts/RunningBonusIcon.h"
 #include "ui/hud/NotificableObject.h"
-#include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/SmallPanel.h"
 #include "ui/shop/ShopPanel.h"
 
@@ -50,8 +49,7 @@ class BoostsPanels : public HeldAdsCity {
     return *BoostsPanel::Instance->_multipliers->Elements().front();
   }
   static MultiplierBoost& Boost(int32_t id) { return *MultipliersManager::Instance->BoostById(id); }
-  static ConfirmPopup& Popup() { return *ConfirmPopup::Instance; }
-  static SmallPanel& Sorry() { return *SmallPanel::Instance; }
+  static SmallPanel& Popup() { return *SmallPanel::Instance; }
 };
 
 TEST_F(BoostsPanels, AProfitBoostRowShowsItsStock) {
@@ -87,13 +85,12 @@ TEST_F(BoostsPanels, BuyingAProfitBoostAsksFirstAndTestsTheGoldAgain) {
   BoostMultiplierElement& row = Row(0);
   Gold().Gold = 9;
   row.Click();
-  // Too little gold: the SORRY pop-up leads to the shop, and nothing is asked or bought.
-  EXPECT_FALSE(Popup().IsShown());
-  ASSERT_TRUE(Sorry().IsShown());
-  EXPECT_EQ(Sorry()._title->text(), "SORRY");
-  EXPECT_EQ(Sorry()._bottomText->text(), "Not enough <sprite=13>");
-  EXPECT_EQ(Sorry()._buttonText->text(), "To Shop");
-  Sorry().ButtonClick();
+  // Too little gold: the SORRY pop-up instead of the question leads to the shop, and nothing is bought.
+  ASSERT_TRUE(Popup().IsShown());
+  EXPECT_EQ(Popup()._title->text(), "SORRY");
+  EXPECT_EQ(Popup()._bottomText->text(), "Not enough <sprite=13>");
+  EXPECT_EQ(Popup()._buttonText->text(), "To Shop");
+  Popup().ButtonClick();
   EXPECT_TRUE(MultipliersManager::Instance->ActiveMultipliers().empty());
   EXPECT_FALSE(ShopPanel::Instance->hidden());
   EXPECT_TRUE(BoostsPanel::Instance->hidden());
@@ -190,7 +187,7 @@ TEST_F(BoostsPanels, InstantCitizensShowNoRoomWhileTheHousesCannotTakeThem) {
 
   Gold().Gold = 0;
   people.Click();
-  EXPECT_EQ(Sorry()._buttonText->text(), "To Shop");
+  EXPECT_EQ(Popup()._buttonText->text(), "To Shop");
 }
 
 TEST_F(BoostsPanels, TheDoublerPanelReadsTheStackedVideos) {

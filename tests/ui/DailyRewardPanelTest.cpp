@@ -23,6 +23,7 @@
 #include "ui/daily/DailyRewardPanel.h"
 #include "ui/daily/ICRewardTexts.h"
 #include "ui/hud/GUIManager.h"
+#include "ui/hud/NotificableObject.h"
 #include "ui/messages/MessageUI.h"
 #include "ui/panels/ButtonAnimation.h"
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "economy/CityFixture.h"
 #include "foundation/NumbersTools.h"
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -150,6 +154,47 @@ TEST_F(Hud, TheCurtainShowsTheHudsFiguresInTheSameFrameFromFadeInToFadeOut) {
   moneyChanges = 0;
   expectSameFigures(6, "fading out");
   EXPECT_GT(moneyChanges, 0);
+}
+
+TEST_F(Hud, TheCurtainsFiguresCoverTheHudsGlyphForGlyphOnEitherScreen) {
+  StartGame();
+  BuyFirstBuildings();
+  Game().AddMoney(1234.56);
+  Curtain* curtain = platform::GameObject::Find("Curtain")->GetComponent<Curtain>();
+  curtain->CurtainOn();
+  const std::pair<int, int> screens[] = {
+      {720, 1280}, {platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight}};
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    platform::Screen::SetSize(width, height);
+    StepSeconds(0.5);
+    for (platform::ui::Canvas* canvas : platform::Engine::FindObjectsOfType<platform::ui::Canvas>())
+      canvas->BuildDrawList();
+    // The HUD's figure shows through the dimming: off by a pixel or a size, the two read as a double.
+    const std::pair<const platform::ui::Text*, const platform::ui::Text*> pairs[] = {
+        {curtain->_text.Get(), Gui().moneyText.Get()},
+        {curtain->_moneysec.Get(), Gui().earningsPerSecText.Get()}};
+    for (const auto& [copy, hud] : pairs) {
+      SCOPED_TRACE(hud->gameObject().name());
+      ASSERT_EQ(copy->text(), hud->text());
+      const platform::Rect copyRect = copy->rectTransform().ScreenRect();
+      const platform::Rect hudRect = hud->rectTransform().ScreenRect();
+      EXPECT_FLOAT_EQ(copyRect.x, hudRect.x);
+      EXPECT_FLOAT_EQ(copyRect.y, hudRect.y);
+      EXPECT_FLOAT_EQ(copyRect.width, hudRect.width);
+      EXPECT_FLOAT_EQ(copyRect.height, hudRect.height);
+      const auto& copyQuads = copy->layout().quads;
+      const auto& hudQuads = hud->layout().quads;
+      ASSERT_EQ(copyQuads.size(), hudQuads.size());
+      ASSERT_FALSE(hudQuads.empty());
+      for (size_t i = 0; i < hudQuads.size(); ++i) {
+        EXPECT_FLOAT_EQ(copyQuads[i].rect.x, hudQuads[i].rect.x) << i;
+        EXPECT_FLOAT_EQ(copyQuads[i].rect.y, hudQuads[i].rect.y) << i;
+        EXPECT_FLOAT_EQ(copyQuads[i].rect.width, hudQuads[i].rect.width) << i;
+        EXPECT_FLOAT_EQ(copyQuads[i].rect.height, hudQuads[i].rect.height) << i;
+      }
+    }
+  }
 }
 
 TEST_F(Hud, ReadersSkipTheirStepWhileTheCityIsAway) {

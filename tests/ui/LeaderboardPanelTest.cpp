@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/CityFixture.h"
+#include "foundation/NumbersTools.h"
 #include "platform/PlayerPrefs.h"
 #include "progression/LeaderboardReporter.h"
 #include "services/social/LocalGameServices.h"

@@ -9,7 +9,10 @@
 #include "economy/CityFixture.h"
 #include "economy/NotificationsManager.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -71,8 +74,7 @@ TEST(NotificationColumn, PlacesAndInterval) {
   EXPECT_FLOAT_EQ(NotificationsUI::ColumnY(500.0f, 80.0f, 0), 420.0f);
   EXPECT_FLOAT_EQ(NotificationsUI::ColumnY(500.0f, 80.0f, 1), 340.0f);
   EXPECT_FLOAT_EQ(NotificationsUI::ColumnY(500.0f, 80.0f, 2), 260.0f);
-  EXPECT_FLOAT_EQ(NotificationsUI::ComputedInterval(1920.0f, 1920.0f, 100.0f), 120.0f);
-  EXPECT_FLOAT_EQ(NotificationsUI::ComputedInterval(960.0f, 1920.0f, 100.0f), 60.0f);
+  EXPECT_FLOAT_EQ(NotificationsUI::ComputedInterval(100.0f), 120.0f);
 }
 
 TEST(NotificationLayouts, TextsAndPartsByKind) {
@@ -143,14 +145,45 @@ TEST_F(NotificationsUi, IconsDropIntoTheColumnAndCloseUpWhenOneIsTapped) {
   EXPECT_FALSE(Panel().gameObject().activeSelf());
 }
 
-TEST_F(NotificationsUi, AnIconWobblesAfterTwoToThreeSecondsAndThenBlinks) {
+// A screenshot draws at its own size, and a window may be resized: the column keeps its shape in the
+// interface's own units whatever the screen does, also to icons still sliding to their places.
+TEST_F(NotificationsUi, TheColumnKeepsItsPlacesWhenTheScreenChangesSizeMidSlide) {
+  const auto localY = [](const platform::GameObject& object) { return object.transform().LocalPosition().y; };
+  // Frames as the game draws them: each canvas takes the screen's size as it lays itself out.
+  const auto frames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      Step(kFrame);
+      for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) canvas->UpdateLayout();
+    }
+  };
   Add(NotificationType::BusinessCapacity);
+  Add(NotificationType::VehicleCapacity, std::string("Cars utilization over 80%."));
+  frames(3);
+  platform::Screen::SetSize(720, 1280);
+  frames(60);
+  Add(NotificationType::ResearchInfo, std::monostate{});
+  frames(60);
+  const float top = localY(*ui->notificationsTopPoint);
+  const float interval = NotificationIcon::kSize * 1.2f;
+  ASSERT_EQ(Icons().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(localY(Icons()[i]->gameObject()), NotificationsUI::ColumnY(top, interval, i), 0.01f) << i;
+  }
+  EXPECT_LT(IconY(0), TopY()) << "under the column's top, clear of the HUD's buttons";
+  platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
+}
+
+TEST_F(NotificationsUi, AnIconWobblesAfterTwoToThreeSecondsAndThenBlinksAsAWhole) {
+  Add(NotificationType::BusinessCapacity);
+  NotificationIcon& icon = *Icons()[0];
   const platform::ui::Image& picture =
-      *Icons()[0]->gameObject().GetComponentsInChildren<platform::ui::Image>().back();
+      *icon.gameObject().GetComponentsInChildren<platform::ui::Image>().back();
   ASSERT_EQ(picture.gameObject().name(), "Picture");
-  // Frame by frame: when the punch starts, and when the picture first goes see-through.
+  const platform::ui::CanvasGroup& badge = *icon.gameObject().GetComponent<platform::ui::CanvasGroup>();
+  // Frame by frame: when the punch starts, and when the badge first goes see-through.
   double wobbleAt = -1, blinkAt = -1;
   float widest = 0;
+  int framesWithoutPicture = 0;
   const double start = platform::Time::time();
   for (int frame = 0; frame < 8 * 64; ++frame) {
     Step(kFrame);
@@ -158,14 +191,17 @@ TEST_F(NotificationsUi, AnIconWobblesAfterTwoToThreeSecondsAndThenBlinks) {
     const float turn = std::abs(picture.transform().LocalRotation().z);
     widest = std::max(widest, turn);
     if (wobbleAt < 0 && turn > 1e-4f) wobbleAt = now;
-    if (blinkAt < 0 && picture.color().a < 0.5f) blinkAt = now;
+    if (blinkAt < 0 && badge.alpha() < 0.5f) blinkAt = now;
+    // A disc without its picture reads as a notice of no kind.
+    if (picture.color().a < 1.0f) ++framesWithoutPicture;
   }
   EXPECT_GE(wobbleAt, 2.0);
   EXPECT_LE(wobbleAt, 3.05);
   EXPECT_GT(widest, 0.2f) << "a swing of tens of degrees";
   EXPECT_GE(blinkAt, wobbleAt + 2.0 + 1.0) << "after the 2 s punch and a 1 to 2 s rest";
   EXPECT_LE(blinkAt, wobbleAt + 2.0 + 2.1);
-  EXPECT_EQ(picture.color().a, 1.0f) << "opaque again between blinks";
+  EXPECT_EQ(badge.alpha(), 1.0f) << "opaque again between blinks";
+  EXPECT_EQ(framesWithoutPicture, 0);
 }
 
 TEST_F(NotificationsUi, AnotherIconTappedWhileThePopUpIsOpenIsIgnored) {

@@ -16,7 +16,7 @@
 #include "ui/boosts/OfflineIncomePanel.h"
 #include "ui/hud/Curtain.h"
 #include "ui/hud/GUIManager.h"
-#include "ui/panels/ConfirmPopup.h"
+#include "ui/panels/SmallInfoPanel.h"
 
 namespace brickvale::testing {
 namespace {
@@ -245,10 +245,10 @@ TEST_F(OfflinePanel, HelpLines) {
 TEST_F(OfflinePanel, TheHelpButtonsOpenTheirTextInThePopup) {
   Return();
   Panel().HelpTime();
-  ASSERT_TRUE(ConfirmPopup::Instance->IsShown());
-  EXPECT_EQ(ConfirmPopup::Instance->_infoText->text(), OfflineIncomePanel::HelpTimeText());
-  ConfirmPopup::Instance->Hide();
-  EXPECT_FALSE(ConfirmPopup::Instance->IsShown());
+  ASSERT_TRUE(SmallInfoPanel::Instance->IsShown());
+  EXPECT_EQ(SmallInfoPanel::Instance->text->text(), OfflineIncomePanel::HelpTimeText());
+  SmallInfoPanel::Instance->Hide();
+  EXPECT_FALSE(SmallInfoPanel::Instance->IsShown());
   EXPECT_FALSE(Panel().hidden()) << "the panel stays open under its help";
 }
 

@@ -9,10 +9,15 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/NumbersTools.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/Mission.h"
 #include "progression/MissionsManager.h"
 #include "progression/Upgrade.h"
@@ -145,6 +150,69 @@ TEST_F(ResearchPanelTest, ALockedTierSaysHowManyResearchesOpenItAndFades) {
   EXPECT_FALSE(Support::Shown("Tier2Unlock"));
   EXPECT_FLOAT_EQ(Alpha("Tier2"), 1.0f);
   EXPECT_FALSE(Support::Shown("Tier1Unlock")) << "the first tier is open from the start";
+}
+
+TEST(ResearchCellTopLine, TheNameAndTheBenefitShareTheLineAndShrinkAlikeWhenTheyAreLong) {
+  const float gap = UpgradeElement::kTopLineGap;
+  struct Case {
+    const char* what;
+    float line, name, benefit, nameGiven, benefitGiven;
+  };
+  const Case cases[] = {
+      {"no benefit: the whole line", 400.0f, 300.0f, 0.0f, 400.0f, 0.0f},
+      {"both fit: the name takes the rest", 400.0f, 200.0f, 100.0f, 400.0f - gap - 100.0f, 100.0f},
+      {"too long: one factor", 400.0f, 384.0f, 384.0f, (400.0f - gap) / 2.0f, (400.0f - gap) / 2.0f},
+      {"a line narrower than the gap", 10.0f, 50.0f, 50.0f, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto [name, benefit] = UpgradeElement::SplitTopLine(c.line, c.name, c.benefit);
+    EXPECT_FLOAT_EQ(name, c.nameGiven);
+    EXPECT_FLOAT_EQ(benefit, c.benefitGiven);
+    EXPECT_LE(name + benefit + (c.benefit > 0.0f ? gap : 0.0f), std::max(c.line, gap) + 1e-3f);
+  }
+}
+
+TEST_F(ResearchPanelTest, AtTheLongestBenefitsNoNameRunsIntoItsFigureOnEitherScreen) {
+  StartGame();
+  // The longest figures the researches reach: "+1000%", "+50.0 per min", "+1000 citizens".
+  for (Upgrade& research : Upgrades().Upgrades) research.SetLevel(research.MaxLevel);
+  for (Upgrade& research : Upgrades().EpicUpgrades) research.SetLevel(research.MaxLevel);
+  const std::pair<int, int> screens[] = {
+      {720, 1280}, {platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight}};
+  for (const auto& [width, height] : screens) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    platform::Screen::SetSize(width, height);
+    OpenPanel();
+    for (const bool epic : {false, true}) {
+      SCOPED_TRACE(epic ? "epic tab" : "common tab");
+      if (epic) {
+        ASSERT_TRUE(Support::Tap("EpicResearchTab"));
+        StepSeconds(0.3);
+      }
+      for (platform::ui::Canvas* canvas : platform::Engine::FindObjectsOfType<platform::ui::Canvas>())
+        canvas->BuildDrawList();
+      int checked = 0;
+      for (const UpgradeElement* cell : platform::Engine::FindObjectsOfType<UpgradeElement>()) {
+        if (cell->isEpic() != epic || !cell->gameObject().activeInHierarchy()) continue;
+        const platform::ui::Text& name = *cell->_nameText;
+        const platform::ui::Text& benefit = *cell->_benefitText;
+        // Only the cells the list draws are laid out.
+        if (name.layoutCount() == 0 || benefit.layoutCount() == 0) continue;
+        SCOPED_TRACE(name.text() + " " + benefit.text());
+        ASSERT_FALSE(benefit.text().empty());
+        EXPECT_FALSE(name.layout().overflow);
+        EXPECT_FALSE(benefit.layout().overflow);
+        EXPECT_LT(name.rectTransform().ScreenRect().XMax(), benefit.rectTransform().ScreenRect().XMin());
+        // Shrunk, but still of a size that reads.
+        EXPECT_GE(name.layout().sizeScale * name.fontSize(), 24.0f);
+        ++checked;
+      }
+      EXPECT_GE(checked, 5) << "cells drawn and checked";
+    }
+    UpgradesPanel::Instance->Hide();
+    StepSeconds(0.5);
+  }
 }
 
 class EpicResearch : public ResearchPanelTest {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BankTaps.h"
 #include "economy/CityFixture.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Engine.h"
@@ -133,6 +134,16 @@ TEST_F(ShopScreens, WhatTheStoreWouldSellSaysItIsNotAvailableAndGrantsNothing) {
   }
   EXPECT_EQ(Shop().GoldPacks.front()->IAP_ID, "gold_pack_small");
   EXPECT_EQ(Shop().GoldPacks.front()->_benefit->text(), "<sprite=13>60");
+}
+
+TEST_F(ShopScreens, TheBanksTapIsAnsweredWithItsOneLineAndGrantsNothing) {
+  ASSERT_FALSE(SmallInfoPanel::Instance->IsShown());
+  BankTaps::OnTapped.Raise();
+  StepSeconds(0.3);
+  ASSERT_TRUE(SmallInfoPanel::Instance->IsShown());
+  EXPECT_EQ(Support::TextOf("SmallInfoPanelText"), std::string(ShopPanel::kNotForSale));
+  EXPECT_TRUE(Offers().hidden()) << "the line alone, no panel";
+  EXPECT_FALSE(BoostsManager::Instance->X2Offline());
 }
 
 TEST_F(ShopScreens, TheSpecialOfferListsItsLinesInTheirTwoFormsAndTheOffersTimeLeft) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camera/ZorvCam.h"
+#include "economy/BankTaps.h"
 #include "economy/BuildingTaps.h"
 #include "economy/CityFixture.h"
 #include "economy/CityFlagTaps.h"
@@ -23,6 +24,7 @@
 #include "progression/BoostsManager.h"
 #include "progression/PrestidgeManager.h"
 #include "ui/hud/GUIManager.h"
+#include "ui/panels/SmallInfoPanel.h"
 #include "world/buildings/BuildParticleObject.h"
 #include "world/buildings/InfoCone.h"
 #include "world/buildings/ParticleBurst.h"
@@ -312,6 +314,35 @@ TEST_F(MapBuildingsTest, TheBankStandsOnceTheDoubleOfflineEarningsAreOwned) {
   EXPECT_FALSE(Object("Bank").FindChild("ForSale")->activeSelf());
   StepSeconds(0.1);
   EXPECT_GT(Burst().Alive(), 0);
+}
+
+// The bank's lot asks for its offer, by the map's rules; once the offer is owned the bank asks no more.
+TEST_F(MapBuildingsTest, ATapOnTheBankAsksForItsOfferWhileItIsForSaleAndNoPanelIsOpen) {
+  StartGame();
+  int bankTaps = 0;
+  const platform::Subscription onBank = BankTaps::OnTapped.Subscribe([&bankTaps] { ++bankTaps; });
+  ZorvCam::Instance->gameObject().transform().SetPosition(Object("Bank").transform().Position());
+  Step(kFrame);
+  Tap("Bank/ForSale");
+  EXPECT_EQ(bankTaps, 1);
+  EXPECT_TRUE(taps.empty()) << "for no building";
+  // The answer's pop-up covers the bank: out of the way for the next taps.
+  ASSERT_TRUE(SmallInfoPanel::Instance && SmallInfoPanel::Instance->IsShown());
+  SmallInfoPanel::Instance->Hide();
+  StepSeconds(0.5);
+
+  GUIManager::Instance->FireOnPanelShow();
+  Step(kFrame);
+  Tap("Bank/ForSale");
+  EXPECT_EQ(bankTaps, 1) << "under a panel";
+  GUIManager::Instance->FireOnPanelHide();
+  Step(kFrame);
+
+  StepSeconds(1.5);
+  BoostsManager::Instance->SetX2Offline(true);
+  Step(kFrame);
+  Tap("Bank/Building");
+  EXPECT_EQ(bankTaps, 1) << "the offer is owned";
 }
 
 // A newcomer to the first city is not called to the bank until the town has grown or they have

@@ -20,10 +20,6 @@ constexpr int kMaxRadius = 256;
 constexpr int kSupersample = 4;
 constexpr char32_t kVariationSelector16 = 0xFE0F;
 
-uint8_t ToByte(float value) {
-  return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 // A square of `side` pixels whose corners are rounded with `radius`; a side of twice the radius is a disc.
 platform::Image DrawShape(int side, int radius, platform::Color tint) {
   platform::Image image(side, side);
@@ -49,10 +45,10 @@ platform::Image DrawShape(int side, int radius, platform::Color tint) {
         }
       }
       uint8_t* out = image.Pixel(x, y);
-      out[0] = ToByte(tint.r);
-      out[1] = ToByte(tint.g);
-      out[2] = ToByte(tint.b);
-      out[3] = ToByte(tint.a * static_cast<float>(inside) / kFull);
+      out[0] = Color::ToByte(tint.r);
+      out[1] = Color::ToByte(tint.g);
+      out[2] = Color::ToByte(tint.b);
+      out[3] = Color::ToByte(tint.a * static_cast<float>(inside) / kFull);
     }
   }
   return image;
@@ -206,10 +202,10 @@ std::optional<UiAtlas::CachedSprite> UiAtlas::CellSprite(FontFace face, char32_t
     for (int x = 0; x < width; ++x) {
       const uint8_t* in = glyph->pixels.Pixel(x, y);
       uint8_t* out = cell.Pixel(left + x, top + y);
-      out[0] = ToByte(in[0] / 255.0f * tint.r);
-      out[1] = ToByte(in[1] / 255.0f * tint.g);
-      out[2] = ToByte(in[2] / 255.0f * tint.b);
-      out[3] = ToByte(in[3] / 255.0f * tint.a);
+      out[0] = Color::ToByte(in[0] / 255.0f * tint.r);
+      out[1] = Color::ToByte(in[1] / 255.0f * tint.g);
+      out[2] = Color::ToByte(in[2] / 255.0f * tint.b);
+      out[3] = Color::ToByte(in[3] / 255.0f * tint.a);
     }
   }
   auto place = Allocate(pixelSize, pixelSize);

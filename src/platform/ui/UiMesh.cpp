@@ -4,18 +4,11 @@
 #include <cmath>
 
 namespace platform::ui {
-namespace {
-uint8_t ToByte(float value) {
-  if (!(value > 0.0f)) return 0;  // NaN too
-  return static_cast<uint8_t>(std::lround(std::min(value, 1.0f) * 255.0f));
-}
-}  // namespace
-
 void UiVertex::SetColor(Color color) {
-  r = ToByte(color.r);
-  g = ToByte(color.g);
-  b = ToByte(color.b);
-  a = ToByte(color.a);
+  r = Color::ToByte(color.r);
+  g = Color::ToByte(color.g);
+  b = Color::ToByte(color.b);
+  a = Color::ToByte(color.a);
 }
 
 void UiMesh::Clear() {

@@ -2,11 +2,17 @@
 
 #include <memory>
 
+#include "services/analytics/AdAnalytics.h"
+
 namespace brickvale {
 
 bool ScriptedAdvertisementService::showRewardvideoAd(int index, RewardedCompleted handle) {
   if (!_ready) return false;
   ++_rewardedShown;
+  Report(AdAnalytics::kRewardVideo, AdAnalytics::kShow);
+  Report(AdAnalytics::kRewardVideo, AdAnalytics::kOpened);
+  if (_rewardedFinished) Report(AdAnalytics::kRewardVideo, AdAnalytics::kPlayOk);
+  Report(AdAnalytics::kRewardVideo, AdAnalytics::kClose);
   if (handle) {
     if (_rewardedFinished) {
       handle(index, "reward", 1.0f);
@@ -20,8 +26,15 @@ bool ScriptedAdvertisementService::showRewardvideoAd(int index, RewardedComplete
 bool ScriptedAdvertisementService::showInterstitialAd(int index, InterstitialCompleted handle) {
   if (!_ready) return false;
   ++_interstitialsShown;
+  Report(AdAnalytics::kInterstitial, AdAnalytics::kShow);
+  Report(AdAnalytics::kInterstitial, AdAnalytics::kOpened);
+  Report(AdAnalytics::kInterstitial, AdAnalytics::kClose);
   if (handle) handle(index);
   return true;
+}
+
+void ScriptedAdvertisementService::Report(int32_t scene, int32_t action) {
+  AdAnalytics::Send(scene, action, kAdapterName, AdAnalytics::kUnknown);
 }
 
 ScriptedAdvertisementService& ScriptedAdvertisementService::Installed() {

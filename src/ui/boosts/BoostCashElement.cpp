@@ -12,7 +12,6 @@
 #include "progression/BoostsManager.h"
 #include "progression/RewardTools.h"
 #include "ui/boosts/BoostCardArt.h"
-#include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/SmallPanel.h"
@@ -46,19 +45,20 @@ void BoostCashElement::Refresh() {
 }
 
 void BoostCashElement::Click() {
-  if (!Active() || !ConfirmPopup::Instance) return;
+  if (!Active() || !SmallPanel::Instance) return;
   RewardTools::Play(&SfxManager::UIButtonTouch);
   if (GoldShort(_price)) {
     if (SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(_price, &_button->gameObject());
     return;
   }
   platform::Handle<BoostCashElement> self(*this);
-  ConfirmPopup::Instance->Show(
+  SmallPanel::Instance->Show(
       NumbersTools::MoneyShort(_cash), "Confirm purchase", "Money",
       "Cash: +" + NumbersTools::MoneyShort(_cash) + "\nCost: " + PanelParts::GoldPrice(_price), "Buy",
       [self] {
         if (BoostCashElement* element = self.Get()) element->Confirmed();
-      });
+      },
+      &_button->gameObject());
 }
 
 void BoostCashElement::Confirmed() {

@@ -12,7 +12,6 @@
 #include "progression/MultiplierBoost.h"
 #include "progression/MultipliersManager.h"
 #include "progression/RewardTools.h"
-#include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/SmallPanel.h"
@@ -71,19 +70,21 @@ void BoostMultiplierElement::Click() {
     return;
   }
   RewardTools::Play(&SfxManager::UIButtonTouch);
-  if (!ConfirmPopup::Instance) return;
+  if (!SmallPanel::Instance) return;
   if (Gold() < boost->Price) {
     if (SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(boost->Price, &_button->gameObject());
     return;
   }
   platform::Handle<BoostMultiplierElement> self(*this);
-  ConfirmPopup::Instance->Show(
+  SmallPanel::Instance->Show(
       boost->MultiplierStringWhite(), "Confirm purchase", RewardTools::MultiplierSprite(*boost),
       "Boost: " + boost->MultiplierString() + "\nDuration: " + TimeTools::FormatLong(boost->Duration()) +
           "\nCost: " + PanelParts::GoldPrice(boost->Price),
-      "Buy", [self] {
+      "Buy",
+      [self] {
         if (BoostMultiplierElement* element = self.Get()) element->Confirmed();
-      });
+      },
+      &_button->gameObject());
 }
 
 void BoostMultiplierElement::Confirmed() {

@@ -14,7 +14,6 @@
 #include "progression/BoostsManager.h"
 #include "progression/RewardTools.h"
 #include "ui/boosts/BoostCardArt.h"
-#include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/SmallPanel.h"
@@ -63,7 +62,7 @@ void BoostPeopleElement::Refresh() {
 }
 
 void BoostPeopleElement::Click() {
-  if (!Active() || !ConfirmPopup::Instance) return;
+  if (!Active() || !SmallPanel::Instance) return;
   RewardTools::Play(&SfxManager::UIButtonTouch);
   if (!GoldManager::instance || GoldManager::instance->Gold < _price) {
     if (SmallPanel::Instance) SmallPanel::Instance->ShowNotEnoughGold(_price, &_button->gameObject());
@@ -71,11 +70,13 @@ void BoostPeopleElement::Click() {
   }
   const std::string people = NumbersTools::PeopleShort(People());
   platform::Handle<BoostPeopleElement> self(*this);
-  ConfirmPopup::Instance->Show(people, "Confirm purchase", "People",
-                               "Citizens: +" + people + "\nCost: " + PanelParts::GoldPrice(_price), "Buy",
-                               [self] {
-                                 if (BoostPeopleElement* element = self.Get()) element->Confirmed();
-                               });
+  SmallPanel::Instance->Show(
+      people, "Confirm purchase", "People",
+      "Citizens: +" + people + "\nCost: " + PanelParts::GoldPrice(_price), "Buy",
+      [self] {
+        if (BoostPeopleElement* element = self.Get()) element->Confirmed();
+      },
+      &_button->gameObject());
 }
 
 void BoostPeopleElement::Confirmed() {

@@ -15,8 +15,8 @@
 #include "progression/RewardTools.h"
 #include "progression/UpgradesManager.h"
 #include "services/ads/IAdvertisementService.h"
-#include "ui/panels/ConfirmPopup.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/panels/SmallInfoPanel.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -182,16 +182,16 @@ void OfflineIncomePanel::GoingToBackground() {
   InstantHide();
 }
 
-void OfflineIncomePanel::HelpEarnings() {
-  if (ConfirmPopup::Instance) ConfirmPopup::Instance->ShowText(HelpEarningsText());
+void OfflineIncomePanel::HelpEarnings(const platform::GameObject* from) {
+  if (SmallInfoPanel::Instance) SmallInfoPanel::Instance->Show(HelpEarningsText(), from);
 }
 
-void OfflineIncomePanel::HelpBirths() {
-  if (ConfirmPopup::Instance) ConfirmPopup::Instance->ShowText(HelpBirthsText());
+void OfflineIncomePanel::HelpBirths(const platform::GameObject* from) {
+  if (SmallInfoPanel::Instance) SmallInfoPanel::Instance->Show(HelpBirthsText(), from);
 }
 
-void OfflineIncomePanel::HelpTime() {
-  if (ConfirmPopup::Instance) ConfirmPopup::Instance->ShowText(HelpTimeText());
+void OfflineIncomePanel::HelpTime(const platform::GameObject* from) {
+  if (SmallInfoPanel::Instance) SmallInfoPanel::Instance->Show(HelpTimeText(), from);
 }
 
 std::string OfflineIncomePanel::HelpEarningsText() {
@@ -277,9 +277,12 @@ OfflineIncomePanel& OfflineIncomePanel::Build(platform::GameObject& layer) {
   OfflineIncomePanel* self = &panel;
   panel._clicks.push_back(doubleUp.button.onClick.Subscribe([self] { self->DoubleUpClick(); }));
   panel._clicks.push_back(collect.button.onClick.Subscribe([self] { self->Collect(); }));
-  panel._clicks.push_back(helpEarnings.onClick.Subscribe([self] { self->HelpEarnings(); }));
-  panel._clicks.push_back(helpBirths.onClick.Subscribe([self] { self->HelpBirths(); }));
-  panel._clicks.push_back(helpTime.onClick.Subscribe([self] { self->HelpTime(); }));
+  panel._clicks.push_back(helpEarnings.onClick.Subscribe(
+      [self, from = &helpEarnings.gameObject()] { self->HelpEarnings(from); }));
+  panel._clicks.push_back(
+      helpBirths.onClick.Subscribe([self, from = &helpBirths.gameObject()] { self->HelpBirths(from); }));
+  panel._clicks.push_back(
+      helpTime.onClick.Subscribe([self, from = &helpTime.gameObject()] { self->HelpTime(from); }));
   return panel;
 }
 

@@ -44,9 +44,10 @@ class OfflineIncomePanel : public PanelBase {
   // `success`: the video was watched to the end.
   void WatchResponse(bool success);
   void Collect();
-  void HelpEarnings();
-  void HelpBirths();
-  void HelpTime();
+  // The help buttons: the help pop-up, popping in from the button tapped.
+  void HelpEarnings(const platform::GameObject* from = nullptr);
+  void HelpBirths(const platform::GameObject* from = nullptr);
+  void HelpTime(const platform::GameObject* from = nullptr);
 
   // The help texts, from the offline manager, the research and the bank as they are now.
   static std::string HelpEarningsText();

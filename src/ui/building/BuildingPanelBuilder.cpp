@@ -148,6 +148,8 @@ SmallInfoPanel& BuildingPanelBuilder::BuildSmallInfoPanel(platform::GameObject& 
   info._closeButton = PanelParts::CloseButton(face, "SmallInfoPanelClose");
   info.text = PanelParts::Label(face, "SmallInfoPanelText", {0.5f, 0.0f}, {0.0f, 40.0f}, {740.0f, 380.0f},
                                 46.0f, UiPalette::kInk, HorizontalAlign::Center, false, true);
+  // The offline earnings' help runs to seven lines, longer with long times: it shrinks to stay inside.
+  info.text->SetAutoSize(true, 30.0f, 46.0f);
   return info;
 }
 

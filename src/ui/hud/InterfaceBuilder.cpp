@@ -25,6 +25,7 @@
 #include "ui/messages/MessageSystem.h"
 #include "ui/messages/MessageUI.h"
 #include "ui/messages/NotificationsUI.h"
+#include "ui/messages/ReminderToast.h"
 #include "ui/panels/SmallPanel.h"
 #include "ui/panels/UISelectableEx.h"
 #include "ui/panels/UiMetrics.h"
@@ -221,6 +222,7 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   MessageUI::Build();
   tessel::MessageBox::Build();
   MessageSystem::Build();
+  ReminderToast::Build();
   BuildLoadingOverlay();
   return gui;
 }

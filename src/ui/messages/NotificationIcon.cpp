@@ -6,6 +6,7 @@
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
@@ -42,9 +43,9 @@ platform::Task NotificationIcon::AttentionLoop() {
     co_await platform::WaitForSeconds(time);
     co_await platform::WaitForSeconds(platform::Random::Range(1.0f, 2.0f));
     for (int blink = 0; blink < kBlinks; ++blink) {
-      if (auto* image = _image.Get()) platform::Tweens::Fade(*image, 0.0f, kBlinkSeconds);
+      if (auto* badge = _badge.Get()) platform::Tweens::Fade(*badge, 0.0f, kBlinkSeconds);
       co_await platform::WaitForSeconds(kBlinkSeconds);
-      if (auto* image = _image.Get()) platform::Tweens::Fade(*image, 1.0f, kBlinkSeconds);
+      if (auto* badge = _badge.Get()) platform::Tweens::Fade(*badge, 1.0f, kBlinkSeconds);
       co_await platform::WaitForSeconds(kBlinkSeconds);
     }
   }
@@ -75,6 +76,11 @@ void NotificationIcon::Close() {
 
 platform::Task NotificationIcon::CloseAndDestroy() {
   if (auto* image = _image.Get()) platform::Tweens::KillAll(image->gameObject());
+  // Caught in a blink, it leaves in sight.
+  if (auto* badge = _badge.Get()) {
+    platform::Tweens::KillAll(*badge);
+    badge->SetAlpha(1.0f);
+  }
   platform::Tweens::LocalMoveX(transform(), kSlideX, kSlideSeconds).SetEase(platform::Ease::InBack);
   co_await platform::WaitForSeconds(kDestroyAfter);
   platform::Object::Destroy(gameObject());
@@ -90,6 +96,7 @@ void NotificationIcon::RegisterTemplate() {
     auto& rect = root.AddComponent<platform::ui::RectTransform>();
     rect.SetSize({kSize, kSize});
     NotificationIcon& icon = root.AddComponent<NotificationIcon>();
+    icon._badge = root.AddComponent<platform::ui::CanvasGroup>();
 
     platform::ui::Image& shadow = UiBuilder::CreateImage(root, "Shadow", {0.5f, 0.5f}, {0.0f, -6.0f},
                                                          {kSize, kSize}, UiPalette::kShadow);

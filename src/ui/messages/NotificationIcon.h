@@ -11,6 +11,7 @@
 #include "platform/Vector3.h"
 
 namespace platform::ui {
+class CanvasGroup;
 class Image;
 }  // namespace platform::ui
 
@@ -60,6 +61,8 @@ class NotificationIcon : public platform::Component {
 
   Notification _notification;
   platform::Handle<platform::ui::Image> _image;
+  // The whole badge, disc and picture: it blinks as one, so no blink shows an empty disc.
+  platform::Handle<platform::ui::CanvasGroup> _badge;
   bool _closing = false;
   platform::TaskHandle _attention;
   platform::Subscription _onClick;

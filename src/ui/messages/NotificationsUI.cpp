@@ -9,7 +9,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
-#include "platform/Screen.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -53,15 +52,12 @@ float NotificationsUI::ColumnY(float topY, float interval, size_t index) {
   return topY - interval * static_cast<float>(index) - interval;
 }
 
-float NotificationsUI::ComputedInterval(float screenHeight, float referenceHeight, float templateHeight) {
-  return screenHeight / referenceHeight * templateHeight * 1.2f;
+float NotificationsUI::ComputedInterval(float templateHeight) {
+  return templateHeight * 1.2f;
 }
 
 void NotificationsUI::Awake() {
-  if (notificationsInterval == 0.0f) {
-    notificationsInterval = ComputedInterval(static_cast<float>(platform::Screen::height()), referenceHeight,
-                                             NotificationIcon::kSize);
-  }
+  if (notificationsInterval == 0.0f) notificationsInterval = ComputedInterval(NotificationIcon::kSize);
   // The pop-up sets itself up when it first wakes, and switches itself off again.
   if (platform::GameObject* panel = notificationPanel.Get()) panel->SetActive(true);
   _onSceneLoaded = platform::SceneManager::Current().sceneLoaded.Subscribe(
@@ -134,11 +130,12 @@ void NotificationsUI::Relay() {
   std::erase_if(_icons, [](const platform::Handle<NotificationIcon>& icon) { return !icon; });
   const platform::GameObject* top = notificationsTopPoint.Get();
   if (!top) return;
-  const float topY = top->transform().Position().y;
+  // The top point and the icons share the column as their parent.
+  const float topY = top->transform().LocalPosition().y;
   for (size_t i = 0; i < _icons.size(); ++i) {
     platform::Transform& icon = _icons[i]->transform();
     platform::Tweens::KillAll(icon.gameObject());
-    platform::Tweens::MoveY(icon, ColumnY(topY, notificationsInterval, i), notificationsAnimationTime)
+    platform::Tweens::LocalMoveY(icon, ColumnY(topY, notificationsInterval, i), notificationsAnimationTime)
         .SetEase(platform::Ease::OutQuad);
   }
 }
@@ -173,7 +170,6 @@ NotificationsUI& NotificationsUI::Build() {
   ui.notificationsStartPoint = startPoint.gameObject();
   ui.notificationsParent = column.gameObject();
   ui.notificationPanel = panel.gameObject();
-  ui.referenceHeight = canvas.scaler().referenceResolution.y;
   return ui;
 }
 

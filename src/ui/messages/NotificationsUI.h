@@ -28,12 +28,12 @@ class NotificationsUI : public platform::Component {
   platform::Handle<platform::GameObject> notificationsTopPoint;
   platform::Handle<platform::GameObject> notificationsStartPoint;
   platform::Handle<platform::GameObject> notificationsParent;
-  // Screen pixels between two icons; 0 computes it from the screen and the template when created.
+  // Canvas units between two icons; 0 computes it from the template when created. The column is
+  // laid out in the interface's own units, so it keeps its shape when the screen changes size (a
+  // screenshot draws at its own size, a window may be resized), icons still sliding included.
   float notificationsInterval = 0.0f;
   float notificationsAnimationTime = 0.35f;
   platform::Handle<platform::GameObject> notificationPanel;
-  // The canvas scaler's reference height.
-  float referenceHeight = 1920.0f;
 
   // Icons in column order, top first.
   const std::vector<platform::Handle<NotificationIcon>>& notificationsIconsList() const { return _icons; }
@@ -43,8 +43,8 @@ class NotificationsUI : public platform::Component {
   // Where the icon at `index` (0 = first) rests: one interval below the one above it, the first one
   // interval below the top.
   static float ColumnY(float topY, float interval, size_t index);
-  // The computed interval: the template's height at the screen's scale, with a fifth of it for air.
-  static float ComputedInterval(float screenHeight, float referenceHeight, float templateHeight);
+  // The computed interval: the template's height, with a fifth of it for air.
+  static float ComputedInterval(float templateHeight);
 
   // Builds the column on its own kept canvas (right edge, under the HUD's round buttons) and the pop-up
   // on another, and registers the icon template.

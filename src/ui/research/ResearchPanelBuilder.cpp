@@ -41,6 +41,10 @@ constexpr float kListWidth = 940.0f;
 constexpr float kCellWidth = 920.0f;
 constexpr float kCellHeight = 156.0f;
 constexpr float kButtonWidth = 250.0f;
+// Type sizes of a cell's top line, and the least share of them it shrinks to when the two are long.
+constexpr float kCellNameSize = 38.0f;
+constexpr float kCellBenefitSize = 36.0f;
+constexpr float kCellSmallestShare = 0.5f;
 
 platform::ui::Button& TabButton(platform::GameObject& card, const char* name, const char* text, float x) {
   platform::ui::Text* label = nullptr;
@@ -112,12 +116,17 @@ UpgradeElement& ResearchPanelBuilder::BuildCell(platform::GameObject& parent, co
 
   const float textLeft = 162.0f;
   const float textWidth = kCellWidth - textLeft - kButtonWidth - 40.0f;
+  // The name and the benefit share the top line; the cell shares it out for what they read.
+  element._topLineLeft = textLeft;
+  element._topLineWidth = textWidth;
   element._nameText =
-      PanelParts::Label(cell, name + "Name", {0.0f, 1.0f}, {textLeft, -12.0f}, {textWidth - 110.0f, 48.0f},
-                        38.0f, UiPalette::kInk, HorizontalAlign::Left, true);
+      PanelParts::Label(cell, name + "Name", {0.0f, 1.0f}, {textLeft, -12.0f}, {textWidth, 48.0f},
+                        kCellNameSize, UiPalette::kInk, HorizontalAlign::Left, true);
+  element._nameText->SetAutoSize(true, kCellNameSize * kCellSmallestShare, kCellNameSize);
   element._benefitText =
-      PanelParts::Label(cell, name + "Benefit", {0.0f, 1.0f}, {textLeft + textWidth - 120.0f, -12.0f},
-                        {120.0f, 48.0f}, 36.0f, UiPalette::kOrangeDeep, HorizontalAlign::Right, true);
+      PanelParts::Label(cell, name + "Benefit", {0.0f, 1.0f}, {textLeft + textWidth, -12.0f}, {0.0f, 48.0f},
+                        kCellBenefitSize, UiPalette::kOrangeDeep, HorizontalAlign::Right, true);
+  element._benefitText->SetAutoSize(true, kCellBenefitSize * kCellSmallestShare, kCellBenefitSize);
   element._desctiptionText =
       PanelParts::Label(cell, name + "Description", {0.0f, 1.0f}, {textLeft, -60.0f}, {textWidth, 60.0f},
                         25.0f, UiPalette::kInk, HorizontalAlign::Left, false, true);

@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/IconSheet.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradesManager.h"
@@ -143,7 +144,35 @@ void UpgradeElement::SetUp() {
     SetText(_levelText, std::move(level));
     if (_upgradeImage) _upgradeImage->SetSprite(PictureOf(*research, _isEpicUpgrade));
   }
+  FitTopLine();
   SetButton();
+}
+
+std::pair<float, float> UpgradeElement::SplitTopLine(float lineWidth, float nameWidth, float benefitWidth) {
+  lineWidth = std::max(lineWidth, 0.0f);
+  nameWidth = std::max(nameWidth, 0.0f);
+  benefitWidth = std::max(benefitWidth, 0.0f);
+  if (benefitWidth == 0.0f) return {lineWidth, 0.0f};
+  const float room = std::max(lineWidth - kTopLineGap, 0.0f);
+  if (nameWidth + benefitWidth <= room) return {room - benefitWidth, benefitWidth};
+  const float factor = room / (nameWidth + benefitWidth);
+  return {nameWidth * factor, benefitWidth * factor};
+}
+
+void UpgradeElement::FitTopLine() {
+  platform::ui::Text* name = _nameText.Get();
+  platform::ui::Text* benefit = _benefitText.Get();
+  if (!name || !benefit || _topLineWidth <= 0.0f) return;
+  // Wanted widths at the labels' own sizes; best fit then shrinks the type to the widths given.
+  const auto [nameWidth, benefitWidth] = SplitTopLine(
+      _topLineWidth, name->preferredWidth(), benefit->text().empty() ? 0.0f : benefit->preferredWidth());
+  platform::ui::RectTransform& nameRect = name->rectTransform();
+  nameRect.SetSizeDelta({nameWidth, nameRect.sizeDelta().y});
+  nameRect.SetAnchoredPosition({_topLineLeft, nameRect.anchoredPosition().y});
+  platform::ui::RectTransform& benefitRect = benefit->rectTransform();
+  benefitRect.SetSizeDelta({benefitWidth, benefitRect.sizeDelta().y});
+  benefitRect.SetAnchoredPosition(
+      {_topLineLeft + _topLineWidth - benefitWidth, benefitRect.anchoredPosition().y});
 }
 
 void UpgradeElement::SetButton() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -32,6 +33,8 @@ class UpgradeElement : public platform::Component {
   static constexpr double minUpgradeInterval = 0.09;
   // Seconds between two refreshes of the button while the cell is shown.
   static constexpr double kRefreshSeconds = 0.25;
+  // Canvas units between the name and the benefit on the cell's top line.
+  static constexpr float kTopLineGap = 16.0f;
 
   platform::Handle<platform::ui::Text> _nameText;
   platform::Handle<platform::ui::Text> _desctiptionText;
@@ -46,6 +49,15 @@ class UpgradeElement : public platform::Component {
   platform::Handle<platform::GameObject> _lockedImage;
   platform::Handle<platform::ui::CanvasGroup> _canvasGroup;
   platform::Handle<tessel::ui::UISelectableEx> _uiSelectableExtension;
+  // The top line the name (from its left) and the benefit (to its right) share, in the cell's canvas
+  // units from its left edge; both labels hang from the cell's top-left corner.
+  float _topLineLeft = 0.0f;
+  float _topLineWidth = 0.0f;
+
+  // The widths the name and the benefit get on a top line of `lineWidth`, from the widths they want:
+  // each its own while both fit, the name taking what is left over; else both shrink by one factor,
+  // so they read alike and never run into each other.
+  static std::pair<float, float> SplitTopLine(float lineWidth, float nameWidth, float benefitWidth);
 
   // Binds the cell to a research (by its ID) and shows it.
   void Setup(const Upgrade& upgrade, bool isEpic);
@@ -73,6 +85,8 @@ class UpgradeElement : public platform::Component {
  private:
   // One level: bought with money (common) or gold (epic), or refused with the refusal sound.
   void BuyLevel();
+  // Lays the name and the benefit out on the top line for what they read now.
+  void FitTopLine();
   platform::Task RefreshLoop();
 
   bool _isEpicUpgrade = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/BankTaps.h"
 #include "foundation/TimeTools.h"
 #include "foundation/ZorvTime.h"
 #include "platform/TaskWaits.h"
@@ -19,6 +20,7 @@ void SpecialOffersPanel::Awake() {
   Instance = this;
   if (_buyButton) _clicks.push_back(_buyButton->onClick.Subscribe([this] { ButtonClick(); }));
   if (_closeButton) _clicks.push_back(_closeButton->onClick.Subscribe([this] { Hide(); }));
+  _clicks.push_back(BankTaps::OnTapped.Subscribe([this] { SshowX2Offline(); }));
 }
 
 void SpecialOffersPanel::OnDestroy() {

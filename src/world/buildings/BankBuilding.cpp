@@ -1,13 +1,16 @@
 #include "world/buildings/BankBuilding.h"
 
+#include "economy/BankTaps.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/input/GestureEvents.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "progression/BoostsManager.h"
 #include "services/audio/SfxManager.h"
 #include "world/buildings/BuildParticleObject.h"
+#include "world/buildings/MapTap.h"
 
 namespace brickvale {
 
@@ -24,6 +27,8 @@ void BankBuilding::Start() {
     SetUp();
     if (SfxManager::Instance) SfxManager::Instance->WorldBuild.Play();
   });
+  _onTap = platform::GestureEvents::Shared().OnSimpleTap.Subscribe(
+      [this](const platform::Gesture& gesture) { OnTap(gesture); });
   SetUp();
   // The bank's coin always calls: the offer behind it is for sale at any time.
   if (coinRenderer) coinRenderer->material().SetFloat(platform::Material::kGreyscale, 0.0f);
@@ -31,6 +36,13 @@ void BankBuilding::Start() {
 
 void BankBuilding::OnDestroy() {
   _onX2OfflineChanged = {};
+  _onTap = {};
+}
+
+void BankBuilding::OnTap(const platform::Gesture& gesture) {
+  if (!MapTap::IsFor(gesture, gameObject())) return;
+  if (BoostsManager::Instance && BoostsManager::Instance->X2Offline()) return;
+  BankTaps::OnTapped.Raise();
 }
 
 bool BankBuilding::ShowsBuilt() const {

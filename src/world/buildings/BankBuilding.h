@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Subscription.h"
+#include "platform/input/Gesture.h"
 
 namespace platform {
 class GameObject;
@@ -12,7 +13,8 @@ class MeshRenderer;
 namespace brickvale {
 
 // The bank: an empty lot with a coin sign until the permanent double offline earnings are owned, then
-// the bank building, put up with the building effect and its sound.
+// the bank building, put up with the building effect and its sound. A tap on the lot asks for the
+// offer (through BankTaps); once the offer is owned the bank has nothing more to sell.
 class BankBuilding : public platform::Component {
  public:
   // How long after the scene loaded the bank still appears without the building effect.
@@ -35,8 +37,11 @@ class BankBuilding : public platform::Component {
   void OnDestroy() override;
 
  private:
+  void OnTap(const platform::Gesture& gesture);
+
   double _createdAt = 0.0;
   platform::Subscription _onX2OfflineChanged;
+  platform::Subscription _onTap;
 };
 
 }  // namespace brickvale

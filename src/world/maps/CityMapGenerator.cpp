@@ -29,12 +29,12 @@ class Dice {
 enum class Kind { House, Business, Parking };
 
 // The four plots of a block, relative to its centre, each turned to the street it fronts.
-struct Place {
+struct PlotPlace {
   double dx;
   double dz;
   double yaw;
 };
-constexpr std::array<Place, 4> kPlaces{
+constexpr std::array<PlotPlace, 4> kPlaces{
     {{-CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
      {CityMapGenerator::kPlotOffset, -CityMapGenerator::kPlotOffset, 0.0},
      {-CityMapGenerator::kPlotOffset, CityMapGenerator::kPlotOffset, -90.0},
@@ -155,7 +155,7 @@ CityMap CityMapGenerator::Generate(const Request& request) {
       map.Flag = {{centre.X - 4.8, centre.Z + 4.6}, -30.0};
       continue;
     }
-    for (const Place& place : kPlaces) {
+    for (const PlotPlace& place : kPlaces) {
       if (next == kinds.size()) break;
       Point position{centre.X + place.dx, centre.Z + place.dz};
       Point front = Front(place.yaw);

@@ -19,7 +19,7 @@ namespace platform {
 namespace {
 
 constexpr int kRate = 48000;
-constexpr double kFrame = 1.0 / 64.0;  // 750 output frames
+constexpr double kStep = 1.0 / 64.0;  // 750 output frames
 constexpr size_t kFramesPerStep = 750;
 
 AudioClipPtr Constant(float value, size_t frames, int rate = kRate) {
@@ -42,7 +42,7 @@ class AudioMixing : public testing_support::EngineFixture {
     device.SetCapture(true);
   }
 
-  void Frame(double seconds = kFrame) {
+  void Frame(double seconds = kStep) {
     Step(seconds);
     device.Pull(seconds);
   }
@@ -250,7 +250,7 @@ TEST_F(AudioMixing, AStereoClipKeepsItsSidesAndAMonoDeviceHearsTheirAverage) {
   ASSERT_TRUE(mono.Open(Mixer::Main()));
   mono.SetCapture(true);
   Player(stereo).Play();
-  mono.Pull(kFrame);
+  mono.Pull(kStep);
   EXPECT_NEAR(mono.Captured()[1], 0.4f, 1e-6f);
   device.Open(Mixer::Main());
 }

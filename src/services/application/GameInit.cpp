@@ -1,7 +1,8 @@
-#include "foundation/GameInit.h"
+#include "services/application/GameInit.h"
 
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "services/application/ApplicationManager.h"
 
 namespace brickvale {
 
@@ -9,6 +10,7 @@ void GameInit::Awake() {
   Instance = this;
   platform::Time::SetTargetFrameRate(kTargetFrameRate);
   platform::SceneManager::Current().DontDestroyOnLoad(gameObject());
+  ApplicationManager::SingletonAndCreate(false, true);
 }
 
 }  // namespace brickvale

@@ -4,8 +4,8 @@
 
 namespace brickvale {
 
-// The first component of the start-up scene: fixes the frame rate and keeps its object for the whole
-// run. The application services it also starts (advertising, analytics) come with their own issue.
+// The first component of the start-up scene: fixes the frame rate, keeps its object for the whole
+// run and starts the application service, which starts the device information and analytics.
 class GameInit : public platform::Component {
  public:
   static inline GameInit* Instance = nullptr;
