@@ -44,7 +44,15 @@ void Walk(const platform::NrbfNode& node, int depth, size_t& budget) {
     case Kind::Class: {
       static_cast<void>(node.ClassName());
       for (const char* member : {"Name", "Data", "Tag", "value__", "Key", "_items"}) {
-        if (const auto found = node.Find(member, 1)) Walk(*found, depth + 1, budget);
+        // The look-up into a node the caller holds must find what the one that hands back a node does.
+        platform::NrbfNode into = node;
+        const bool found = node.Find(member, 1, into);
+        const auto handed = node.Find(member, 1);
+        if (found != handed.has_value()) __builtin_trap();
+        if (handed) {
+          if (into.GetKind() != handed->GetKind()) __builtin_trap();
+          Walk(*handed, depth + 1, budget);
+        }
       }
       break;
     }
