@@ -3,16 +3,7 @@
 # each record this version does not save; enumerations out of range are refused.
 # Inputs: EXE (the game), DATA (a scratch data directory), FIXTURES (the directory of the fixtures).
 
-function(run)
-  execute_process(COMMAND ${EXE} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(rc "${rc}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(fail message)
-  message(FATAL_ERROR "${message}\nexit status: ${rc}\nstdout:\n${out}\nstderr:\n${err}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SaveToolRun.cmake)
 
 file(REMOVE_RECURSE ${DATA})
 foreach(fixture new-game mid-game city-reset older-form edge-values)

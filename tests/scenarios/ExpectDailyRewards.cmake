@@ -22,13 +22,4 @@ set(shown
     "<sprite=13>10\n"
     "DailyRewardDay3Done shown\n"
     "DailyRewardDay4Border shown\n")
-set(rest "${output}")
-foreach(text IN LISTS shown)
-  string(FIND "${rest}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "expected, in order, \"${text}\"\n${output}")
-  endif()
-  string(LENGTH "${text}" length)
-  math(EXPR after "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${after} -1 rest)
-endforeach()
+expect_in_order("${shown}")

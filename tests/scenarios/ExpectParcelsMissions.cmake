@@ -26,13 +26,4 @@ set(shown
     "Unlocking time\nWatch <sprite=17> and reduce unlocking time by 30m\n-30m<sprite=16>\n"  # the speed-up asks
     "\nOpen\n"                                                # the unlocked parcel's button
     "MissionID 8\n100%\nMissionID 9\n")                       # the parcel mission, claimed
-set(rest "${output}")
-foreach(text IN LISTS shown)
-  string(FIND "${rest}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "expected, in order, \"${text}\"\n${output}")
-  endif()
-  string(LENGTH "${text}" length)
-  math(EXPR after "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${after} -1 rest)
-endforeach()
+expect_in_order("${shown}")
