@@ -1,5 +1,7 @@
 #include "DevCommand.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +10,7 @@
 #include "devtools/BalancingMinutes.h"
 #include "devtools/DevTools.h"
 #include "devtools/EconomyTester.h"
+#include "devtools/EconomyTesterUI.h"
 #include "economy/AssetReader.h"
 #include "economy/AssetRegistry.h"
 #include "economy/CitiesData.h"
@@ -89,8 +92,11 @@ int DevCommand::RunBot(const std::filesystem::path& dataDir, std::ostream& out, 
   platform::headless::VirtualClock clock;
   auto engine = std::make_unique<platform::Engine>(clock);
   GameScenes::Register(engine->Scenes());
-  EconomyTester& bot =
-      engine->Scenes().PersistentScene().CreateObject("EconomyTester").AddComponent<EconomyTester>();
+  platform::GameObject& botObject = engine->Scenes().PersistentScene().CreateObject("EconomyTester");
+  EconomyTester& bot = botObject.AddComponent<EconomyTester>();
+  const EconomyTesterUI& progress = botObject.AddComponent<EconomyTesterUI>();
+  // The progress on the terminal, redrawn in place a few times a second of the run.
+  const bool terminal = ::isatty(STDERR_FILENO) != 0;
   bot.SetupData = _setup;
   bot.citiesPrestigeMinutes = minutes.minutes;
   engine->Scenes().LoadScene(SceneIndex::kStartUp, platform::LoadSceneMode::Additive);
@@ -98,7 +104,9 @@ int DevCommand::RunBot(const std::filesystem::path& dataDir, std::ostream& out, 
   for (; frames < kBotMaxFrames && !bot.Done(); ++frames) {
     clock.Advance(kBotFrame);
     engine->Step();
+    if (terminal && frames % 20 == 0) err << "\r\033[K" << progress.Line() << std::flush;
   }
+  if (terminal) err << "\r\033[K" << std::flush;
 
   out << "| City | Minutes | Ended by | Common researches | Citizens |\n| --- | --- | --- | --- | --- |\n";
   for (const EconomyTester::CityResult& result : bot.Results()) {

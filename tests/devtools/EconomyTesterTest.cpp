@@ -8,6 +8,7 @@
 #include "devtools/BalancingMinutes.h"
 #include "devtools/DesignDataWriter.h"
 #include "devtools/EconomyTester.h"
+#include "devtools/EconomyTesterUI.h"
 #include "economy/AssetReader.h"
 #include "economy/AssetRegistry.h"
 #include "economy/BusinessesData.h"
@@ -168,16 +169,34 @@ class BotRun : public CityFixture {
     AssetRegistry::Clear();
     BotPresence::SetPresent(false);
   }
-  EconomyTester& Run(bool setup, std::vector<float> minutes) {
-    EconomyTester& bot =
-        engine.Scenes().PersistentScene().CreateObject("EconomyTester").AddComponent<EconomyTester>();
+  EconomyTester& Run(bool setup, std::vector<float> minutes, int frames = 20000) {
+    platform::GameObject& object = engine.Scenes().PersistentScene().CreateObject("EconomyTester");
+    EconomyTester& bot = object.AddComponent<EconomyTester>();
+    _progress = &object.AddComponent<EconomyTesterUI>();
     bot.SetupData = setup;
     bot.citiesPrestigeMinutes = std::move(minutes);
     engine.Scenes().LoadScene(SceneIndex::kStartUp, platform::LoadSceneMode::Additive);
-    for (int frame = 0; frame < 20000 && !bot.Done(); ++frame) Step(1.0 / 60.0);
+    for (int frame = 0; frame < frames && !bot.Done(); ++frame) Step(1.0 / 60.0);
     return bot;
   }
+  EconomyTesterUI* _progress = nullptr;
 };
+
+TEST_F(BotRun, TheProgressShowsTheCitySimulatedTimeAndWhatWasBought) {
+  EconomyTester& bot = Run(true, {20, 26, 32, 38, 45, 52, 60, 70}, 150);
+  ASSERT_FALSE(bot.Done());
+  ASSERT_GT(bot.Minutes, 0.0f);
+  const EconomyTesterUI::Texts& texts = _progress->Current();
+  EXPECT_EQ(texts.city, "Pebbleton (0)");
+  EXPECT_EQ(texts.time.rfind("<sprite=", 0), 0u) << "the clock icon first: " << texts.time;
+  EXPECT_EQ(texts.houses, "<sprite=8>" + std::to_string(Houses().HousesBuilt()));
+  EXPECT_EQ(texts.businesses, "<sprite=1>" + std::to_string(Businesses().BusinessesBuilt()));
+  EXPECT_EQ(texts.vehicles, "<sprite=0>" + std::to_string(Vehicles().VehiclesBuilt()));
+  EXPECT_EQ(texts.researches, "<sprite=12>" + std::to_string(Upgrades().CommonUpgradesDone));
+  EXPECT_NE(texts.income.find("/s"), std::string::npos);
+  EXPECT_EQ(_progress->Line().find('<'), std::string::npos) << _progress->Line();
+  EXPECT_EQ(_progress->Line().rfind("Pebbleton (0)  ", 0), 0u) << _progress->Line();
+}
 
 TEST_F(BotRun, SetupPlaysEveryCityInItsTargetMinutesAndWritesUsableData) {
   const std::vector<float> targets{20, 26, 32, 38, 45, 52, 60, 70};
