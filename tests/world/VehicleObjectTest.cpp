@@ -13,11 +13,13 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "progression/TutorialProgress.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "world/WorldLayers.h"
 #include "world/roads/RoadNetwork.h"
 #include "world/traffic/BezierMove.h"
+#include "world/traffic/TutorialPedestrian.h"
 #include "world/traffic/VehicleObject.h"
 
 namespace brickvale {
@@ -270,6 +272,42 @@ TEST_F(VehicleObjectTest, ACitizenInTheTriggerBrakesTheCarAndFiveInTenSecondsWor
   }
   EXPECT_EQ(Bubble(car).Shown(QuoteType::Worry), 1);
   EXPECT_EQ(Bubble(car).asked.back(), std::make_pair(QuoteType::Worry, 0.75f));
+}
+
+// The first play's tutorial, running: what a car reads of it.
+class RunningTutorial : public TutorialProgress {
+ public:
+  RunningTutorial() { instance = this; }
+  ~RunningTutorial() { instance = nullptr; }
+};
+
+TEST_F(VehicleObjectTest, WithNobodyInTownACarStopsForTheTutorialsCustomerForOneAndAHalfSeconds) {
+  RunningTutorial tutorial;
+  VehicleObject& car = DrivingCar("Car", {1.5f, 0, 0}, 6.0f, 6.0f);
+  GameObject& customer = GameObject::Create("Customer");
+  customer.AddComponent<TutorialPedestrian>();
+  GameObject& body = customer.CreateChild("Body");
+  body.AddComponent<platform::SphereCollider>().radius = 0.5f;
+  customer.transform().SetPosition({1.5f, 1.0f, 9.0f});
+  Step(kStep);
+  const double stopped = platform::Time::time();
+  EXPECT_TRUE(LightsOn(car));
+  ASSERT_EQ(Bubble(car).texts.size(), 1u) << "the mad face";
+  // Gone at once, yet the car waits out its stop before it looks again.
+  customer.SetActive(false);
+  StepUntil(stopped + 1.5);
+  EXPECT_TRUE(LightsOn(car));
+  EXPECT_LT(car.currentSpeed, 6.0f - 2.0f * 1.4f);
+  StepUntil(stopped + 1.6);
+  EXPECT_FALSE(LightsOn(car)) << "the road is clear when it looks again";
+
+  // Once the town has citizens, or the tutorial is over, the customer is nobody to stop for.
+  tutorial.Done = true;
+  customer.SetActive(true);
+  customer.transform().SetPosition(car.transform().Position() + Vector3{0, 1.0f, 8.0f});
+  Step(kStep);
+  Step(kStep);
+  EXPECT_FALSE(LightsOn(car));
 }
 
 TEST_F(VehicleObjectTest, AStuckCarDrivesThroughWhatHoldsItUntilItMovesAgain) {
