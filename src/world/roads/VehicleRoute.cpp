@@ -33,44 +33,26 @@ bool VehicleRoute::SetNextCross(const RoadSystem& roads) {
     _destinationPoint = current->position + roads.Offset(*current, *next);
     return true;
   }
-  int32_t previous = _previousCrossId;
-  int32_t current = _currentCrossId;
-  if (_nextCrossId >= 0) {
-    previous = _currentCrossId;
-    current = _nextCrossId;
-  }
-  // Worked on copies, so a failed step leaves the car where it was heading.
-  VehicleRoute stepped = *this;
-  stepped._currentExitPoint = _currentExitPoint + 1;
-  stepped._previousCrossId = previous;
-  stepped._currentCrossId = current;
-  int32_t next = -1;
-  Vector3 destination;
-  if (!stepped.ChooseNextCross(roads, next) ||
-      !CalculateDestinationPoint(roads, previous, current, next, destination)) {
-    return false;
-  }
-  _currentExitPoint = stepped._currentExitPoint;
-  _previousCrossId = previous;
-  _currentCrossId = current;
-  _nextCrossId = next;
-  _destinationPoint = destination;
-  return true;
+  // Past the crossroad chosen before, when there is one.
+  const bool onward = _nextCrossId >= 0;
+  return HeadOn(roads, _currentExitPoint + 1, onward ? _currentCrossId : _previousCrossId,
+                onward ? _nextCrossId : _currentCrossId);
 }
 
 bool VehicleRoute::Teleport(const RoadSystem& roads, int32_t previousCrossId, int32_t currentCrossId) {
+  return HeadOn(roads, static_cast<int32_t>(parkingExitPoints.size()) - 1, previousCrossId, currentCrossId);
+}
+
+bool VehicleRoute::HeadOn(const RoadSystem& roads, int32_t exitPoint, int32_t previous, int32_t current) {
+  // Worked on a copy, so a step the graph cannot serve leaves the car where it was heading.
   VehicleRoute placed = *this;
-  placed._currentExitPoint = static_cast<int32_t>(parkingExitPoints.size()) - 1;
-  placed._previousCrossId = previousCrossId;
-  placed._currentCrossId = currentCrossId;
-  int32_t next = -1;
-  Vector3 destination;
-  if (!placed.ChooseNextCross(roads, next) ||
-      !CalculateDestinationPoint(roads, previousCrossId, currentCrossId, next, destination)) {
+  placed._currentExitPoint = exitPoint;
+  placed._previousCrossId = previous;
+  placed._currentCrossId = current;
+  if (!placed.ChooseNextCross(roads, placed._nextCrossId) ||
+      !CalculateDestinationPoint(roads, previous, current, placed._nextCrossId, placed._destinationPoint)) {
     return false;
   }
-  placed._nextCrossId = next;
-  placed._destinationPoint = destination;
   *this = placed;
   return true;
 }

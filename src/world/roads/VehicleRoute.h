@@ -37,6 +37,9 @@ class VehicleRoute {
   platform::Vector3 DestinationPoint() const { return _destinationPoint; }
 
  private:
+  // Stands the car between `previous` and `current` at that place of the exit list and chooses
+  // where it heads on; false, with nothing changed, when the graph cannot serve it.
+  bool HeadOn(const RoadSystem& roads, int32_t exitPoint, int32_t previous, int32_t current);
   bool ChooseNextCross(const RoadSystem& roads, int32_t& next) const;
   bool CalculateDestinationPoint(const RoadSystem& roads, int32_t previous, int32_t current, int32_t next,
                                  platform::Vector3& destination) const;

@@ -279,17 +279,22 @@ void VehicleObject::Brake(double now, float step) {
   if (lights) lights->SetActive(true);
 }
 
+bool VehicleObject::Annoyed(std::deque<double>& queue, double now, double window) {
+  queue.push_back(now);
+  if (queue.size() < kAnnoyances) return false;
+  const double oldest = queue.front();
+  queue.pop_front();
+  if (now >= oldest + window) return false;
+  queue.clear();
+  return true;
+}
+
 void VehicleObject::StartStopping(VehicleObject& other, double now) {
-  _stoppingQueue.push_back(now);
-  if (_stoppingQueue.size() < kAnnoyances) return;
-  const double oldest = _stoppingQueue.front();
-  _stoppingQueue.pop_front();
-  if (now >= oldest + MaxTimeForAngry) return;
+  if (!Annoyed(_stoppingQueue, now, MaxTimeForAngry)) return;
   if (ShowBubble(QuoteType::Angry, 1.0f)) {
     if (auto* animations = Animations()) animations->AngryAnimation();
   }
   other.ShowBubble(QuoteType::Laugh, 0.25f);
-  _stoppingQueue.clear();
 }
 
 void VehicleObject::OnTriggerEnter(platform::Collider& other) {
@@ -305,15 +310,10 @@ void VehicleObject::OnTriggerExit(platform::Collider& other) {
 
 void VehicleObject::PersonEntered(double now) {
   _lastPersonCollision = now;
-  _personCollisionQueue.push_back(now);
-  if (_personCollisionQueue.size() < kAnnoyances) return;
-  const double oldest = _personCollisionQueue.front();
-  _personCollisionQueue.pop_front();
-  if (now >= oldest + MaxTimeForPersonCollision) return;
+  if (!Annoyed(_personCollisionQueue, now, MaxTimeForPersonCollision)) return;
   if (ShowBubble(QuoteType::Worry, 0.75f)) {
     if (auto* animations = Animations()) animations->WorryAnimation();
   }
-  _personCollisionQueue.clear();
 }
 
 bool VehicleObject::ShowBubble(QuoteType quoteType, float chancesRatio) {
@@ -343,20 +343,15 @@ void VehicleObject::HappyAnimation() {
 void VehicleObject::OnTouchStart(const platform::Gesture& gesture) {
   if (!Driving || !MapTap::IsFor(gesture, gameObject())) return;
   const float r = platform::RandomStream::Movers().value();
-  bool shown = false;
-  if (r < 0.25f) {
-    shown = ShowBubble(QuoteType::Angry, 1.0f);
-    if (shown) {
-      if (auto* animations = Animations()) animations->AngryAnimation();
-      PlayHorn(false);
-    }
-  } else {
-    const QuoteType mood = r < 0.3f ? QuoteType::Laugh : r < 0.9f ? QuoteType::Smile : QuoteType::Love;
-    shown = ShowBubble(mood, 1.0f);
-    if (shown) {
-      if (auto* animations = Animations()) animations->HappyAnimation();
-      PlayHorn(true);
-    }
+  const bool angry = r < 0.25f;
+  const QuoteType mood = angry      ? QuoteType::Angry
+                         : r < 0.3f ? QuoteType::Laugh
+                         : r < 0.9f ? QuoteType::Smile
+                                    : QuoteType::Love;
+  const bool shown = ShowBubble(mood, 1.0f);
+  if (shown) {
+    if (auto* animations = Animations()) angry ? animations->AngryAnimation() : animations->HappyAnimation();
+    PlayHorn(!angry);
   }
   // A bubble already up swallows the tap: only a car that answered counts.
   if (shown && VehiclesManager::Instance) VehiclesManager::Instance->CarTaps += 1.0;

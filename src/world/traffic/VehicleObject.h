@@ -102,6 +102,9 @@ class VehicleObject : public platform::Component, public platform::TriggerListen
   void ProbeAhead(double now, float step);
   void Accelerate(double now, float step);
   void Brake(double now, float step);
+  // Notes a hold-up or a contact at `now`: true, with the queue emptied, when it is the fifth within
+  // `window` seconds; the queue never keeps more than four.
+  static bool Annoyed(std::deque<double>& queue, double now, double window);
   void StartStopping(VehicleObject& other, double now);
   void PersonEntered(double now);
   void OnTouchStart(const platform::Gesture& gesture);
