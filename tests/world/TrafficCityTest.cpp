@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/TouchInput.h"
 #include "world/city/CityView.h"
+#include "world/models/RoadModels.h"
 #include "world/roads/RoadNetwork.h"
 #include "world/traffic/VehicleObject.h"
 
@@ -89,6 +92,44 @@ TEST_F(TrafficCityTest, BoughtCarsLeaveOneAfterAnotherAlongTheirCarParksExit) {
   EXPECT_GT((Car(1).transform().Position() - parkedAt).Magnitude(), 5.0f);
   EXPECT_GE(Car(1).Route().CurrentExitPoint(), static_cast<int32_t>(exits.size()) - 1);
   EXPECT_NE(Car(1).Route().CurrentCrossId(), exits.front());
+}
+
+// How far `point` lies from the middle line of the nearest street.
+double DistanceToStreet(const CityMap& map, platform::Vector3 point) {
+  double best = INFINITY;
+  for (const auto& edge : map.RoadEdges) {
+    const CityMap::Point a = map.FindNode(edge.From)->Position, b = map.FindNode(edge.To)->Position;
+    const double dx = b.X - a.X, dz = b.Z - a.Z;
+    const double t =
+        std::clamp(((point.x - a.X) * dx + (point.z - a.Z) * dz) / (dx * dx + dz * dz), 0.0, 1.0);
+    best = std::min(best, std::hypot(a.X + t * dx - point.x, a.Z + t * dz - point.z));
+  }
+  return best;
+}
+
+TEST_F(TrafficCityTest, EveryCarKeepsToTheAsphaltOnceThroughItsGate) {
+  StartGame();
+  BuyFirstBuildings();
+  const CityMap& map = CityView::Instance->Map();
+  for (int32_t slot = 2; slot <= static_cast<int32_t>(map.VehicleSlotCount()); ++slot) {
+    while (!Vehicles().CanBuildVehicle()) Game().AddMoney(1000.0);
+    ASSERT_TRUE(Vehicles().BuildVehicle(slot));
+  }
+  double worst = 0.0;
+  // Once its curve at the gate is over: before, the car crosses its car park and the sidewalk.
+  std::vector<bool> onStreet(map.VehicleSlotCount() + 1, false);
+  for (int frame = 0; frame < 64 * 40; ++frame) {
+    Step(kFrame);
+    for (int32_t slot = 1; slot <= static_cast<int32_t>(map.VehicleSlotCount()); ++slot) {
+      const VehicleObject& car = Car(slot);
+      if (car.Route().CurrentExitPoint() >= 1 && !car.BezierActive())
+        onStreet[static_cast<size_t>(slot)] = true;
+      if (onStreet[static_cast<size_t>(slot)])
+        worst = std::max(worst, DistanceToStreet(map, car.transform().Position()));
+    }
+  }
+  EXPECT_EQ(ParkedAndDriving().first, 0);
+  EXPECT_LT(worst, RoadModels::kAsphaltWidth * 0.5) << "a car left the asphalt";
 }
 
 TEST_F(TrafficCityTest, ATapOnADrivingCarCountsOnlyWhenItsBubbleShows) {
