@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "economy/CityManager.h"
+#include "economy/VehiclesManager.h"
 #include "support/BenchCity.h"
 #include "world/city/CityView.h"
 
 namespace brickvale {
 namespace {
 
-// The last and largest city of the game, its plots bought or not; bought cars are given ten seconds
+// The last and largest city of the game, its cars bought or not; bought cars are given ten seconds
 // to leave their car parks, so in the measured frames every one of them is out on the streets.
 class LastCity : public BenchCity {
  public:
@@ -19,7 +20,11 @@ class LastCity : public BenchCity {
     cities.PrestigeAble = true;
     cities.CityPrestideUp();
     StepFrames(60);
-    if (carsBought) BuildEveryPlot();
+    // Only the cars, so the difference between the two is the traffic's alone.
+    int32_t slot = 1;
+    if (carsBought) {
+      for (VehicleData& vehicle : VehiclesManager::Instance->Vehicles) vehicle.Build(slot++);
+    }
     StepFrames(600);
   }
 };
