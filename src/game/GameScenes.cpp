@@ -74,6 +74,7 @@
 #include "ui/leaderboards/LeaderboardPanel.h"
 #include "ui/menu/MenuPanel.h"
 #include "ui/menu/MenuPanelsBuilder.h"
+#include "ui/messages/Quote.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/settings/SettingsIcon.h"
 #include "ui/settings/SettingsPanel.h"
@@ -233,7 +234,8 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
     }
     const ZorvCam::Settings camera = CityCamera(map);
     scene.CreateObject("City").AddComponent<CityView>(
-        std::move(map), [camera](platform::GameObject& rig) { rig.AddComponent<ZorvCam>(camera); });
+        std::move(map), [camera](platform::GameObject& rig) { rig.AddComponent<ZorvCam>(camera); },
+        [](platform::GameObject& car) { car.AddComponent<Quote>(); });
   } catch (const AssetError& error) {
     // The economy runs on without the map; nothing is drawn.
     platform::Log::Line(std::string("[GameScenes] ") + city.Name + " has no usable map: " + error.what());
