@@ -1,18 +1,24 @@
 #include "SaveCommand.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/SaveInspector.h"
 #include "foundation/SaveManager.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/SqliteStoreReader.h"
 
 namespace brickvale {
 namespace {
@@ -25,19 +31,72 @@ std::unique_ptr<platform::SqliteKeyValueStore> OpenStore(const std::filesystem::
   return std::move(opened.store);
 }
 
-// Reading must not make a store where there was none.
-std::unique_ptr<platform::SqliteKeyValueStore> OpenExistingStore(const std::filesystem::path& file,
-                                                                 std::ostream& err) {
-  if (!std::filesystem::exists(file)) {
-    err << "brickvale: no save: " << file.string() << " does not exist\n";
-    return nullptr;
+// The save's text, read without changing the store in any way: reading must not make a store where
+// there was none, nor move a damaged one aside (the game does that when it starts). Nothing when
+// there is none to read, said on `err`.
+std::optional<std::string> ReadSaveText(const std::filesystem::path& file, std::ostream& err) {
+  using Status = platform::SqliteStoreReader::Status;
+  platform::SqliteStoreReader::Result read =
+      platform::SqliteStoreReader::ReadText(file, SaveManager::SAVE_KEY);
+  switch (read.status) {
+    case Status::Found:
+      return std::move(read.text);
+    case Status::NoFile:
+      err << "brickvale: no save: " << file.string() << " does not exist\n";
+      break;
+    case Status::NoKey:
+      err << "brickvale: no save in " << file.string() << "\n";
+      break;
+    case Status::NotText:
+      err << "brickvale: the save in " << file.string() << " is not a text, so no save the game can load\n";
+      break;
+    case Status::Damaged:
+      err << "brickvale: the key-value store " << file.string() << " is damaged (" << read.error
+          << "); it was left as it is, and the game moves it aside when it next starts\n";
+      break;
+    case Status::Failed:
+      err << "brickvale: cannot read the key-value store " << file.string() << ": " << read.error << "\n";
+      break;
   }
-  auto store = OpenStore(file, err);
-  if (store && !store->HasKey(SaveManager::SAVE_KEY)) {
-    err << "brickvale: no save in " << file.string() << "\n";
-    return nullptr;
+  return std::nullopt;
+}
+
+// Far above any real save (a late game is some tens of kilobytes), and a bound on what a mistaken
+// FILE such as /dev/zero makes the command read.
+constexpr size_t kMaxImportBytes = 16u << 20;
+
+// The whole of `path` when it is a file of at most kMaxImportBytes; otherwise nothing, said on `err`.
+std::optional<std::string> ReadImportFile(const std::string& path, std::ostream& err) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    err << "brickvale: cannot read " << path << ": " << std::strerror(errno) << "\n";
+    return std::nullopt;
   }
-  return store;
+  struct stat info {};
+  if (::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(descriptor);
+    err << "brickvale: cannot read " << path << ": it is a directory, not a text printed by `save export`\n";
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[65536];
+  while (text.size() <= kMaxImportBytes) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      err << "brickvale: cannot read " << path << ": " << std::strerror(errno) << "\n";
+      ::close(descriptor);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(descriptor);
+  if (text.size() > kMaxImportBytes) {
+    err << "brickvale: " << path << " is larger than 16 MiB, far more than any save; nothing was replaced\n";
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
@@ -66,16 +125,16 @@ int SaveCommand::Run(const std::filesystem::path& dataDir, std::ostream& out, st
 }
 
 int SaveCommand::Export(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
-  auto store = OpenExistingStore(file, err);
-  if (!store) return EXIT_FAILURE;
-  out << store->GetString(SaveManager::SAVE_KEY) << "\n";
+  const std::optional<std::string> text = ReadSaveText(file, err);
+  if (!text) return EXIT_FAILURE;
+  out << *text << "\n";
   return EXIT_SUCCESS;
 }
 
 int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
-  auto store = OpenExistingStore(file, err);
-  if (!store) return EXIT_FAILURE;
-  SaveManager::DecodeResult decoded = SaveManager::DecodeText(store->GetString(SaveManager::SAVE_KEY));
+  const std::optional<std::string> text = ReadSaveText(file, err);
+  if (!text) return EXIT_FAILURE;
+  SaveManager::DecodeResult decoded = SaveManager::DecodeText(*text);
   if (!decoded.Ok()) {
     err << "brickvale: the save in " << file.string() << " cannot be read: " << decoded.error << "\n";
     return EXIT_FAILURE;
@@ -89,16 +148,9 @@ int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, s
 }
 
 int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
-  std::ifstream input(_importFile, std::ios::binary);
-  if (!input.is_open()) {
-    err << "brickvale: cannot read " << _importFile << ": " << std::strerror(errno) << "\n";
-    return EXIT_FAILURE;
-  }
-  std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-  if (input.bad()) {
-    err << "brickvale: cannot read " << _importFile << "\n";
-    return EXIT_FAILURE;
-  }
+  std::optional<std::string> read = ReadImportFile(_importFile, err);
+  if (!read) return EXIT_FAILURE;
+  std::string text = std::move(*read);
   // `save export` ends its text with a line break; an editor may add one more.
   while (!text.empty() &&
          (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
