@@ -1,13 +1,7 @@
 #include "SaveCommand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -15,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SaveImport.h"
 #include "foundation/SaveInspector.h"
 #include "foundation/SaveManager.h"
 #include "platform/SqliteKeyValueStore.h"
@@ -59,44 +54,6 @@ std::optional<std::string> ReadSaveText(const std::filesystem::path& file, std::
       break;
   }
   return std::nullopt;
-}
-
-// Far above any real save (a late game is some tens of kilobytes), and a bound on what a mistaken
-// FILE such as /dev/zero makes the command read.
-constexpr size_t kMaxImportBytes = 16u << 20;
-
-// The whole of `path` when it is a file of at most kMaxImportBytes; otherwise nothing, said on `err`.
-std::optional<std::string> ReadImportFile(const std::string& path, std::ostream& err) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
-    err << "brickvale: cannot read " << path << ": " << std::strerror(errno) << "\n";
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(descriptor);
-    err << "brickvale: cannot read " << path << ": it is a directory, not a text printed by `save export`\n";
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[65536];
-  while (text.size() <= kMaxImportBytes) {
-    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      err << "brickvale: cannot read " << path << ": " << std::strerror(errno) << "\n";
-      ::close(descriptor);
-      return std::nullopt;
-    }
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(descriptor);
-  if (text.size() > kMaxImportBytes) {
-    err << "brickvale: " << path << " is larger than 16 MiB, far more than any save; nothing was replaced\n";
-    return std::nullopt;
-  }
-  return text;
 }
 
 }  // namespace
@@ -148,33 +105,20 @@ int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, s
 }
 
 int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
-  std::optional<std::string> read = ReadImportFile(_importFile, err);
-  if (!read) return EXIT_FAILURE;
-  std::string text = std::move(*read);
-  // `save export` ends its text with a line break; an editor may add one more.
-  while (!text.empty() &&
-         (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
-    text.pop_back();
+  std::string read;
+  std::string error;
+  if (!SaveImport::ReadFile(_importFile, read, error)) {
+    err << "brickvale: " << error << "\n";
+    return EXIT_FAILURE;
   }
-
-  // Checked through and through before anything is replaced: the text, the stream, each record.
-  // Records another version of the game left are no fault: the game skips them, and the text is
-  // stored as given, so going back to that version finds them again.
-  SaveManager::DecodeResult decoded = SaveManager::DecodeText(text);
-  std::vector<std::string> faults;
-  std::vector<std::string> unused;
-  if (!decoded.Ok()) faults.push_back(decoded.error);
-  for (const std::string& skipped : decoded.skipped) faults.push_back(skipped);
-  if (decoded.Ok()) {
-    SaveInspector::Report report = SaveInspector::Inspect(decoded.objects);
-    for (std::string& problem : report.problems) faults.push_back(std::move(problem));
-    unused = std::move(report.unused);
-  }
-  if (!faults.empty()) {
-    for (const std::string& fault : faults) err << "brickvale: " << _importFile << ": " << fault << "\n";
+  const SaveImport::Checked checked = SaveImport::Check(std::move(read));
+  if (!checked.Ok()) {
+    for (const std::string& fault : checked.faults)
+      err << "brickvale: " << _importFile << ": " << fault << "\n";
     err << "brickvale: " << _importFile << " is not a save the game can load; nothing was replaced\n";
     return EXIT_FAILURE;
   }
+  const std::string& text = checked.text;
 
   auto store = OpenStore(file, err);
   if (!store) return EXIT_FAILURE;
@@ -184,10 +128,10 @@ int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, st
     err << "brickvale: cannot write the save into " << file.string() << "; nothing was replaced\n";
     return EXIT_FAILURE;
   }
-  out << "brickvale: imported " << decoded.objects.size() << " records into " << file.string();
+  out << "brickvale: imported " << checked.records << " records into " << file.string();
   if (!keptAt.empty()) out << "; the replaced save is kept under " << keptAt;
   out << "\n";
-  for (const std::string& note : unused) err << "brickvale: note: " << note << "\n";
+  for (const std::string& note : checked.unused) err << "brickvale: note: " << note << "\n";
   return EXIT_SUCCESS;
 }
 
