@@ -1,7 +1,8 @@
 # Hostile command lines: each is refused with a short message naming what was wrong, and those
 # refused on their arguments leave no data directory behind. Then the save tools: an import of
 # what is no save reads a bounded amount and replaces nothing; export and inspect leave a damaged
-# store exactly as it was. Run with -DEXE=brickvale -DWORK=scratch -DSAVE=a Base64 save text.
+# store exactly as it was, and read a save in a read-only folder. Run with -DEXE=brickvale
+# -DWORK=scratch -DSAVE=a Base64 save text.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/a-directory)
 set(data ${WORK}/data)
@@ -98,3 +99,40 @@ foreach(action export inspect)
     message(FATAL_ERROR "${action} changed the damaged store: ${left}")
   endif()
 endforeach()
+
+# A save in a folder the player may not write: export and inspect read it all the same. Root may
+# write anywhere, so as root the reads run as nobody.
+set(locked ${WORK}/read-only)
+execute_process(COMMAND ${EXE} --data-dir ${locked} save import ${SAVE} OUTPUT_QUIET RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "cannot import the save for the read-only case")
+endif()
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(as_reader "")
+if(uid STREQUAL "0")
+  find_program(SETPRIV setpriv)
+  if(SETPRIV)
+    set(as_reader ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+  endif()
+endif()
+if(uid STREQUAL "0" AND NOT as_reader)
+  message(STATUS "read-only folder: skipped, root without setpriv")
+else()
+  execute_process(COMMAND chmod -R a+rX ${WORK})
+  execute_process(COMMAND chmod 555 ${locked})
+  file(READ ${SAVE} expected)
+  string(STRIP "${expected}" expected)
+  foreach(action export inspect)
+    execute_process(COMMAND ${as_reader} ${EXE} --data-dir ${locked} save ${action}
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+    if(NOT code EQUAL 0)
+      execute_process(COMMAND chmod 755 ${locked})
+      message(FATAL_ERROR "save ${action} in a read-only folder: exit ${code}\n${err}")
+    endif()
+    if(action STREQUAL "export" AND NOT out STREQUAL "${expected}\n")
+      execute_process(COMMAND chmod 755 ${locked})
+      message(FATAL_ERROR "save export in a read-only folder printed another text:\n${out}")
+    endif()
+  endforeach()
+  execute_process(COMMAND chmod 755 ${locked})
+endif()
