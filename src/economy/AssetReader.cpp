@@ -157,14 +157,6 @@ AssetReader AssetReader::Parse(std::string file, std::string_view text) {
   return AssetReader(std::move(file), std::move(document), root, "the file");
 }
 
-std::optional<AssetReader> AssetReader::TryParse(std::string file, std::string_view text) {
-  auto document = std::make_shared<Document>();
-  document->root = Json::parse(text, nullptr, false);
-  if (document->root.is_discarded()) return std::nullopt;
-  const AssetValue& root = AsValue(document->root);
-  return AssetReader(std::move(file), std::move(document), root, "the file");
-}
-
 void AssetReader::Identify(std::string_view identity) {
   _where += " (";
   _where += identity;
