@@ -3,7 +3,10 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -59,6 +62,9 @@
 namespace {
 
 constexpr int kExitBadScript = 2;
+// Far beyond any use, and short to print: a run of a year of game time, at a million times real time.
+constexpr double kMaxSpeed = 1e6;
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -84,6 +90,34 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::path(xdg) / "brickvale";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brickvale";
+}
+
+// A number option's check, run on the text before CLI11 converts it: CLI11's own range checks let
+// "nan" through and print the bounds of a double in full. `low` is excluded when `lowOpen`.
+CLI::Validator NumberIn(double low, bool lowOpen, double high, const std::string& range) {
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool number = error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+        if (number && (lowOpen ? value > low : value >= low) && value <= high) return {};
+        return "must be " + range + ", not \"" + text + "\"";
+      },
+      range);
+}
+
+// A seed is any 64-bit pattern, written as a whole number: no sign, no fraction, no exponent, for
+// CLI11 would take "-1" round to the top of the range and a seed must replay exactly.
+CLI::Validator SeedText() {
+  const std::string range = "a whole number from 0 to " + std::to_string(UINT64_MAX);
+  return CLI::Validator(
+      [range](const std::string& text) -> std::string {
+        uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return {};
+        return "must be " + range + ", not \"" + text + "\"";
+      },
+      range);
 }
 
 // Creates the data directory when missing and proves it writable by opening the log in it.
@@ -191,6 +225,16 @@ int Run(const Options& options) {
   std::filesystem::path dataDir =
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
   std::string error;
+  // Checked before the data directory is made: a run refused on its arguments leaves nothing behind.
+  std::optional<platform::ScenarioScript> script;
+  if (!options.script.empty()) {
+    script = platform::ScenarioScript::Load(options.script, error);
+    if (!script) {
+      std::cerr << "brickvale: " << error << "\n";
+      return kExitBadScript;
+    }
+  }
+
   auto logFile = PrepareDataDir(dataDir, error);
   if (!logFile) {
     std::cerr << "brickvale: " << error << "\n";
@@ -207,15 +251,6 @@ int Run(const Options& options) {
   platform::PlayerPrefs::Install(std::move(preferences.store));
   // What the local analytics services send lands beside the log; the game plays on without it.
   brickvale::AnalyticsJournal::Open(dataDir / brickvale::AnalyticsJournal::kFileName);
-
-  std::optional<platform::ScenarioScript> script;
-  if (!options.script.empty()) {
-    script = platform::ScenarioScript::Load(options.script, error);
-    if (!script) {
-      std::cerr << "brickvale: " << error << "\n";
-      return kExitBadScript;
-    }
-  }
 
   uint64_t seed = options.seed ? *options.seed : platform::Random::FreshSeed();
   platform::Random::InitState(seed);
@@ -297,14 +332,14 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless,
                "Run without a window (the default where there is no display)");
   app.add_option("--speed", options.speed, "Run game time X times faster than real time, in exact frames")
-      ->check(CLI::PositiveNumber);
+      ->check(NumberIn(0.0, true, kMaxSpeed, "a number above 0 and at most 1000000"));
   app.add_option("--seconds", options.seconds, "Stop after N seconds of game time")
-      ->check(CLI::NonNegativeNumber);
+      ->check(NumberIn(0.0, false, kMaxSeconds, "a number from 0 to 31536000 (a year)"));
   app.add_option("--data-dir", options.dataDir,
                  "Where the save and the log live (default $XDG_DATA_HOME/brickvale)");
   auto* scriptOption =
       app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
-  app.add_option("--seed", options.seed, "Seed of the random source, to replay a run");
+  app.add_option("--seed", options.seed, "Seed of the random source, to replay a run")->check(SeedText());
   auto* screenshotOption = app.add_option("--screenshot", options.screenshot,
                                           "Render a frame off-screen to this PNG file (no display needed)")
                                ->excludes(scriptOption);

@@ -8,6 +8,7 @@
 #include "foundation/BuildingObjectSave.h"
 #include "foundation/KeyBoolPair.h"
 #include "foundation/SaveCodec.h"
+#include "foundation/SaveRecords.h"
 #include "foundation/SaveableObjects.h"
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
@@ -15,7 +16,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NrbfDocument.h"
-#include "platform/NrbfReader.h"
 #include "platform/NrbfWriter.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -28,39 +28,6 @@ using platform::NrbfValue;
 
 constexpr const char* kCurrentCityId = "CurrentCityID";
 
-// "a string", "a HouseSave record", "a list of KeyBoolPair": what a stored value is, for log lines.
-std::string Describe(const platform::NrbfNode& value) {
-  switch (value.GetKind()) {
-    case NrbfValue::Kind::Null:
-      return "nothing";
-    case NrbfValue::Kind::Boolean:
-      return "a bool";
-    case NrbfValue::Kind::Int32:
-      return "an int32";
-    case NrbfValue::Kind::Double:
-      return "a double";
-    case NrbfValue::Kind::String:
-      return "a string";
-    case NrbfValue::Kind::DateTime:
-      return "a date-time";
-    case NrbfValue::Kind::Class:
-      return "a " + std::string(value.ClassName()) + " record";
-    case NrbfValue::Kind::List: {
-      const std::string_view element = value.ElementClassName();
-      return element.empty() ? "a list" : "a list of " + std::string(element);
-    }
-    case NrbfValue::Kind::OtherPrimitive: {
-      const std::string name = platform::nrbf::PrimitiveName(value.ToValue().AsOther().type);
-      return (name.front() == 'I' || name.front() == 'U' ? "an " : "a ") + name;
-    }
-  }
-  return "a value";
-}
-
-bool IsRecordOf(const platform::NrbfNode& value, std::string_view className) {
-  return value.GetKind() == NrbfValue::Kind::Class && detail::SameClass(value.ClassName(), className);
-}
-
 // The business and vehicle lists were once stored as (ID, built) pairs. A built entry gets plot 0,
 // which the managers take for the mark of an old save; an entry not built gets no plot (-1).
 std::optional<NrbfValue> ConvertOlderList(const platform::NrbfNode& data) {
@@ -71,7 +38,7 @@ std::optional<NrbfValue> ConvertOlderList(const platform::NrbfNode& data) {
   } else {
     platform::NrbfNode::Items items = data.Each();
     platform::NrbfNode first = data;
-    older = items.Next(first) && IsRecordOf(first, KeyBoolPair::kClassName);
+    older = items.Next(first) && SaveRecords::IsRecordOf(first, KeyBoolPair::kClassName);
   }
   if (!older) return std::nullopt;
   std::optional<std::vector<KeyBoolPair>> pairs = SaveCodec<std::vector<KeyBoolPair>>::FromNrbf(data);
@@ -80,43 +47,6 @@ std::optional<NrbfValue> ConvertOlderList(const platform::NrbfNode& data) {
   converted.reserve(pairs->size());
   for (const KeyBoolPair& pair : *pairs) converted.push_back({pair.Key, pair.Value, pair.Value ? 0 : -1});
   return SaveCodec<std::vector<BuildingObjectSave>>::ToNrbf(converted);
-}
-
-// The saved records of a decoded stream, as views, with the items that are not well-formed records
-// described in `skipped`; the error when the root is not a list of them.
-std::string CollectRecords(const platform::NrbfNode& root, std::vector<SaveManager::StoredRecord>& records,
-                           std::vector<std::string>& skipped) {
-  if (root.GetKind() != NrbfValue::Kind::List) {
-    return "the stream holds " + Describe(root) + ", not a list of saved records";
-  }
-  records.reserve(root.ItemCount());
-  platform::NrbfNode::Items items = root.Each();
-  size_t i = 0;
-  for (platform::NrbfNode item = root; items.Next(item); ++i) {
-    // Only a record left out needs its place in words.
-    const auto where = [i] { return "item " + std::to_string(i); };
-    if (!IsRecordOf(item, "SaveObject")) {
-      skipped.push_back(where() + " is " + Describe(item) + ", not a SaveObject");
-      continue;
-    }
-    platform::NrbfNode name = item;
-    platform::NrbfNode data = item;
-    platform::NrbfNode tag = item;
-    if (!item.Find("Name", 0, name) || name.GetKind() != NrbfValue::Kind::String || name.AsString().empty()) {
-      skipped.push_back(where() + " has no name");
-      continue;
-    }
-    if (!item.Find("Tag", 2, tag) || tag.GetKind() != NrbfValue::Kind::String) {
-      skipped.push_back(where() + " (" + std::string(name.AsString()) + ") has no tag");
-      continue;
-    }
-    if (!item.Find("Data", 1, data)) {
-      skipped.push_back(where() + " (" + std::string(name.AsString()) + ") has no Data member");
-      continue;
-    }
-    records.push_back({name.AsString(), data, tag.AsString()});
-  }
-  return {};
 }
 
 // Names of one length are common among the records; their first letters tell most of them apart.
@@ -143,8 +73,8 @@ void SaveManager::Awake() {
     if (record.Data.GetKind() == NrbfValue::Kind::Int32) {
       _storedCurrentCity = record.Data.AsInt32();
     } else {
-      platform::Log::Line("[SaveManager] The saved CurrentCityID holds " + Describe(record.Data) +
-                          ", not a city ID: loading city 0");
+      platform::Log::Line("[SaveManager] The saved CurrentCityID holds " +
+                          SaveRecords::Describe(record.Data) + ", not a city ID: loading city 0");
     }
     break;
   }
@@ -319,7 +249,7 @@ void SaveManager::Load() {
     if (IsOlderListProperty(property.name)) converted = ConvertOlderList(record->data);
     const platform::NrbfNode data = converted ? platform::NrbfNode(*converted) : record->data;
     if (!property.set(data)) {
-      platform::Log::Line("[SaveManager] The saved " + property.name + " (" + Describe(data) +
+      platform::Log::Line("[SaveManager] The saved " + property.name + " (" + SaveRecords::Describe(data) +
                           ") does not fit its property (" + property.typeName +
                           "): it keeps its initial value");
     }
@@ -332,7 +262,7 @@ void SaveManager::Load() {
     });
     if (!known) {
       platform::Log::Line("[SaveManager] The saved record " + std::string(record.name) + " (" +
-                          Describe(record.data) + ") is not one this game saves: skipped");
+                          SaveRecords::Describe(record.data) + ") is not one this game saves: skipped");
     }
   }
   for (ISaveable* saveable : Saveables()) saveable->OnSaveLoaded();
@@ -504,36 +434,15 @@ std::vector<uint8_t> SaveManager::SaveToBytes(const std::vector<SaveObject>& lis
 }
 
 SaveManager::DecodeResult SaveManager::LoadFromBytes(std::span<const uint8_t> bytes) {
-  DecodeResult result;
-  platform::NrbfReader::Result read = platform::NrbfReader::Read(bytes);
-  if (!read.Ok()) {
-    result.error = "not a readable object stream: " + read.error;
-    return result;
-  }
-  std::vector<StoredRecord> records;
-  result.error = CollectRecords(read.value, records, result.skipped);
-  for (const StoredRecord& record : records) {
-    result.objects.push_back({std::string(record.name), record.data.ToValue(), std::string(record.tag)});
-  }
-  return result;
+  return SaveRecords::FromBytes(bytes);
 }
 
 SaveManager::StoredSave SaveManager::ReadStored(std::span<const uint8_t> bytes) {
-  StoredSave stored;
-  platform::NrbfDocument::ParseResult parsed = platform::NrbfDocument::Parse(bytes);
-  if (!parsed.Ok()) {
-    stored.error = "not a readable object stream: " + parsed.error;
-    return stored;
-  }
-  stored.document = std::move(parsed.document);
-  stored.error = CollectRecords(stored.document->Root(), stored.records, stored.skipped);
-  return stored;
+  return SaveRecords::InPlace(bytes);
 }
 
 SaveManager::DecodeResult SaveManager::DecodeText(std::string_view text) {
-  platform::Base64::DecodeResult decoded = platform::Base64::Decode(text);
-  if (!decoded.Ok()) return DecodeResult{{}, {}, "not Base64: " + decoded.error};
-  return LoadFromBytes(decoded.bytes);
+  return SaveRecords::Decode(text);
 }
 
 std::string SaveManager::KeepDamaged(platform::KeyValueStore& store, const std::string& text) {

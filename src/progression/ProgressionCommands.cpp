@@ -1,5 +1,6 @@
 #include "progression/ProgressionCommands.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,10 +51,15 @@ platform::SettableSystemClocks& Clocks() {
 
 // The application goes to the background for that long and comes back, by the path of a real
 // absence. The run stands in for the offline panel, which listens while the game returns.
+// Ten years: past every cap on offline time, and far inside what the device clocks can hold.
+constexpr double kMaxAwaySeconds = 10.0 * 365 * 24 * 3600;
+
 Result Away(const Args& args, platform::ScenarioContext& context) {
-  if (!Running()) return "no city is loaded";
   auto seconds = platform::ScenarioCommands::ParseNumber(args[0]);
-  if (!seconds || *seconds < 0) return "SECONDS must be a number of 0 or more, not \"" + args[0] + "\"";
+  if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > kMaxAwaySeconds) {
+    return "SECONDS must be a number from 0 to 315360000 (ten years), not \"" + args[0] + "\"";
+  }
+  if (!Running()) return "no city is loaded";
   platform::SettableSystemClocks& clocks = Clocks();
   bool shown = false;
   platform::Subscription panel = OfflineManager::OnOfflineIncome.Subscribe([&] { shown = true; });

@@ -237,6 +237,7 @@ TEST(CityMapTest, LoadReportsUnreadableFiles) {
       std::filesystem::temp_directory_path() / ("brickvale_citymap_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Broken.json") << "{\"format\": 1,";
+  std::ofstream(dir / "Overflowing.json") << "{\"format\": 1, \"camera\": {\"minX\": -1e999}}";
   auto errorOf = [](const std::filesystem::path& file) -> std::string {
     try {
       CityMap::Load(file);
@@ -245,7 +246,11 @@ TEST(CityMapTest, LoadReportsUnreadableFiles) {
     }
     return "";
   };
-  EXPECT_NE(errorOf(dir / "Broken.json").find("Broken.json: is not valid JSON"), std::string::npos);
+  EXPECT_NE(errorOf(dir / "Broken.json").find("Broken.json: not valid JSON"), std::string::npos);
+  EXPECT_NE(errorOf(dir / "Overflowing.json")
+                .find("Overflowing.json: the file.camera: field \"minX\" cannot be read: number overflow"),
+            std::string::npos)
+      << errorOf(dir / "Overflowing.json");
   EXPECT_NE(errorOf(dir / "Missing.json").find("Missing.json: cannot be opened"), std::string::npos);
   std::filesystem::remove_all(dir);
 }

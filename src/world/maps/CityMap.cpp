@@ -113,9 +113,7 @@ CityMap CityMap::Load(const std::filesystem::path& file) {
 }
 
 CityMap CityMap::Read(const std::string& file, std::string_view text) {
-  std::optional<AssetReader> document = AssetReader::TryParse(file, text);
-  if (!document) AssetReader::FailFile(file, "is not valid JSON");
-  const AssetReader& root = *document;
+  const AssetReader root = AssetReader::Parse(file, text);
   if (int32_t format = root.Int("format"); format != kFormatVersion) {
     root.Fail("format", "must be " + std::to_string(kFormatVersion) + ", not " + std::to_string(format));
   }
