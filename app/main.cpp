@@ -49,6 +49,8 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
+#include "services/ads/AdCommands.h"
+#include "services/ads/AdSettings.h"
 #include "services/analytics/AnalyticsJournal.h"
 #include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
@@ -214,6 +216,18 @@ int Run(const Options& options) {
     }
   }
 
+  // The ad settings of the deployment. A scenario's ads only fail when it says so (`ad fail`), unless
+  // the settings set a rate of their own.
+  brickvale::AdSettings adDefaults;
+  if (script) adDefaults.failRate = 0.0;
+  std::optional<brickvale::AdSettings> adSettings =
+      brickvale::AdSettings::Load(dataDir / brickvale::AdSettings::kFileName, adDefaults, error);
+  if (!adSettings) {
+    std::cerr << "brickvale: " << error << "\n";
+    return EXIT_FAILURE;
+  }
+  brickvale::AdSettings::Use(std::move(*adSettings));
+
   uint64_t seed = options.seed ? *options.seed : platform::Random::FreshSeed();
   platform::Random::InitState(seed);
   platform::Log::Line(std::string("[Brickvale] version ") + platform::build::kVersion + ", seed " +
@@ -247,6 +261,7 @@ int Run(const Options& options) {
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
     brickvale::NotificationCommands::Register(commands);
+    brickvale::AdCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ObjectTaps::Register(commands);
     brickvale::WorldCommands::Register(commands);
