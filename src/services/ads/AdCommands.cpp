@@ -1,11 +1,21 @@
 #include "services/ads/AdCommands.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "services/ads/LocalAdNetwork.h"
 #include "services/ads/VornAdmobManager.h"
 
 namespace brickvale {
+namespace {
+
+std::string SecondsLeft(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", seconds);
+  return text;
+}
+
+}  // namespace
 
 void AdCommands::Register(platform::ScenarioCommands& commands) {
   commands.Register("ad", "ad finish|close|fail", 1, 1,
@@ -35,20 +45,21 @@ std::string AdCommands::Describe() {
   if (const LocalAdNetwork* network = LocalAdNetwork::Current(); network && network->Showing()) {
     const LocalAdNetwork::Video& video = *network->Showing();
     showing = std::string(video.rewarded ? "rewarded video" : "interstitial") +
-              (video.finished ? " (ended)" : " (" + platform::ScenarioCommands::FormatNumber(video.secondsLeft) + " s left)");
+              (video.finished ? " (ended)" : " (" + SecondsLeft(video.secondsLeft) + " s left)");
   } else if (ads->AdShowing()) {
     showing = "closing";
   }
-  return "rewarded ready " + yes(ads->IsRewardedVideoReady()) + ", loading " + yes(ads->rewardBasedVideoAdLoading()) +
-         ", requested " + std::to_string(ads->rewardBasedVideoAdRequestCount()) + ", loaded " +
+  return "rewarded ready " + yes(ads->IsRewardedVideoReady()) + ", loading " +
+         yes(ads->rewardBasedVideoAdLoading()) + ", requested " +
+         std::to_string(ads->rewardBasedVideoAdRequestCount()) + ", loaded " +
          std::to_string(ads->rewardBasedVideoAdLoadedCount()) + ", failed " +
          std::to_string(ads->rewardBasedVideoAdFailedCount()) + ", shown " +
-         std::to_string(ads->rewardBasedVideoAdShowCount()) + "; interstitial ready " +
+         std::to_string(ads->rewardBasedVideoAdShowCount()) + " | interstitial ready " +
          yes(ads->IsInterstitialReady()) + ", loading " + std::to_string(ads->interstitialAdsLoading()) +
          ", requested " + std::to_string(ads->interstitialAdRequestCount()) + ", loaded " +
          std::to_string(ads->interstitialAdLoadedCount()) + ", failed " +
          std::to_string(ads->interstitialAdFailedCount()) + ", shown " +
-         std::to_string(ads->interstitialAdShowCount()) + "; showing " + showing;
+         std::to_string(ads->interstitialAdShowCount()) + " | showing " + showing;
 }
 
 }  // namespace brickvale

@@ -26,7 +26,7 @@ std::optional<double> AdSettingNumber(const JsonX::Value& value) {
 }  // namespace
 
 std::optional<AdSettings> AdSettings::Load(const std::filesystem::path& path, AdSettings defaults,
-                                          std::string& error) {
+                                           std::string& error) {
   AdSettings settings = std::move(defaults);
   std::error_code exists;
   if (!std::filesystem::exists(path, exists)) return settings;

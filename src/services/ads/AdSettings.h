@@ -32,7 +32,7 @@ struct AdSettings {
   // Reads `path` over `defaults`; a missing file gives the defaults. A file that cannot be read, a
   // field of the wrong type or a value out of range: nullopt, with `error` naming the file and the field.
   static std::optional<AdSettings> Load(const std::filesystem::path& path, AdSettings defaults,
-                                         std::string& error);
+                                        std::string& error);
   // The settings the ad service is started with (the defaults until Use is called).
   static const AdSettings& Current();
   static void Use(AdSettings settings);

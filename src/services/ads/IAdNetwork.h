@@ -14,8 +14,22 @@ namespace brickvale {
 class IAdNetwork {
  public:
   // Sizes and positions of a banner, passed through unchanged.
-  enum class BannerSize : int32_t { Normal = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4 };
-  enum class BannerPosition : int32_t { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+  enum class BannerSize : int32_t {
+    Normal = 0,
+    MediumRectangle = 1,
+    IABBanner = 2,
+    Leaderboard = 3,
+    SmartBanner = 4
+  };
+  enum class BannerPosition : int32_t {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+  };
 
   class Listener {
    public:

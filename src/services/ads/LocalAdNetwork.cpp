@@ -56,8 +56,8 @@ void LocalAdNetwork::Load(int64_t object, const std::string&, const std::string&
   if (!ad || ad->state == State::Showing) return;
   ad->state = State::Loading;
   ad->loadDue = Now() + _settings.fillDelaySeconds;
-  if (_nextOutcome == Outcome::Fail) {
-    _nextOutcome.reset();
+  if (_nextLoadFails) {
+    _nextLoadFails = false;
     ad->loadFails = true;
   } else {
     ad->loadFails = std::uniform_real_distribution<double>(0.0, 1.0)(_failures) < _settings.failRate;
@@ -82,10 +82,7 @@ void LocalAdNetwork::Show(int64_t object) {
   const double seconds = rewarded ? _settings.rewardedVideoSeconds : _settings.interstitialSeconds;
   _video = Video{object, rewarded, seconds, seconds, false};
   _playing = Playing{std::nullopt, Now()};
-  if (_nextOutcome == Outcome::Finish || _nextOutcome == Outcome::Close) {
-    _playing.outcome = _nextOutcome;
-    _nextOutcome.reset();
-  }
+  _playing.outcome = std::exchange(_nextVideo, std::nullopt);
   Post([object](Listener& listener) { listener.OnAdOpening(object); });
   if (rewarded) Post([object](Listener& listener) { listener.OnVideoStarted(object); });
 }
@@ -107,7 +104,11 @@ std::string LocalAdNetwork::MediationAdapterClassName(int64_t object) const {
 }
 
 void LocalAdNetwork::SetNextOutcome(Outcome outcome) {
-  _nextOutcome = outcome;
+  if (outcome == Outcome::Fail) {
+    _nextLoadFails = true;
+  } else {
+    _nextVideo = outcome;
+  }
 }
 
 void LocalAdNetwork::CloseVideo() {

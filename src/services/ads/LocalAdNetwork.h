@@ -62,9 +62,9 @@ class LocalAdNetwork : public IAdNetwork {
   void Update();
 
   // Finish: the next video is watched to the end at once (no countdown) and closes itself; Close: the
-  // player closes it as soon as it opens; Fail: the next load fails with "No Fill". Each applies once.
+  // player closes it as soon as it opens; Fail: the next load fails with "No Fill". Each applies once;
+  // a failing load and the next video's end can be set side by side.
   void SetNextOutcome(Outcome outcome);
-  std::optional<Outcome> NextOutcome() const { return _nextOutcome; }
   // The player closes the ad on screen; nothing without one.
   void CloseVideo();
   const std::optional<Video>& Showing() const { return _video; }
@@ -101,7 +101,8 @@ class LocalAdNetwork : public IAdNetwork {
   int64_t _rewardedVideo = 0;
   int64_t _lastObject = 0;
   std::map<int64_t, Ad> _ads;
-  std::optional<Outcome> _nextOutcome;
+  std::optional<Outcome> _nextVideo;  // Finish or Close
+  bool _nextLoadFails = false;
   std::optional<Video> _video;
   Playing _playing;
   // Callbacks made this frame, handed to the worker by Deliver.

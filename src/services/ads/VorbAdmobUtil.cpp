@@ -8,11 +8,13 @@
 namespace brickvale {
 
 void VorbAdmobUtil::RegisterTemplate() {
-  platform::Templates::Register(kClassName, [](platform::GameObject& root) { root.AddComponent<VorbAdmobUtil>(); });
+  platform::Templates::Register(kClassName,
+                                [](platform::GameObject& root) { root.AddComponent<VorbAdmobUtil>(); });
 }
 
 bool VorbAdmobUtil::OnInitialize() {
-  if (!VornAdmobManager::NewAndInitialize()) platform::Log::Line("[VornAdmob] New and initialize VornAdmobManager error.");
+  if (!VornAdmobManager::NewAndInitialize())
+    platform::Log::Line("[VornAdmob] New and initialize VornAdmobManager error.");
   platform::Log::Line("[VornAdmobUtil] initialize Ended.");
   return true;
 }

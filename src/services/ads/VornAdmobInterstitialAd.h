@@ -10,7 +10,8 @@ namespace brickvale {
 // An interstitial load request with the SDK object of its own that it was made with.
 class VornAdmobInterstitialAd : public VornAdmobItemAd {
  public:
-  VornAdmobInterstitialAd(std::string unitId, int64_t itemAd) : VornAdmobItemAd(std::move(unitId)), _itemAd(itemAd) {}
+  VornAdmobInterstitialAd(std::string unitId, int64_t itemAd)
+      : VornAdmobItemAd(std::move(unitId)), _itemAd(itemAd) {}
 
   int64_t _itemAd;
 };

@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/SystemClocks.h"
+#include "platform/Time.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/analytics/AdAnalytics.h"
@@ -111,7 +112,8 @@ void VornAdmobManager::Enqueue(const char* name, int32_t priority, std::function
   tessel::SyncEventHandler handler(name);
   handler.Add([call = std::move(call)](const std::any&, const tessel::SyncEventArgs&) { call(); });
   // Queued even on the main thread: a callback never runs inside the SDK call that raised it.
-  _sync.AddCallHandler(std::make_shared<tessel::SyncHandler>(std::move(handler), tessel::SyncEventArgs(), priority));
+  _sync.AddCallHandler(
+      std::make_shared<tessel::SyncHandler>(std::move(handler), tessel::SyncEventArgs(), priority));
 }
 
 void VornAdmobManager::OnAdLoaded(int64_t sender) {
@@ -149,7 +151,8 @@ VornAdmobManager::SenderKind VornAdmobManager::KindOf(int64_t sender) const {
   if (sender == _rewardBasedVideoAd) return SenderKind::RewardedVideo;
   if (sender == _bannerView) return SenderKind::Banner;
   auto holds = [sender](const auto& list) {
-    return std::any_of(list.begin(), list.end(), [sender](const auto& record) { return record->_itemAd == sender; });
+    return std::any_of(list.begin(), list.end(),
+                       [sender](const auto& record) { return record->_itemAd == sender; });
   };
   if (holds(_interstitialAdCacheList) || holds(_interstitialAdLoadedList) ||
       (_interstitialAdShown && _interstitialAdShown->_itemAd == sender))
@@ -157,7 +160,8 @@ VornAdmobManager::SenderKind VornAdmobManager::KindOf(int64_t sender) const {
   return SenderKind::None;
 }
 
-std::vector<std::unique_ptr<VornAdmobInterstitialAd>>::iterator VornAdmobManager::FindLoading(int64_t sender) {
+std::vector<std::unique_ptr<VornAdmobInterstitialAd>>::iterator VornAdmobManager::FindLoading(
+    int64_t sender) {
   return std::find_if(_interstitialAdCacheList.begin(), _interstitialAdCacheList.end(),
                       [sender](const auto& record) { return record->_itemAd == sender; });
 }
@@ -168,11 +172,12 @@ std::string VornAdmobManager::AdapterName(int64_t object) const {
 }
 
 void VornAdmobManager::UpdateTiming(int64_t requested, int64_t& lastMs, int64_t& maxMs) {
-  lastMs = GetTimeStamp(false) - requested;
+  lastMs = ClockMs() - requested;
   maxMs = std::max(maxMs, lastMs);
 }
 
-void VornAdmobManager::Raise(const tessel::SyncEventHandler& event, int64_t sender, std::any data, std::any paramB) {
+void VornAdmobManager::Raise(const tessel::SyncEventHandler& event, int64_t sender, std::any data,
+                             std::any paramB) {
   event.Invoke(sender, tessel::SyncEventArgs(sender, std::move(data), {}, std::move(paramB)));
 }
 
@@ -180,13 +185,15 @@ void VornAdmobManager::HandleLoaded(int64_t sender) {
   switch (KindOf(sender)) {
     case SenderKind::RewardedVideo: {
       ++_rewardBasedVideoAdLoadedCount;
-      _rewardBasedVideoAdLoadedTime = GetTimeStamp(false);
+      _rewardBasedVideoAdLoadedTime = ClockMs();
       _rewardBasedVideoAdLoading = false;
       _rewardBasedVideoAdAdapterName = AdapterName(sender);
-      UpdateTiming(_rewardBasedVideoAdLoadingTime, _rewardBasedVideoAdLoadingTimeMS, _rewardBasedVideoAdLoadingTimeMaxMS);
+      UpdateTiming(_rewardBasedVideoAdLoadingTime, _rewardBasedVideoAdLoadingTimeMS,
+                   _rewardBasedVideoAdLoadingTimeMaxMS);
       platform::Log::Line(ResultLine("HandleRewardBasedVideoLoaded", _rewardBasedVideoAdFailedCount,
                                      _rewardBasedVideoAdLoadedCount, _rewardBasedVideoAdLoadingTimeMS,
-                                     _rewardBasedVideoAdLoadingTimeMaxMS, nullptr, _rewardBasedVideoAdAdapterName));
+                                     _rewardBasedVideoAdLoadingTimeMaxMS, nullptr,
+                                     _rewardBasedVideoAdAdapterName));
       Raise(OnRewardBasedVideoAdLoaded, sender);
       ReportAdmobAd(_rewardBasedVideoAdAdapterName, RewardVideo, ADS_REQ_OK);
       return;
@@ -203,7 +210,8 @@ void VornAdmobManager::HandleLoaded(int64_t sender) {
       _interstitialAdLoadedList.push_back(std::move(record));
       UpdateTiming(_interstitialAdLoadingTime, _interstitialAdLoadingTimeMS, _interstitialAdLoadingTimeMaxMS);
       platform::Log::Line(ResultLine("HandleAdLoaded", _interstitialAdFailedCount, _interstitialAdLoadedCount,
-                                     _interstitialAdLoadingTimeMS, _interstitialAdLoadingTimeMaxMS, nullptr, adapter));
+                                     _interstitialAdLoadingTimeMS, _interstitialAdLoadingTimeMaxMS, nullptr,
+                                     adapter));
       Raise(OnInterstitialAdLoaded, sender);
       ReportAdmobAd(adapter, Interstitial, ADS_REQ_OK);
       return;
@@ -233,7 +241,8 @@ void VornAdmobManager::HandleFailed(int64_t sender, const std::string& message) 
       _rewardBasedVideoAdShowing = false;
       ++_rewardBasedVideoAdFailedCount;
       _rewardBasedVideoAdLoading = false;
-      UpdateTiming(_rewardBasedVideoAdLoadingTime, _rewardBasedVideoAdLoadingTimeMS, _rewardBasedVideoAdLoadingTimeMaxMS);
+      UpdateTiming(_rewardBasedVideoAdLoadingTime, _rewardBasedVideoAdLoadingTimeMS,
+                   _rewardBasedVideoAdLoadingTimeMaxMS);
       platform::Log::Line(ResultLine("HandleRewardBasedVideoFailedToLoad", _rewardBasedVideoAdFailedCount,
                                      _rewardBasedVideoAdLoadedCount, _rewardBasedVideoAdLoadingTimeMS,
                                      _rewardBasedVideoAdLoadingTimeMaxMS, &message, AdapterName(sender)));
@@ -250,8 +259,9 @@ void VornAdmobManager::HandleFailed(int64_t sender, const std::string& message) 
       // A failed interstitial's object is of no further use.
       if (_sdk) _sdk->Destroy(sender);
       UpdateTiming(_interstitialAdLoadingTime, _interstitialAdLoadingTimeMS, _interstitialAdLoadingTimeMaxMS);
-      platform::Log::Line(ResultLine("HandleFailedToReceiveAd", _interstitialAdFailedCount, _interstitialAdLoadedCount,
-                                     _interstitialAdLoadingTimeMS, _interstitialAdLoadingTimeMaxMS, &message, adapter));
+      platform::Log::Line(ResultLine("HandleFailedToReceiveAd", _interstitialAdFailedCount,
+                                     _interstitialAdLoadedCount, _interstitialAdLoadingTimeMS,
+                                     _interstitialAdLoadingTimeMaxMS, &message, adapter));
       Raise(OnInterstitialAdFailed, sender, {}, message);
       ReportAdmobAd(adapter, Interstitial, ADS_REQ_FAIL, code);
       return;
@@ -260,10 +270,11 @@ void VornAdmobManager::HandleFailed(int64_t sender, const std::string& message) 
       ++_bannerAdFailedCount;
       UpdateTiming(_bannerAdLoadingTime, _bannerAdLoadingTimeMS, _bannerAdLoadingTimeMaxMS);
       const std::string adapter = AdapterName(sender);
-      platform::Log::Line("[VornAdmob] <HandleBannerFailedToReceiveAd> , load (fail: " +
-                          std::to_string(_bannerAdFailedCount) + ", ok:" + std::to_string(_bannerAdLoadedCount) +
-                          "), message: " + message + ", time: " + std::to_string(_bannerAdLoadingTimeMS) +
-                          ", max time: " + std::to_string(_bannerAdLoadingTimeMaxMS) + ", adapter name: " + adapter);
+      platform::Log::Line(
+          "[VornAdmob] <HandleBannerFailedToReceiveAd> , load (fail: " +
+          std::to_string(_bannerAdFailedCount) + ", ok:" + std::to_string(_bannerAdLoadedCount) +
+          "), message: " + message + ", time: " + std::to_string(_bannerAdLoadingTimeMS) +
+          ", max time: " + std::to_string(_bannerAdLoadingTimeMaxMS) + ", adapter name: " + adapter);
       _bannerAdLoading = false;
       Raise(OnBannerAdFailed, sender, {}, message);
       ReportAdmobAd(adapter, Banner, ADS_REQ_FAIL, code);
@@ -369,13 +380,14 @@ void VornAdmobManager::HandleLeftApplication(int64_t sender) {
 std::string VornAdmobManager::RequestLine(const char* what, bool test, int32_t requests, int32_t failed,
                                           int32_t loaded, const std::string& adapter) const {
   // The test device id is deployment configuration and stays out of the log.
-  return std::string("[VornAdmob] <") + what + "> Test device(" + (test ? "true:(set)" : "false") + "), Request(" +
-         std::to_string(requests) + "), load (fail: " + std::to_string(failed) + ", ok:" + std::to_string(loaded) +
-         "), adapter name: " + adapter;
+  return std::string("[VornAdmob] <") + what + "> Test device(" + (test ? "true:(set)" : "false") +
+         "), Request(" + std::to_string(requests) + "), load (fail: " + std::to_string(failed) +
+         ", ok:" + std::to_string(loaded) + "), adapter name: " + adapter;
 }
 
 std::string VornAdmobManager::ResultLine(const char* what, int32_t failed, int32_t loaded, int64_t lastMs,
-                                         int64_t maxMs, const std::string* message, const std::string& adapter) {
+                                         int64_t maxMs, const std::string* message,
+                                         const std::string& adapter) {
   std::string line = std::string("[VornAdmob] <") + what + "> , load (fail: " + std::to_string(failed) +
                      ", ok:" + std::to_string(loaded) + "), time: " + std::to_string(lastMs) +
                      ", max time: " + std::to_string(maxMs);
@@ -389,7 +401,7 @@ bool VornAdmobManager::RequestInterstitialAd(bool test) {
     _requestedBeforeStart = true;
     return false;
   }
-  const int64_t now = GetTimeStamp(false);
+  const int64_t now = ClockMs();
   if (_interstitialAdLoading) {
     if (_interstitialAdRequestCount >= 2 && now < _interstitialAdLoadingTime + ADS_LOADING_TIMEOUT) {
       ReportAdmobAd(VornAdmobItemAd::ADAPTERNAME_SDK, Interstitial, ADS_LOADING);
@@ -410,7 +422,8 @@ bool VornAdmobManager::RequestInterstitialAd(bool test) {
   _interstitialAdLoadingTime = now;
   ++_interstitialAdRequestCount;
   const int64_t object = _sdk->CreateInterstitial(_interstitialAdUnitId);
-  _interstitialAdCacheList.push_back(std::make_unique<VornAdmobInterstitialAd>(_interstitialAdUnitId, object));
+  _interstitialAdCacheList.push_back(
+      std::make_unique<VornAdmobInterstitialAd>(_interstitialAdUnitId, object));
   _sdk->Load(object, _interstitialAdUnitId, test ? _testDeviceId : std::string());
   platform::Log::Line(RequestLine("RequestInterstitialAd", test, _interstitialAdRequestCount,
                                   _interstitialAdFailedCount, _interstitialAdLoadedCount,
@@ -451,7 +464,7 @@ bool VornAdmobManager::RequestRewardedVideoAd(bool test) {
     _requestedBeforeStart = true;
     return false;
   }
-  const int64_t now = GetTimeStamp(false);
+  const int64_t now = ClockMs();
   if (_rewardBasedVideoAdLoading) {
     if (_rewardBasedVideoAdRequestCount >= 2 && now < _rewardBasedVideoAdLoadingTime + ADS_LOADING_TIMEOUT) {
       ReportAdmobAd(VornAdmobItemAd::ADAPTERNAME_SDK, RewardVideo, ADS_LOADING);
@@ -481,13 +494,13 @@ bool VornAdmobManager::RequestRewardedVideoAd(bool test) {
 bool VornAdmobManager::IsRewardedVideoReady() {
   if (!_sdk || !_rewardBasedVideoAd) return false;
   if (_rewardBasedVideoAdLoading || _rewardBasedVideoAdShowing) return false;
-  const int64_t now = GetTimeStamp(false);
+  const int64_t now = ClockMs();
   if (_rewardBasedVideoAdLoadedTime > 0 && now < _rewardBasedVideoAdLoadedTime + ADS_TIMEOUT) return true;
   const bool loaded = _sdk->IsLoaded(_rewardBasedVideoAd);
   if (!loaded) return false;
   if (_rewardBasedVideoAdLoadedTime == 0 || now <= _rewardBasedVideoAdLoadedTime + ADS_TIMEOUT) return false;
-  platform::Log::Line(std::string("[VornAdmob] Test IsRewardedVideoReady : (") + (loaded ? "True" : "False") + ", " +
-                      (_rewardBasedVideoAdReset ? "True" : "False") + ") timeout " +
+  platform::Log::Line(std::string("[VornAdmob] Test IsRewardedVideoReady : (") + (loaded ? "True" : "False") +
+                      ", " + (_rewardBasedVideoAdReset ? "True" : "False") + ") timeout " +
                       std::to_string(now - _rewardBasedVideoAdLoadedTime) + " ms");
   return !_rewardBasedVideoAdReset;
 }
@@ -508,12 +521,15 @@ void VornAdmobManager::DestroyBanner() {
   _bannerView = 0;
 }
 
-bool VornAdmobManager::RequestBanner(IAdNetwork::BannerSize size, IAdNetwork::BannerPosition position, bool test) {
+bool VornAdmobManager::RequestBanner(IAdNetwork::BannerSize size, IAdNetwork::BannerPosition position,
+                                     bool test) {
   if (!_sdk || !_started) return false;
-  const int64_t now = GetTimeStamp(false);
-  if (_bannerAdLoading && _bannerAdRequestCount >= 2 && now < _bannerAdLoadingTime + ADS_LOADING_TIMEOUT) return false;
+  const int64_t now = ClockMs();
+  if (_bannerAdLoading && _bannerAdRequestCount >= 2 && now < _bannerAdLoadingTime + ADS_LOADING_TIMEOUT)
+    return false;
   if (_bannerAdLoading && _bannerView)
-    platform::Log::Line("[VornAdmob] <RequestBanner> Timeout : " + AdSecondsText(now - _bannerAdLoadingTime) + " s.");
+    platform::Log::Line("[VornAdmob] <RequestBanner> Timeout : " + AdSecondsText(now - _bannerAdLoadingTime) +
+                        " s.");
   // One banner at a time: the one before goes, stalled or not.
   DestroyBanner();
   _bannerAdLoading = true;
@@ -544,15 +560,16 @@ void VornAdmobManager::HiddenBannerView() {
 
 // ---- Reports.
 
-void VornAdmobManager::ReportAdmobAd(const std::string& adapterName, int32_t scene, int32_t action, int32_t failure) {
+void VornAdmobManager::ReportAdmobAd(const std::string& adapterName, int32_t scene, int32_t action,
+                                     int32_t failure) {
   const int64_t now = GetTimeStamp(true);
   platform::Log::Line("[VornAdmob] Report data : name (vornsdk_ads) : " +
                       ReportAdmobAdData(now, scene, action, ToMediationAdapterCode(adapterName), 1, failure));
   AdAnalytics::Send(scene, action, adapterName, failure);
 }
 
-std::string VornAdmobManager::ReportAdmobAdData(int64_t unixSeconds, int32_t scene, int32_t action, int32_t source,
-                                                int32_t commercial, int32_t failure) {
+std::string VornAdmobManager::ReportAdmobAdData(int64_t unixSeconds, int32_t scene, int32_t action,
+                                                int32_t source, int32_t commercial, int32_t failure) {
   const std::string uptime = std::to_string(static_cast<int32_t>(static_cast<uint32_t>(unixSeconds)));
   return "uptime2=" + uptime + "&player_time=" + uptime + "&scene=" + std::to_string(scene) +
          "&scene1=0&action=" + std::to_string(action) + "&ad_source=" + std::to_string(source) +
@@ -571,22 +588,20 @@ std::string VornAdmobManager::ToErrorMessage(int32_t code) {
 int32_t VornAdmobManager::ToMediationAdapterCode(const std::string& name) {
   // One code per network of the mediation set-up; the local network stands in for the SDK's own.
   static const std::map<std::string, int32_t, std::less<>> codes = {
-      {LocalAdNetwork::kAdapterName, 1},
-      {"brickvale.mediation.NetworkC", 3},
-      {"brickvale.mediation.NetworkD", 4},
-      {"brickvale.mediation.NetworkDVideo", 4},
-      {"brickvale.mediation.NetworkE", 5},
-      {"brickvale.mediation.NetworkF", 6},
-      {"brickvale.mediation.NetworkG", 7},
-      {"brickvale.mediation.NetworkH", 8},
-      {"brickvale.mediation.NetworkHVideo", 8},
-      {"brickvale.mediation.NetworkHBanner", 8},
-      {"brickvale.mediation.NetworkJ", 10},
-      {"brickvale.mediation.NetworkJVideo", 10},
+      {LocalAdNetwork::kAdapterName, 1},          {"brickvale.mediation.NetworkC", 3},
+      {"brickvale.mediation.NetworkD", 4},        {"brickvale.mediation.NetworkDVideo", 4},
+      {"brickvale.mediation.NetworkE", 5},        {"brickvale.mediation.NetworkF", 6},
+      {"brickvale.mediation.NetworkG", 7},        {"brickvale.mediation.NetworkH", 8},
+      {"brickvale.mediation.NetworkHVideo", 8},   {"brickvale.mediation.NetworkHBanner", 8},
+      {"brickvale.mediation.NetworkJ", 10},       {"brickvale.mediation.NetworkJVideo", 10},
       {"brickvale.mediation.NetworkJBanner", 10},
   };
   auto it = codes.find(name);
   return it == codes.end() ? 0 : it->second;
+}
+
+int64_t VornAdmobManager::ClockMs() {
+  return static_cast<int64_t>(std::llround(platform::Time::realtimeSinceStartup() * 1000.0));
 }
 
 int64_t VornAdmobManager::GetTimeStamp(bool seconds) {

@@ -32,11 +32,35 @@ class VornAdmobManager : public platform::Component, private IAdNetwork::Listene
   // A load in progress holds back a new request for this long (ms).
   static constexpr int64_t ADS_LOADING_TIMEOUT = 5000;
 
-  enum AdsType : int32_t { Normal = 0, Interstitial = 1, Reserve1 = 2, Reserve2 = 3, Reserve3 = 4, RewardVideo = 5, Banner = 6 };
+  enum AdsType : int32_t {
+    Normal = 0,
+    Interstitial = 1,
+    Reserve1 = 2,
+    Reserve2 = 3,
+    Reserve3 = 4,
+    RewardVideo = 5,
+    Banner = 6
+  };
   enum AdsAction : int32_t {
-    ActionNormal = 0, OK = 1, CLICK = 2, PLAY_START = 3, PLAY_OK = 4, PLAY_FAIL = 5, HIDE_BUTTON = 6, CLOSE = 7,
-    REQUEST = 8, LOADED = 9, SHOW_FAIL = 10, SHOW_BUTTON = 11, ADS_REQ = 101, ADS_SHOW = 102, ADS_REQ_OK = 103,
-    ADS_REQ_FAIL = 104, ADS_LOADED = 105, ADS_LOADING = 106, ADS_NONEED = 107
+    ActionNormal = 0,
+    OK = 1,
+    CLICK = 2,
+    PLAY_START = 3,
+    PLAY_OK = 4,
+    PLAY_FAIL = 5,
+    HIDE_BUTTON = 6,
+    CLOSE = 7,
+    REQUEST = 8,
+    LOADED = 9,
+    SHOW_FAIL = 10,
+    SHOW_BUTTON = 11,
+    ADS_REQ = 101,
+    ADS_SHOW = 102,
+    ADS_REQ_OK = 103,
+    ADS_REQ_FAIL = 104,
+    ADS_LOADED = 105,
+    ADS_LOADING = 106,
+    ADS_NONEED = 107
   };
   enum ErrorCode : int32_t { Unknow = 0, NoFill = 1, NetworkError = 2, InternalError = 3 };
 
@@ -71,8 +95,12 @@ class VornAdmobManager : public platform::Component, private IAdNetwork::Listene
   static std::string ToErrorMessage(int32_t code);
   // The ad-source code of a mediation adapter's class name; 0 for any other name.
   static int32_t ToMediationAdapterCode(const std::string& name);
-  // Now, since 1970-01-01 UTC by the device's wall clock, in ms (or s), rounded to the nearest.
+  // Now, since 1970-01-01 UTC by the device's wall clock, in ms (or s), rounded to the nearest: the
+  // time of the report records.
   static int64_t GetTimeStamp(bool seconds);
+  // Now in ms of the game's real time since start: what load times, timeouts, readiness and the
+  // request throttle are measured in, so that the player's setting the wall clock moves none of them.
+  static int64_t ClockMs();
 
   // The main-thread events; the sender is the SDK object, the data of a reward a map from its type to
   // its amount, the second parameter of a failure the SDK's message.
@@ -90,7 +118,7 @@ class VornAdmobManager : public platform::Component, private IAdNetwork::Listene
   tessel::SyncEventHandler OnRewardBasedVideoAdOpened{"OnRewardBasedVideoAdOpened"};
   tessel::SyncEventHandler OnRewardBasedVideoAdRewarded{"OnRewardBasedVideoAdRewarded"};
 
-  // Load statistics and state, for the game and `print ads`.
+  // Load statistics and state, for the game and `print ads`. Times are ClockMs() values.
   int64_t interstitialAdLoadingTimeMaxMS() const { return _interstitialAdLoadingTimeMaxMS; }
   int64_t rewardBasedVideoAdLoadingTimeMaxMS() const { return _rewardBasedVideoAdLoadingTimeMaxMS; }
   int32_t interstitialAdRequestCount() const { return _interstitialAdRequestCount; }
@@ -143,8 +171,8 @@ class VornAdmobManager : public platform::Component, private IAdNetwork::Listene
   std::string AdapterName(int64_t object) const;
   std::string RequestLine(const char* what, bool test, int32_t requests, int32_t failed, int32_t loaded,
                           const std::string& adapter) const;
-  static std::string ResultLine(const char* what, int32_t failed, int32_t loaded, int64_t lastMs, int64_t maxMs,
-                                const std::string* message, const std::string& adapter);
+  static std::string ResultLine(const char* what, int32_t failed, int32_t loaded, int64_t lastMs,
+                                int64_t maxMs, const std::string* message, const std::string& adapter);
   static void Raise(const tessel::SyncEventHandler& event, int64_t sender, std::any data = {},
                     std::any paramB = {});
   static void UpdateTiming(int64_t requested, int64_t& lastMs, int64_t& maxMs);

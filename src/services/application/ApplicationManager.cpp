@@ -22,19 +22,18 @@ bool ApplicationManager::OnPreInitialize() {
   AnalyticsUtil::SingletonAndCreate(true, true);
   VorbAdmobUtil::SingletonAndCreate(true, true);
   if (VornAdmobManager* ads = VornAdmobManager::Instance()) {
-    _onBannerLoaded = ads->OnBannerAdLoaded.Add([this](const std::any&, const tessel::SyncEventArgs&) {
-      _bannerAdLoaded = true;
-    });
+    _onBannerLoaded = ads->OnBannerAdLoaded.Add(
+        [this](const std::any&, const tessel::SyncEventArgs&) { _bannerAdLoaded = true; });
     _onInterstitialClosed = ads->OnInterstitialAdClosed.Add(
         [this](const std::any&, const tessel::SyncEventArgs&) { HandleInterstitialClosed(); });
-    _onRewarded = ads->OnRewardBasedVideoAdRewarded.Add([this](const std::any&, const tessel::SyncEventArgs&) {
-      _rewardvideoAdRewarded = true;
-    });
+    _onRewarded = ads->OnRewardBasedVideoAdRewarded.Add(
+        [this](const std::any&, const tessel::SyncEventArgs&) { _rewardvideoAdRewarded = true; });
     _onRewardedClosed = ads->OnRewardBasedVideoAdClosed.Add(
         [this](const std::any&, const tessel::SyncEventArgs&) { HandleRewardedClosed(); });
   }
   // A service installed beforehand (a test's) stays in place.
-  if (!IAdvertisementService::Current()) IAdvertisementService::Install(std::make_unique<ApplicationAdvertisements>());
+  if (!IAdvertisementService::Current())
+    IAdvertisementService::Install(std::make_unique<ApplicationAdvertisements>());
   return true;
 }
 
@@ -131,13 +130,14 @@ bool ApplicationManager::hideBannerAd() {
 void ApplicationManager::tryRequestRewardedVideoAd(bool active) {
   VornAdmobManager* ads = VornAdmobManager::Existing();
   if (!ads) return;
-  const int64_t now = VornAdmobManager::GetTimeStamp(false);
+  const int64_t now = VornAdmobManager::ClockMs();
   if (!active) {
     if (ads->IsRewardedVideoReady()) return;
     _rewardvideoAdLoadingMaxTimeMS = std::min<int64_t>(3000, ads->rewardBasedVideoAdLoadingTimeMaxMS());
     if (now < _rewardvideoAdLoadingTime + _rewardvideoAdLoadingMaxTimeMS) {
-      platform::Log::Line("Igrone request rewardvideo ads (" + std::to_string(now - _rewardvideoAdLoadingTime) +
-                          " / " + std::to_string(_rewardvideoAdLoadingMaxTimeMS) + " ms)");
+      platform::Log::Line("Igrone request rewardvideo ads (" +
+                          std::to_string(now - _rewardvideoAdLoadingTime) + " / " +
+                          std::to_string(_rewardvideoAdLoadingMaxTimeMS) + " ms)");
       return;
     }
   }
@@ -148,13 +148,14 @@ void ApplicationManager::tryRequestRewardedVideoAd(bool active) {
 void ApplicationManager::tryRequestInterstitialAd(bool active) {
   VornAdmobManager* ads = VornAdmobManager::Existing();
   if (!ads) return;
-  const int64_t now = VornAdmobManager::GetTimeStamp(false);
+  const int64_t now = VornAdmobManager::ClockMs();
   if (!active) {
     if (ads->IsInterstitialReady()) return;
     _interstitialAdLoadingMaxTimeMS = std::min<int64_t>(3000, ads->interstitialAdLoadingTimeMaxMS());
     if (now < _interstitialAdLoadingTime + _interstitialAdLoadingMaxTimeMS) {
-      platform::Log::Line("Igrone request interstitial ads (" + std::to_string(now - _interstitialAdLoadingTime) +
-                          " / " + std::to_string(_interstitialAdLoadingMaxTimeMS) + " ms)");
+      platform::Log::Line("Igrone request interstitial ads (" +
+                          std::to_string(now - _interstitialAdLoadingTime) + " / " +
+                          std::to_string(_interstitialAdLoadingMaxTimeMS) + " ms)");
       return;
     }
   }
