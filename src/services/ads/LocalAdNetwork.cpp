@@ -182,7 +182,7 @@ void LocalAdNetwork::WorkerLoop() {
 }
 
 double LocalAdNetwork::Now() {
-  return platform::Time::unscaledTime();
+  return platform::Time::realtimeSinceStartup();
 }
 
 }  // namespace brickvale

@@ -71,6 +71,8 @@ void VornAdmobManager::Awake() {
   platform::SceneManager::Current().DontDestroyOnLoad(gameObject());
   // The dispatcher's main thread is the one that makes the manager; callbacks may come before Start.
   _sync.onStart();
+  // Every ad action writes its own lines; the dispatcher's line per queued call would bury them.
+  _sync.SetDiagnosticsEnabled(false);
   const AdSettings& settings = AdSettings::Current();
   _appId = settings.appId;
   _bannerAdUnitId = settings.bannerAdUnitId;
