@@ -37,6 +37,7 @@
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/DesktopNotifier.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -52,6 +53,7 @@
 #include "services/ads/AdCommands.h"
 #include "services/ads/AdSettings.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/notifications/LocalNotificationService.h"
 #include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
@@ -181,6 +183,20 @@ bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
   platform::sdl::SdlAudioDevice audio;
   if (!audio.Open(platform::Mixer::Main()))
     platform::Log::Line("[Brickvale] no audio device: playing silently");
+  // Reminders that fall due while the window is open reach the desktop too, where it has a
+  // notification service; the window's own banner shows them either way.
+  std::string notifierError;
+  std::unique_ptr<platform::sdl::DesktopNotifier> notifier =
+      platform::sdl::DesktopNotifier::Open("Brickvale", notifierError);
+  if (!notifier) platform::Log::Line("[Brickvale] no desktop notifications (" + notifierError + ")");
+  bool notifierFailed = false;
+  platform::Subscription delivered = brickvale::LocalNotificationService::OnDelivered.Subscribe(
+      [&](const brickvale::LocalNotificationService::Reminder& reminder) {
+        std::string failure;
+        if (!notifier || notifier->Show(reminder.title, reminder.body, failure) || notifierFailed) return;
+        notifierFailed = true;
+        platform::Log::Line("[Brickvale] the desktop did not show a reminder (" + failure + ")");
+      });
   platform::sdl::WindowFrameLoop(engine, *window, *renderer).Run(stop);
   audio.Close();
   return true;

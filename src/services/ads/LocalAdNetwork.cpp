@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Time.h"
-
 namespace brickvale {
 
-LocalAdNetwork::LocalAdNetwork(AdSettings settings, uint64_t failSeed)
-    : _settings(std::move(settings)), _failures(failSeed), _worker([this] { WorkerLoop(); }) {
+LocalAdNetwork::LocalAdNetwork(AdSettings settings, uint64_t failSeed, std::function<double()> clock)
+    : _settings(std::move(settings)),
+      _failures(failSeed),
+      _clock(std::move(clock)),
+      _worker([this] { WorkerLoop(); }) {
   _current = this;
 }
 
@@ -179,10 +180,6 @@ void LocalAdNetwork::WorkerLoop() {
     _workerBusy = false;
     if (_workerQueue.empty()) _workerDone.notify_all();
   }
-}
-
-double LocalAdNetwork::Now() {
-  return platform::Time::realtimeSinceStartup();
 }
 
 }  // namespace brickvale

@@ -23,8 +23,8 @@ namespace brickvale {
 // reward when the countdown ends, and the player closes it, early or after the end. What the next
 // video does can also be decided beforehand (SetNextOutcome, the scenario command `ad`).
 //
-// Its callbacks come on a worker thread of its own, as an SDK's do. The network runs on the game's
-// clock: Update, once a frame on the main thread, hands the callbacks that have come due to the worker
+// Its callbacks come on a worker thread of its own, as an SDK's do. The network runs on the clock it
+// is given: Update, once a frame on the main thread, hands the callbacks that have come due to the worker
 // and returns once the worker has raised them, so a run stays repeatable frame for frame.
 class LocalAdNetwork : public IAdNetwork {
  public:
@@ -42,7 +42,8 @@ class LocalAdNetwork : public IAdNetwork {
     bool finished = false;
   };
 
-  LocalAdNetwork(AdSettings settings, uint64_t failSeed);
+  // `clock` reads the seconds the delays and videos run on (the game's real time since start).
+  LocalAdNetwork(AdSettings settings, uint64_t failSeed, std::function<double()> clock);
   ~LocalAdNetwork() override;
   LocalAdNetwork(const LocalAdNetwork&) = delete;
   LocalAdNetwork& operator=(const LocalAdNetwork&) = delete;
@@ -93,10 +94,11 @@ class LocalAdNetwork : public IAdNetwork {
   void Post(std::function<void(Listener&)> callback);
   void Deliver();
   void WorkerLoop();
-  static double Now();
+  double Now() const { return _clock(); }
 
   AdSettings _settings;
   std::mt19937_64 _failures;
+  std::function<double()> _clock;
   Listener* _listener = nullptr;
   int64_t _rewardedVideo = 0;
   int64_t _lastObject = 0;

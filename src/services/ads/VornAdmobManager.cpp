@@ -29,7 +29,8 @@ VornAdmobManager::NetworkFactory& TheAdNetworkFactory() {
 std::unique_ptr<IAdNetwork> MakeAdNetwork() {
   if (const auto& factory = TheAdNetworkFactory()) return factory();
   const AdSettings& settings = AdSettings::Current();
-  return std::make_unique<LocalAdNetwork>(settings, settings.failSeed.value_or(platform::Random::Seed()));
+  return std::make_unique<LocalAdNetwork>(settings, settings.failSeed.value_or(platform::Random::Seed()),
+                                          [] { return platform::Time::realtimeSinceStartup(); });
 }
 
 std::string AdSecondsText(int64_t milliseconds) {
