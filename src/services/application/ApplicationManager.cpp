@@ -130,37 +130,32 @@ bool ApplicationManager::hideBannerAd() {
 void ApplicationManager::tryRequestRewardedVideoAd(bool active) {
   VornAdmobManager* ads = VornAdmobManager::Existing();
   if (!ads) return;
-  const int64_t now = VornAdmobManager::ClockMs();
-  if (!active) {
-    if (ads->IsRewardedVideoReady()) return;
-    _rewardvideoAdLoadingMaxTimeMS = std::min<int64_t>(3000, ads->rewardBasedVideoAdLoadingTimeMaxMS());
-    if (now < _rewardvideoAdLoadingTime + _rewardvideoAdLoadingMaxTimeMS) {
-      platform::Log::Line("Igrone request rewardvideo ads (" +
-                          std::to_string(now - _rewardvideoAdLoadingTime) + " / " +
-                          std::to_string(_rewardvideoAdLoadingMaxTimeMS) + " ms)");
-      return;
-    }
-  }
-  _rewardvideoAdLoadingTime = now;
+  if (!active && !MayRequest(ads->IsRewardedVideoReady(), ads->rewardBasedVideoAdLoadingTimeMaxMS(),
+                             _rewardvideoAdLoadingTime, _rewardvideoAdLoadingMaxTimeMS, "rewardvideo"))
+    return;
+  _rewardvideoAdLoadingTime = VornAdmobManager::ClockMs();
   ads->RequestRewardedVideoAd(false);
 }
 
 void ApplicationManager::tryRequestInterstitialAd(bool active) {
   VornAdmobManager* ads = VornAdmobManager::Existing();
   if (!ads) return;
-  const int64_t now = VornAdmobManager::ClockMs();
-  if (!active) {
-    if (ads->IsInterstitialReady()) return;
-    _interstitialAdLoadingMaxTimeMS = std::min<int64_t>(3000, ads->interstitialAdLoadingTimeMaxMS());
-    if (now < _interstitialAdLoadingTime + _interstitialAdLoadingMaxTimeMS) {
-      platform::Log::Line("Igrone request interstitial ads (" +
-                          std::to_string(now - _interstitialAdLoadingTime) + " / " +
-                          std::to_string(_interstitialAdLoadingMaxTimeMS) + " ms)");
-      return;
-    }
-  }
-  _interstitialAdLoadingTime = now;
+  if (!active && !MayRequest(ads->IsInterstitialReady(), ads->interstitialAdLoadingTimeMaxMS(),
+                             _interstitialAdLoadingTime, _interstitialAdLoadingMaxTimeMS, "interstitial"))
+    return;
+  _interstitialAdLoadingTime = VornAdmobManager::ClockMs();
   ads->RequestInterstitialAd(false);
+}
+
+bool ApplicationManager::MayRequest(bool ready, int64_t longestLoadMs, int64_t lastRequest, int64_t& window,
+                                    const char* kind) {
+  if (ready) return false;
+  window = std::min<int64_t>(3000, longestLoadMs);
+  const int64_t since = VornAdmobManager::ClockMs() - lastRequest;
+  if (since >= window) return true;
+  platform::Log::Line(std::string("Igrone request ") + kind + " ads (" + std::to_string(since) + " / " +
+                      std::to_string(window) + " ms)");
+  return false;
 }
 
 }  // namespace brickvale

@@ -44,6 +44,10 @@ class ApplicationManager : public tessel::ApplicationT<ApplicationManager> {
   void HandleRewardedClosed();
   void HandleInterstitialClosed();
   void Unsubscribe();
+  // Whether a request that is not forced may go out: none while an ad is ready or within the window
+  // (the longest load so far, at most 3 s, written to `window`) since the last one.
+  static bool MayRequest(bool ready, int64_t longestLoadMs, int64_t lastRequest, int64_t& window,
+                         const char* kind);
 
   bool _bannerAdLoaded = false;
   int _interstitialAdLastIndex = 0;
