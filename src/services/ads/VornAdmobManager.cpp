@@ -238,10 +238,10 @@ void VornAdmobManager::HandleLoaded(int64_t sender) {
 void VornAdmobManager::HandleFailed(int64_t sender, const std::string& message) {
   const int32_t code = ToErrorCode(message);
   switch (KindOf(sender)) {
-    case SenderKind::RewardedVideo:
+    case SenderKind::RewardedVideo: {
+      const bool wasShowing = std::exchange(_rewardBasedVideoAdShowing, false);
       _rewardBasedVideoAdLoadedTime = 0;
       _rewardBasedVideoAdReset = true;
-      _rewardBasedVideoAdShowing = false;
       ++_rewardBasedVideoAdFailedCount;
       _rewardBasedVideoAdLoading = false;
       UpdateTiming(_rewardBasedVideoAdLoadingTime, _rewardBasedVideoAdLoadingTimeMS,
@@ -251,7 +251,10 @@ void VornAdmobManager::HandleFailed(int64_t sender, const std::string& message) 
                                      _rewardBasedVideoAdLoadingTimeMaxMS, &message, AdapterName(sender)));
       Raise(OnRewardBasedVideoAdFailed, sender, {}, message);
       ReportAdmobAd(AdapterName(sender), RewardVideo, ADS_REQ_FAIL, code);
+      // A video that fails once shown has ended all the same: whoever waits for its close hears of it.
+      if (wasShowing) Raise(OnRewardBasedVideoAdClosed, sender);
       return;
+    }
     case SenderKind::Interstitial: {
       auto it = FindLoading(sender);
       if (it == _interstitialAdCacheList.end()) return;

@@ -274,6 +274,15 @@ TEST_F(AdApplication, AVideoClosedEarlyReportsNoReward) {
   EXPECT_EQ(completions[0].value, 0.0f);
 }
 
+TEST_F(AdApplication, AVideoThatFailsOnceShownStillAnswersOnce) {
+  LoadRewarded();
+  ASSERT_TRUE(application->showRewardvideoAd(0, Record()));
+  sdk->listener->OnAdFailedToLoad(sdk->rewarded, "internal error");
+  Pump();
+  ASSERT_EQ(completions.size(), 1u);
+  EXPECT_EQ(completions[0].reward, "");
+}
+
 TEST_F(AdApplication, ShowsWithNothingReadyMakeOneRequestInTheThrottleWindow) {
   // A first load that took a second sets the window to a second.
   Step(1.0);
