@@ -61,6 +61,8 @@ class IAdNetwork {
   virtual void Destroy(int64_t object) = 0;
   // The class name of the mediation adapter that filled the object; empty while unknown.
   virtual std::string MediationAdapterClassName(int64_t object) const = 0;
+  // Once a frame on the main thread, for an SDK that runs on the game's frames; a phone's runs on its own.
+  virtual void Update() {}
 };
 
 }  // namespace brickvale

@@ -60,7 +60,7 @@ class LocalAdNetwork : public IAdNetwork {
   std::string MediationAdapterClassName(int64_t object) const override;
 
   // Main thread, once a frame: answers the loads whose delay is over and runs the video's clock.
-  void Update();
+  void Update() override;
 
   // Finish: the next video is watched to the end at once (no countdown) and closes itself; Close: the
   // player closes it as soon as it opens; Fail: the next load fails with "No Fill". Each applies once;

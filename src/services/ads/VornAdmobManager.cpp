@@ -96,7 +96,7 @@ void VornAdmobManager::Start() {
 }
 
 void VornAdmobManager::Update() {
-  if (auto* local = dynamic_cast<LocalAdNetwork*>(_sdk.get())) local->Update();
+  if (_sdk) _sdk->Update();
   _sync.onUpdate();
 }
 
