@@ -41,6 +41,7 @@
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/DesktopNotifier.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -53,7 +54,10 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
+#include "services/ads/AdCommands.h"
+#include "services/ads/AdSettings.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/notifications/LocalNotificationService.h"
 #include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
@@ -216,6 +220,20 @@ bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
   platform::sdl::SdlAudioDevice audio;
   if (!audio.Open(platform::Mixer::Main()))
     platform::Log::Line("[Brickvale] no audio device: playing silently");
+  // Reminders that fall due while the window is open reach the desktop too, where it has a
+  // notification service; the window's own banner shows them either way.
+  std::string notifierError;
+  std::unique_ptr<platform::sdl::DesktopNotifier> notifier =
+      platform::sdl::DesktopNotifier::Open("Brickvale", notifierError);
+  if (!notifier) platform::Log::Line("[Brickvale] no desktop notifications (" + notifierError + ")");
+  bool notifierFailed = false;
+  platform::Subscription delivered = brickvale::LocalNotificationService::OnDelivered.Subscribe(
+      [&](const brickvale::LocalNotificationService::Reminder& reminder) {
+        std::string failure;
+        if (!notifier || notifier->Show(reminder.title, reminder.body, failure) || notifierFailed) return;
+        notifierFailed = true;
+        platform::Log::Line("[Brickvale] the desktop did not show a reminder (" + failure + ")");
+      });
   platform::sdl::WindowFrameLoop(engine, *window, *renderer).Run(stop);
   audio.Close();
   return true;
@@ -251,6 +269,18 @@ int Run(const Options& options) {
   platform::PlayerPrefs::Install(std::move(preferences.store));
   // What the local analytics services send lands beside the log; the game plays on without it.
   brickvale::AnalyticsJournal::Open(dataDir / brickvale::AnalyticsJournal::kFileName);
+
+  // The ad settings of the deployment. A scenario's ads only fail when it says so (`ad fail`), unless
+  // the settings set a rate of their own.
+  brickvale::AdSettings adDefaults;
+  if (script) adDefaults.failRate = 0.0;
+  std::optional<brickvale::AdSettings> adSettings =
+      brickvale::AdSettings::Load(dataDir / brickvale::AdSettings::kFileName, adDefaults, error);
+  if (!adSettings) {
+    std::cerr << "brickvale: " << error << "\n";
+    return EXIT_FAILURE;
+  }
+  brickvale::AdSettings::Use(std::move(*adSettings));
 
   uint64_t seed = options.seed ? *options.seed : platform::Random::FreshSeed();
   platform::Random::InitState(seed);
@@ -289,6 +319,7 @@ int Run(const Options& options) {
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
     brickvale::NotificationCommands::Register(commands);
+    brickvale::AdCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ObjectTaps::Register(commands);
     brickvale::WorldCommands::Register(commands);

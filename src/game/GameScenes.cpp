@@ -45,6 +45,7 @@
 #include "progression/PrestidgeManager.h"
 #include "progression/SpecialOffersManager.h"
 #include "progression/UpgradesManager.h"
+#include "services/ads/VorbAdmobUtil.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/application/GameInit.h"
 #include "services/audio/AudioManager.h"
@@ -140,8 +141,9 @@ void GameScenes::BuildStartUp(platform::Scene& scene) {
   // moves to the persistent scene while its scene wakes must not be followed by another root of
   // that scene.
   platform::GameObject& kept = scene.CreateObject("StartUp");
-  // The application service that GameInit starts makes the analytics from this template.
+  // The application service that GameInit starts makes the analytics and the ads from these templates.
   AnalyticsUtil::RegisterTemplate();
+  VorbAdmobUtil::RegisterTemplate();
   AddChild<GameInit>(kept, "GameInit");
   AddChild<ZorvTime>(kept, "ZorvTime");
   AddChild<SaveManager>(kept, "SaveManager");

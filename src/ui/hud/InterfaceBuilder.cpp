@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "ui/ads/AdVideoScreen.h"
 #include "ui/building/BuildingPanelBuilder.h"
 #include "ui/city/CityPanelBuilder.h"
 #include "ui/goals/ProgressionPanelsBuilder.h"
@@ -223,6 +224,7 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   tessel::MessageBox::Build();
   MessageSystem::Build();
   ReminderToast::Build();
+  AdVideoScreen::Build();
   BuildLoadingOverlay();
   return gui;
 }
