@@ -26,6 +26,7 @@
 #include "ui/messages/MessageUI.h"
 #include "ui/messages/NotificationsUI.h"
 #include "ui/messages/ReminderToast.h"
+#include "ui/messages/SaveTroubleNotice.h"
 #include "ui/panels/SmallPanel.h"
 #include "ui/panels/UISelectableEx.h"
 #include "ui/panels/UiMetrics.h"
@@ -223,6 +224,7 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   tessel::MessageBox::Build();
   MessageSystem::Build();
   ReminderToast::Build();
+  SaveTroubleNotice::Build();
   BuildLoadingOverlay();
   return gui;
 }
