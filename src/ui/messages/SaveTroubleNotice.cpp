@@ -4,10 +4,9 @@
 #include "foundation/SaveManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "ui/messages/BannerArt.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -17,42 +16,22 @@ SaveTroubleNotice& SaveTroubleNotice::Build() {
   platform::GameObject& canvas = UiBuilder::CreateCanvas("SaveTroubleCanvas", kCanvasOrder).gameObject();
   canvas.AddComponent<DontDestroyOnLoad>();
 
-  platform::ui::Image& banner =
-      UiBuilder::CreateImage(canvas, "SaveTroubleNotice", {0.5f, 0.0f}, {0.0f, kCentreAboveBottom},
-                             {kWidth, kHeight}, UiPalette::kPlate);
-  banner.SetShape(platform::ui::ShapeKind::RoundedRect, 36.0f);
-  banner.SetType(platform::ui::Image::Type::Sliced);
-  banner.SetRaycastTarget(false);
-
-  platform::ui::Image& stripe =
-      UiBuilder::CreateImage(banner.gameObject(), "SaveTroubleStripe", {0.0f, 0.5f}, {28.0f, 0.0f},
-                             {16.0f, kHeight - 48.0f}, UiPalette::kBadge);
-  stripe.SetShape(platform::ui::ShapeKind::RoundedRect, 8.0f);
-  stripe.SetRaycastTarget(false);
-
-  auto& title = UiBuilder::Create<platform::ui::Text>(banner.gameObject(), "SaveTroubleTitle");
-  title.rectTransform().Place({0.5f, 1.0f}, {24.0f, -22.0f}, {kWidth - 140.0f, 50.0f});
-  title.SetText(kTitle);
-  title.SetFontSize(36.0f);
-  title.SetBold(true);
-  title.SetColor(UiPalette::kGold);
-  title.SetAlignment(platform::ui::HorizontalAlign::Left);
-  title.SetVerticalAlignment(platform::ui::VerticalAlign::Middle);
-  title.SetRaycastTarget(false);
-
-  auto& body = UiBuilder::Create<platform::ui::Text>(banner.gameObject(), "SaveTroubleText");
-  body.rectTransform().Place({0.5f, 0.0f}, {24.0f, 18.0f}, {kWidth - 140.0f, 84.0f});
-  body.SetFontSize(30.0f);
-  body.SetColor(UiPalette::kLight);
-  body.SetAlignment(platform::ui::HorizontalAlign::Left);
-  body.SetVerticalAlignment(platform::ui::VerticalAlign::Middle);
-  body.SetAutoSize(true, 22.0f, 30.0f);
-  body.SetRaycastTarget(false);
-
-  banner.gameObject().SetActive(false);
+  BannerArt::Look look;
+  look.anchor = {0.5f, 0.0f};
+  look.position = {0.0f, kCentreAboveBottom};
+  look.size = {kWidth, kHeight};
+  look.face = UiPalette::kPlate;
+  look.stripe = UiPalette::kBadge;
+  look.titleColor = UiPalette::kGold;
+  look.textColor = UiPalette::kLight;
+  look.textSize = 32.0f;
+  look.smallestTextSize = 22.0f;
+  look.boldText = false;
+  const BannerArt::Parts parts = BannerArt::Build(canvas, "SaveTroubleNotice", "SaveTrouble", look);
+  parts.title->SetText(kTitle);
   SaveTroubleNotice& notice = canvas.AddComponent<SaveTroubleNotice>();
-  notice._banner = banner.gameObject();
-  notice._body = body;
+  notice._banner = parts.face->gameObject();
+  notice._body = *parts.text;
   notice.Refresh();
   return notice;
 }
