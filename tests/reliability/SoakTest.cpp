@@ -11,6 +11,7 @@
 #include "economy/BusinessesManager.h"
 #include "economy/GameManager.h"
 #include "economy/HousesManager.h"
+#include "economy/PeopleManager.h"
 #include "economy/VehiclesManager.h"
 #include "foundation/SaveManager.h"
 #include "foundation/SceneIndex.h"
@@ -73,7 +74,8 @@ TEST(Soak, HoursOfPlayKeepTheSaveFiniteAndTheMemoryLevel) {
       engine.Step();
     }
     ASSERT_NE(CityView::Instance, nullptr) << "the city did not load";
-    // Every system at work: every house, store and car standing, so citizens walk and cars drive.
+    // Every system at work: every house, store and car standing and citizens promoted into the houses,
+    // so they walk, cars drive and money comes in.
     auto build = [](auto& records) {
       int32_t plot = 1;
       for (auto& record : records) record.Build(plot++);
@@ -84,6 +86,11 @@ TEST(Soak, HoursOfPlayKeepTheSaveFiniteAndTheMemoryLevel) {
 
     for (int look = 1; look <= 2 * hours; ++look) {
       for (int frame = 0; frame < kFramesPerLook; ++frame) {
+        // A player tapping the promote button a while each game minute, so the houses fill.
+        if (frame % 3600 < 30) {
+          PeopleManager::Instance->PromoteTown();
+          PeopleManager::Instance->PromoteRelease();
+        }
         clock.Advance(kFrame);
         engine.Step();
       }
@@ -102,6 +109,8 @@ TEST(Soak, HoursOfPlayKeepTheSaveFiniteAndTheMemoryLevel) {
       nonFinite += stored.NonFiniteValues();
       EXPECT_TRUE(std::isfinite(GameManager::instance->Money)) << when;
     }
+    Figure("soak_money_at_end", std::to_string(GameManager::instance->Money));
+    Figure("soak_citizens_at_end", std::to_string(PeopleManager::Instance->People()));
     engine.Quit();
   }
   platform::PlayerPrefs::Install(nullptr);
