@@ -68,12 +68,16 @@ TEST_F(Kill, WhilePlayingAndSaving) {
     EXPECT_TRUE(whole) << stored.openError << stored.decoded.error
                        << (stored.movedAside ? "the store was moved aside" : "")
                        << (stored.damaged ? "a blob was kept as damaged" : "");
-    ASSERT_TRUE(stored.times) << "the clock's times are stored from the first frame";
+    if (!whole) ++corrupted;
+    // A kill before the first frame leaves nothing; once times were on disk they stay.
+    if (!stored.times) {
+      EXPECT_FALSE(lastTime) << "the stored times were lost";
+      continue;
+    }
     if (lastTime) {
       EXPECT_GE(stored.times->SaveZorvTime, *lastTime) << "a save on disk was lost";
     }
     lastTime = stored.times->SaveZorvTime;
-    if (!whole) ++corrupted;
   }
   Figure("kills_while_saving", std::to_string(kills));
   Figure("corrupted_after_kill_while_saving", std::to_string(corrupted));
