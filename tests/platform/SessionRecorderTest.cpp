@@ -56,8 +56,11 @@ TEST_F(Recording, FingersBecomeScenarioLinesWithTheTimeBetween) {
   Send(InputEvent::Type::PointerMove, 1, Pixels(305, 403));
   Send(InputEvent::Type::PointerUp, 1, Pixels(305, 403));  // a finger that barely moved: held
   StepFrames(1, 0.02);
+  // Three notches in quick succession: one pinch of them all.
   Send(InputEvent::Type::Wheel, 0, Pixels(540, 960), 2.0f);
   StepFrames(1, 0.02);
+  Send(InputEvent::Type::Wheel, 0, Pixels(540, 960), 1.0f);
+  Send(InputEvent::Type::Wheel, 0, Pixels(540, 960), -0.5f);
   Send(InputEvent::Type::PointerDown, 2, Pixels(100, 100));
   Send(InputEvent::Type::PointerDown, 3, Pixels(100, 300));
   StepFrames(2, 0.02);
@@ -73,7 +76,7 @@ TEST_F(Recording, FingersBecomeScenarioLinesWithTheTimeBetween) {
             "advance 0.06\n"
             "hold 300 400 0.4\n"
             "advance 0.003333\n"
-            "pinch 120\n"
+            "pinch 150\n"
             "pinch 200\n");
 }
 

@@ -55,6 +55,7 @@ SessionRecorder::~SessionRecorder() {
 
 void SessionRecorder::Finish() {
   if (_finished || !_out) return;
+  FlushWheel();
   WaitUntil(Time::unscaledTime());
   _finished = true;
   _fed.Reset();
@@ -65,6 +66,7 @@ void SessionRecorder::Finish() {
 void SessionRecorder::OnEvent(const InputEvent& event) {
   if (_finished) return;
   const double now = Time::unscaledTime();
+  if (event.type != InputEvent::Type::Wheel) FlushWheel();
   switch (event.type) {
     case InputEvent::Type::PointerDown: {
       Finger finger{now, ToReference(event.position), ToReference(event.position), 0.0f};
@@ -133,10 +135,13 @@ void SessionRecorder::OnEvent(const InputEvent& event) {
     }
     case InputEvent::Type::Wheel: {
       if (!std::isfinite(event.wheelSteps) || event.wheelSteps == 0.0f) return;
-      WaitUntil(now);
-      const float pixels = std::clamp(event.wheelSteps * kPinchPixelsPerWheelStep, -1600.0f, 1600.0f);
-      Write("pinch " + Number(pixels));
-      _replayedUntil = now + kPinchCommandFrames * RecorderFrameSeconds();
+      const double frame = RecorderFrameSeconds();
+      if (_wheelPixels == 0.0f || now >= _wheelAt + kPinchCommandFrames * frame) {
+        FlushWheel();
+        _wheelAt = now;
+      }
+      _wheelPixels =
+          std::clamp(_wheelPixels + event.wheelSteps * kPinchPixelsPerWheelStep, -1600.0f, 1600.0f);
       return;
     }
   }
@@ -144,6 +149,7 @@ void SessionRecorder::OnEvent(const InputEvent& event) {
 
 void SessionRecorder::OnPaused(bool paused) {
   if (_finished) return;
+  FlushWheel();
   if (paused) {
     WaitUntil(Time::unscaledTime());
     _pausedAtDeviceSeconds = DeviceSeconds();
@@ -160,6 +166,14 @@ void SessionRecorder::OnPaused(bool paused) {
     Write("pause");
     Write("resume");
   }
+}
+
+void SessionRecorder::FlushWheel() {
+  if (_wheelPixels == 0.0f) return;
+  WaitUntil(_wheelAt);
+  Write("pinch " + Number(_wheelPixels));
+  _replayedUntil = _wheelAt + kPinchCommandFrames * RecorderFrameSeconds();
+  _wheelPixels = 0.0f;
 }
 
 void SessionRecorder::WaitUntil(double at) {

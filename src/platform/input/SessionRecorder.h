@@ -47,6 +47,8 @@ class SessionRecorder {
 
   SessionRecorder() = default;
   void OnEvent(const InputEvent& event);
+  // Writes the wheel's notches gathered so far as one pinch.
+  void FlushWheel();
   void OnPaused(bool paused);
   // The time from the last command's end to `at`, in whole frames when it is that.
   void WaitUntil(double at);
@@ -66,6 +68,10 @@ class SessionRecorder {
   std::optional<float> _pinchFrom;
   float _pinchTo = 0.0f;
   double _pinchAt = 0.0;
+  // Notches of the wheel not written yet: those turned while the pinch of the first would still play
+  // back are written as one.
+  float _wheelPixels = 0.0f;
+  double _wheelAt = 0.0;
   // The device's clocks when the game went to the background.
   std::optional<double> _pausedAtDeviceSeconds;
   bool _finished = false;
