@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "DevCommand.h"
 #include "SaveCommand.h"
 #include "economy/BusinessesManager.h"
 #include "economy/EconomyCommands.h"
@@ -76,6 +77,8 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string screenshot;
   bool allBuilt = false;
+  bool dev = false;  // the developer tools (a development build only)
+  bool fillCities = false;
   std::string record;
 };
 
@@ -234,6 +237,10 @@ int Run(const Options& options) {
     platform::Log::Line("[Brickvale] no display: running headless");
   }
 
+  if constexpr (platform::build::kDevelopmentBuild) {
+    if (options.dev) brickvale::DevCommand::EnableTools(options.fillCities);
+  }
+
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
@@ -337,11 +344,24 @@ int main(int argc, char** argv) {
                  "as a scenario file that --script plays back: attach it to a bug report")
       ->excludes(screenshotOption);
   brickvale::SaveCommand saveCommand(app);
-  CLI11_PARSE(app, argc, argv);
-  if (saveCommand.Chosen()) {
-    return saveCommand.Run(
-        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir), std::cout,
-        std::cerr);
+  const auto dataDir = [&options] {
+    return options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  };
+  // The developer tools exist only in a development build: a normal one knows no --dev.
+  if constexpr (platform::build::kDevelopmentBuild) {
+    brickvale::DevCommand devCommand(app);
+    CLI11_PARSE(app, argc, argv);
+    if (devCommand.BotChosen()) {
+      // The bot keeps to a folder of its own unless one is named.
+      const auto botDir =
+          options.dataDir.empty() ? brickvale::DevCommand::BotDataDir(DefaultDataDir()) : dataDir();
+      return devCommand.RunBot(botDir, std::cout, std::cerr);
+    }
+    options.dev = devCommand.Dev();
+    options.fillCities = devCommand.FillCities();
+  } else {
+    CLI11_PARSE(app, argc, argv);
   }
+  if (saveCommand.Chosen()) return saveCommand.Run(dataDir(), std::cout, std::cerr);
   return Run(options);
 }

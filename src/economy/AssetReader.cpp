@@ -83,6 +83,11 @@ const AssetValue& AssetReader::Field(std::string_view field) const {
   return AsValue(*it);
 }
 
+bool AssetReader::Has(std::string_view field) const {
+  const Json& node = AsJson(*_node);
+  return node.find(field) != node.end();
+}
+
 int32_t AssetReader::Int(std::string_view field) const {
   const Json& value = AsJson(Field(field));
   if (!value.is_number_integer()) Fail(field, "must be a whole number, not " + TypeOf(value));
@@ -142,6 +147,26 @@ std::vector<std::string> AssetReader::Strings(std::string_view field) const {
       Fail(field, "item " + std::to_string(i) + " must be a string, not " + TypeOf(value[i]));
     }
     items.push_back(value[i].get<std::string>());
+  }
+  return items;
+}
+
+std::vector<int32_t> AssetReader::Ints(std::string_view field) const {
+  const Json& value = AsJson(Field(field));
+  if (!value.is_array()) Fail(field, "must be an array of whole numbers, not " + TypeOf(value));
+  std::vector<int32_t> items;
+  items.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    const Json& item = value[i];
+    const bool inRange =
+        item.is_number_integer() &&
+        (item.is_number_unsigned()
+             ? item.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+             : item.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                   item.get<int64_t>() <= std::numeric_limits<int32_t>::max());
+    if (!inRange) Fail(field, "item " + std::to_string(i) + " must be a 32-bit whole number");
+    items.push_back(item.is_number_unsigned() ? static_cast<int32_t>(item.get<uint64_t>())
+                                              : static_cast<int32_t>(item.get<int64_t>()));
   }
   return items;
 }

@@ -42,6 +42,10 @@ class AssetReader {
   bool Bool(std::string_view field) const;
   std::string String(std::string_view field) const;
   std::vector<std::string> Strings(std::string_view field) const;
+  // An array of whole numbers, each in the 32-bit range.
+  std::vector<int32_t> Ints(std::string_view field) const;
+  // Whether the record has the field at all (of any type).
+  bool Has(std::string_view field) const;
   // The objects of an array field, each with its place ("housesData[3]") as its record name.
   std::vector<AssetReader> Records(std::string_view field) const;
   // A nested object, named by its path from this record ("the file.roads").

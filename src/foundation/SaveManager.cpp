@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "foundation/BotPresence.h"
 #include "foundation/BuildingObjectSave.h"
 #include "foundation/KeyBoolPair.h"
 #include "foundation/SaveCodec.h"
@@ -133,6 +134,8 @@ bool IsOlderListProperty(std::string_view name) {
 
 void SaveManager::Awake() {
   Instance = this;
+  // The balancing bot's runs never reach the stored blob.
+  if (BotPresence::Present()) _developerMode = true;
   platform::SceneManager& scenes = platform::SceneManager::Current();
   scenes.DontDestroyOnLoad(gameObject());
   _sceneLoaded = scenes.sceneLoaded.Subscribe(
