@@ -122,8 +122,7 @@ int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, st
 
   auto store = OpenStore(file, err);
   if (!store) return EXIT_FAILURE;
-  const std::string keptAt = SaveManager::KeepReplaced(*store, text);
-  store->SetString(SaveManager::SAVE_KEY, text);
+  const std::string keptAt = SaveManager::StoreText(*store, text);
   if (!store->Save()) {
     err << "brickvale: cannot write the save into " << file.string() << "; nothing was replaced\n";
     return EXIT_FAILURE;

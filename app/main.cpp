@@ -40,6 +40,7 @@
 #include "platform/headless/ScenarioRunner.h"
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/input/SessionRecorder.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/DesktopNotifier.h"
 #include "platform/sdl/GlRenderer.h"
@@ -87,6 +88,7 @@ struct Options {
   bool allBuilt = false;
   bool dev = false;  // the developer tools (a development build only)
   bool fillCities = false;
+  std::string record;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -282,7 +284,16 @@ int Run(const Options& options) {
   }
   brickvale::AdSettings::Use(std::move(*adSettings));
 
-  uint64_t seed = options.seed ? *options.seed : platform::Random::FreshSeed();
+  // A recorded session names its seed on its first line, so it replays the same draws.
+  std::optional<uint64_t> scriptSeed;
+  if (script && !script->lines().empty() && script->lines().front().command == "seed" &&
+      script->lines().front().args.size() == 1) {
+    const std::string& text = script->lines().front().args[0];
+    uint64_t parsed = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (fault == std::errc() && end == text.data() + text.size()) scriptSeed = parsed;
+  }
+  uint64_t seed = options.seed ? *options.seed : scriptSeed ? *scriptSeed : platform::Random::FreshSeed();
   platform::Random::InitState(seed);
   platform::Log::Line(std::string("[Brickvale] version ") + platform::build::kVersion + ", seed " +
                       std::to_string(seed) + ", data directory " + dataDir.string());
@@ -302,6 +313,14 @@ int Run(const Options& options) {
   platform::SteadyClock realClock;
   platform::headless::VirtualClock virtualClock;
   platform::Engine engine(stepped ? static_cast<const platform::ClockSource&>(virtualClock) : realClock);
+  std::unique_ptr<platform::SessionRecorder> recorder;
+  if (!options.record.empty()) {
+    recorder = platform::SessionRecorder::Start(options.record, seed, error);
+    if (!recorder) {
+      std::cerr << "brickvale: " << error << "\n";
+      return EXIT_FAILURE;
+    }
+  }
   // The game itself: the start-up scene loads the rest.
   brickvale::GameScenes::Register(engine.Scenes());
   engine.Scenes().LoadScene(brickvale::SceneIndex::kStartUp, platform::LoadSceneMode::Additive);
@@ -331,6 +350,14 @@ int Run(const Options& options) {
                       [&offscreen](const platform::ScenarioCommands::Args& args, platform::ScenarioContext&) {
                         return WriteScreenshot(offscreen, args[0]);
                       });
+    commands.Register("seed", "seed N", 1, 1,
+                      [](const platform::ScenarioCommands::Args& args,
+                         platform::ScenarioContext&) -> std::optional<std::string> {
+                        const uint64_t running = platform::Random::Seed();
+                        if (args[0] == std::to_string(running)) return std::nullopt;
+                        return "the script was recorded with seed " + args[0] + ", and this run's is " +
+                               std::to_string(running) + ": run it without --seed, or with --seed " + args[0];
+                      });
     platform::headless::ScenarioRunner runner(
         engine, virtualClock, commands, [](const std::string& line) { std::cout << line << std::endl; });
     if (auto failure = runner.Run(*script)) {
@@ -346,6 +373,7 @@ int Run(const Options& options) {
     platform::FrameLoop(engine).Run(stop);
   }
 
+  if (recorder) recorder->Finish();
   engine.Quit();
   brickvale::AnalyticsJournal::Close();
   platform::Log::Line("[Brickvale] stopped after " +
@@ -376,6 +404,10 @@ int main(int argc, char** argv) {
                                ->excludes(scriptOption);
   app.add_flag("--all-built", options.allBuilt, "With --screenshot: show every plot of the city built")
       ->needs(screenshotOption);
+  app.add_option("--record", options.record,
+                 "Write what is played (fingers, trips to the background, the time between) and the seed "
+                 "as a scenario file that --script plays back: attach it to a bug report")
+      ->excludes(screenshotOption);
   brickvale::SaveCommand saveCommand(app);
   const auto dataDir = [&options] {
     return options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);

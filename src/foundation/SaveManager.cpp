@@ -13,6 +13,7 @@
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
+#include "platform/Crc32.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NrbfDocument.h"
@@ -20,6 +21,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/TaskWaits.h"
+#include "platform/Time.h"
 
 namespace brickvale {
 namespace {
@@ -104,9 +106,35 @@ void SaveManager::OnApplicationQuit() {
   WaitForDisk("quitting");
 }
 
+void SaveManager::Update() {
+  _sinceTroubleCheck += platform::Time::unscaledDeltaTime();
+  if (_sinceTroubleCheck < kTroubleCheckSeconds) return;
+  _sinceTroubleCheck = 0.0;
+  CheckTrouble();
+}
+
+void SaveManager::CheckTrouble() {
+  if (_developerMode) return;
+  std::optional<platform::KeyValueStore::SaveTrouble> trouble = platform::PlayerPrefs::Store().Trouble();
+  if (trouble.has_value() == _trouble.has_value()) {
+    if (trouble) _trouble = std::move(trouble);
+    return;
+  }
+  if (trouble) {
+    platform::Log::Line("[SaveManager] Saves are not reaching the disk (" + trouble->reason +
+                        "): the game keeps its state and the store keeps trying");
+  } else {
+    platform::Log::Line("[SaveManager] Saves reach the disk again");
+  }
+  _trouble = std::move(trouble);
+  OnTroubleChanged.Raise();
+}
+
 void SaveManager::WaitForDisk(const char* moment) {
   // The system may end a game in the background at any time: its last save must be on disk first.
-  if (platform::PlayerPrefs::Store().WaitForSaves(kDiskWait)) return;
+  const bool onDisk = platform::PlayerPrefs::Store().WaitForSaves(kDiskWait);
+  CheckTrouble();
+  if (onDisk) return;
   platform::Log::Line(std::string("[SaveManager] The disk has not taken the last save after ") +
                       std::to_string(kDiskWait.count()) + " ms; " + moment + " without waiting longer");
 }
@@ -207,9 +235,7 @@ void SaveManager::Save(const std::vector<SaveObject>& list) {
 void SaveManager::Store(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return;
   std::string text = platform::Base64::Encode(bytes);
-  platform::KeyValueStore& store = platform::PlayerPrefs::Store();
-  KeepReplaced(store, text, _knownGood);
-  store.SetString(SAVE_KEY, text);
+  StoreText(platform::PlayerPrefs::Store(), text, _knownGood);
   _knownGood = std::move(text);
   ZorvTime::SaveCurrentTime();
 }
@@ -275,6 +301,7 @@ bool SaveManager::ReadInPlace(std::vector<uint8_t>& bytes, StoredSave& stored) {
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
   if (!store.HasKey(SAVE_KEY)) return true;  // a new game: no records
   std::string text = store.GetString(SAVE_KEY);
+  if (text != _knownGood && !ChecksumFault(store, SAVE_KEY, text).empty()) return false;
   platform::Base64::DecodeResult decoded = platform::Base64::Decode(text);
   if (!decoded.Ok()) return false;
   bytes = std::move(decoded.bytes);
@@ -331,7 +358,7 @@ std::vector<SaveObject> SaveManager::LoadSaveObjects() {
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
   if (!store.HasKey(SAVE_KEY)) return {};
   std::string text = store.GetString(SAVE_KEY);
-  DecodeResult stored = DecodeText(text);
+  DecodeResult stored = DecodeStored(store, SAVE_KEY, text);
   if (stored.Ok()) {
     if (text != _knownGood) {
       for (const std::string& skipped : stored.skipped)
@@ -341,8 +368,9 @@ std::vector<SaveObject> SaveManager::LoadSaveObjects() {
     return std::move(stored.objects);
   }
   const std::string keptAt = text.empty() ? std::string() : KeepDamaged(store, text);
-  DecodeResult backup = store.HasKey(SAVE_BACKUP_KEY) ? DecodeText(store.GetString(SAVE_BACKUP_KEY))
-                                                      : DecodeResult{{}, {}, "none stored"};
+  DecodeResult backup = store.HasKey(SAVE_BACKUP_KEY)
+                            ? DecodeStored(store, SAVE_BACKUP_KEY, store.GetString(SAVE_BACKUP_KEY))
+                            : DecodeResult{{}, {}, "none stored"};
   if (_reportedDamage != text) {
     _reportedDamage = text;
     platform::Log::Line(
@@ -462,11 +490,42 @@ std::string SaveManager::KeepReplaced(platform::KeyValueStore& store, const std:
   if (!store.HasKey(SAVE_KEY)) return {};
   const std::string current = store.GetString(SAVE_KEY);
   if (current.empty() || current == replacement) return {};
-  if ((!knownGood.empty() && current == knownGood) || DecodeText(current).Ok()) {
+  if ((!knownGood.empty() && current == knownGood) || DecodeStored(store, SAVE_KEY, current).Ok()) {
     store.SetString(SAVE_BACKUP_KEY, current);
+    store.SetString(ChecksumKey(SAVE_BACKUP_KEY), platform::Crc32::Hex(platform::Crc32::Of(current)));
     return SAVE_BACKUP_KEY;
   }
   return KeepDamaged(store, current);
+}
+
+std::string SaveManager::StoreText(platform::KeyValueStore& store, const std::string& text,
+                                   const std::string& knownGood) {
+  std::string keptAt = KeepReplaced(store, text, knownGood);
+  store.SetString(SAVE_KEY, text);
+  store.SetString(ChecksumKey(SAVE_KEY), platform::Crc32::Hex(platform::Crc32::Of(text)));
+  return keptAt;
+}
+
+std::string SaveManager::ChecksumKey(std::string_view key) {
+  return std::string(key) + CHECKSUM_SUFFIX;
+}
+
+std::string SaveManager::ChecksumFault(const platform::KeyValueStore& store, std::string_view key,
+                                       std::string_view text) {
+  const std::string checksumKey = ChecksumKey(key);
+  if (!store.HasKey(checksumKey)) return {};
+  const std::string kept = store.GetString(checksumKey);
+  const std::string actual = platform::Crc32::Hex(platform::Crc32::Of(text));
+  if (kept == actual) return {};
+  return "its checksum is " + actual + ", not the " + (kept.empty() ? std::string("(empty)") : kept) +
+         " kept under " + checksumKey;
+}
+
+SaveManager::DecodeResult SaveManager::DecodeStored(const platform::KeyValueStore& store,
+                                                    std::string_view key, const std::string& text) {
+  std::string fault = ChecksumFault(store, key, text);
+  if (!fault.empty()) return DecodeResult{{}, {}, std::move(fault)};
+  return DecodeText(text);
 }
 
 }  // namespace brickvale

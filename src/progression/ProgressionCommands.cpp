@@ -1,5 +1,6 @@
 #include "progression/ProgressionCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "platform/ScenarioCommands.h"
 #include "platform/SettableSystemClocks.h"
 #include "platform/Subscription.h"
+#include "platform/TimeSpan.h"
 #include "progression/BoostsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
@@ -72,6 +74,26 @@ Result Away(const Args& args, platform::ScenarioContext& context) {
   return std::nullopt;
 }
 
+// The player sets the device's date: only the wall clock moves, by SECONDS (negative: back).
+Result MoveWallClock(const Args& args) {
+  auto seconds = platform::ScenarioCommands::ParseNumber(args[0]);
+  constexpr double kMostSeconds = 100.0 * 365 * 86400;
+  if (!seconds || !std::isfinite(*seconds) || std::abs(*seconds) > kMostSeconds)
+    return "SECONDS must be a number from -3153600000 to 3153600000, not \"" + args[0] + "\"";
+  platform::SettableSystemClocks& clocks = Clocks();
+  clocks.SetUtcNow(clocks.UtcNow() + platform::TimeSpan::FromSeconds(*seconds));
+  return std::nullopt;
+}
+
+// The device restarts: a new boot whose counter starts again from a minute. The game goes with it,
+// so a restart of the game follows in the script.
+Result Reboot() {
+  static int boots = 0;
+  platform::SettableSystemClocks& clocks = Clocks();
+  clocks.Restart("scenario-boot-" + std::to_string(++boots), 60'000.0);
+  return std::nullopt;
+}
+
 Result CollectOffline() {
   if (!Running()) return "no city is loaded";
   if (!OfflineManager::Instance->WaitindToCollect) return "no offline reward is waiting";
@@ -108,6 +130,10 @@ void ProgressionCommands::Register(platform::ScenarioCommands& commands) {
   });
   commands.Register("away", "away SECONDS", 1, 1,
                     [](const Args& args, platform::ScenarioContext& context) { return Away(args, context); });
+  commands.Register("wall-clock", "wall-clock SECONDS", 1, 1,
+                    [](const Args& args, platform::ScenarioContext&) { return MoveWallClock(args); });
+  commands.Register("reboot", "reboot", 0, 0,
+                    [](const Args&, platform::ScenarioContext&) { return Reboot(); });
   commands.Register("collect-offline", "collect-offline", 0, 0,
                     [](const Args&, platform::ScenarioContext&) { return CollectOffline(); });
   commands.Register("double-offline", "double-offline", 0, 0,
@@ -115,6 +141,8 @@ void ProgressionCommands::Register(platform::ScenarioCommands& commands) {
 
   Value(commands, "BoostValue", [] { return BoostsManager::Instance->BoostValue(); });
   Value(commands, "AdsCount", [] { return MultipliersManager::Instance->AdsCount(); });
+  Value(commands, "AdEndsIn",
+        [] { return std::max(0.0, MultipliersManager::Instance->TvAdBoost.TimeLeft().TotalSeconds()); });
   Value(commands, "BoostEndsIn", [] { return MultipliersManager::Instance->FirstEndIn().TotalSeconds(); });
   Value(commands, "TVAdsWatched", [] { return MultipliersManager::Instance->TVAdsWatched; });
   Value(commands, "MultipliersUsed", [] { return MultipliersManager::Instance->MultipliersUsed; });

@@ -27,6 +27,7 @@
 #include "ui/messages/MessageUI.h"
 #include "ui/messages/NotificationsUI.h"
 #include "ui/messages/ReminderToast.h"
+#include "ui/messages/SaveTroubleNotice.h"
 #include "ui/panels/SmallPanel.h"
 #include "ui/panels/UISelectableEx.h"
 #include "ui/panels/UiMetrics.h"
@@ -225,6 +226,7 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   MessageSystem::Build();
   ReminderToast::Build();
   AdVideoScreen::Build();
+  SaveTroubleNotice::Build();
   BuildLoadingOverlay();
   return gui;
 }
