@@ -45,6 +45,10 @@ class CityView : public platform::Component {
   bool ShowsHouse(int32_t buildingId) const;
   bool ShowsBusiness(int32_t buildingId) const;
   bool ShowsVehicle(int32_t buildingId) const;
+  // The plot component of that plot id; nullptr for an id the map does not hold.
+  HouseBuilding* HousePlot(int32_t buildingId) const;
+  BusinessBuilding* BusinessPlot(int32_t buildingId) const;
+  const std::vector<BusinessBuilding*>& BusinessPlots() const { return _businesses; }
 
  protected:
   void Awake() override;
