@@ -6,6 +6,7 @@
 #include "economy/BuildingTaps.h"
 #include "platform/Subscription.h"
 #include "platform/render/Renderer.h"
+#include "world/people/PersonPool.h"
 
 namespace brickvale {
 namespace {
@@ -37,6 +38,11 @@ void WorldCommands::Register(platform::ScenarioCommands& commands) {
         raw->text = std::string(KindName(kind)) + " " + std::to_string(plot);
       });
   commands.RegisterValue("LastBuildingTap", [last] { return last->text; });
+  commands.RegisterValue("citizens", [] {
+    if (!PersonPool::Instance) return std::string("none");
+    return "arriving " + std::to_string(PersonPool::Instance->ArrivingCount()) + " walking " +
+           std::to_string(PersonPool::Instance->WalkingCount());
+  });
   commands.RegisterValue("ShadowMap",
                          [] { return std::string(platform::Renderer::shadowsEnabled() ? "on" : "off"); });
 }

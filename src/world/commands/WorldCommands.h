@@ -7,6 +7,8 @@ namespace brickvale {
 // What a scenario can read of the map:
 //   print LastBuildingTap   the last building a finger opened, "house 3", "business 1" or
 //                           "vehicle 2" (kind and plot id), or "none" before any
+//   print citizens          "arriving N walking M": the citizens on the map now, coming from the
+//                           tram to their houses and out shopping; "none" without the pool
 //   print ShadowMap         "on" while the sun casts shadows in the frames drawn, "off" while the
 //                           "Shadows" setting has them off
 class WorldCommands {

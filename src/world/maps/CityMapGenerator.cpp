@@ -95,15 +95,18 @@ std::vector<Point> Box(double minX, double minZ, double maxX, double maxZ) {
   return {{minX, minZ}, {maxX, minZ}, {maxX, maxZ}, {minX, maxZ}};
 }
 
-constexpr double kAsphaltHalf = 2.0;      // half a street's asphalt, where citizens do not walk
-constexpr double kFootprintHalf = 2.4;    // half a plot's building; its door stands just outside
-constexpr double kCrossingHalf = 1.0;     // half a crossing's width
-constexpr double kCrossingOverlap = 0.5;  // how far a crossing reaches into the blocks it joins
+constexpr double kAsphaltHalf = 2.0;    // half a street's asphalt, where citizens do not walk
+constexpr double kFootprintHalf = 2.4;  // half a plot's building; its door stands just outside
+// The zebra crossings the streets draw at each end, next to the crossroad (see RoadModels).
+constexpr double kZebraFromNode = 2.6;
+constexpr double kZebraHalf = 0.6;
+// How far a crossing reaches past the asphalt on either side, onto the blocks it joins.
+constexpr double kCrossingReach = 3.0;
 
-// The walkable areas after the blocks: each street's asphalt, each plot's footprint, a crossing over
-// every street between two blocks (in the middle of the block's side, between its plots), and the
-// tram platform along the line with a crossing to each block of the west column.
-void AddWalkables(CityMap& map, int rows, double originX, double originZ, double tramX) {
+// The walkable areas after the blocks: each street's asphalt, each plot's footprint, a crossing on
+// the zebra at either end of every street, and the tram platform along the line, which the zebras of
+// the west street join to the blocks.
+void AddWalkables(CityMap& map, double originX, double originZ, double tramX) {
   using Area = CityMap::Area;
   for (const auto& edge : map.RoadEdges) {
     Point a = map.FindNode(edge.From)->Position, b = map.FindNode(edge.To)->Position;
@@ -111,33 +114,28 @@ void AddWalkables(CityMap& map, int rows, double originX, double originZ, double
         Area{CityMap::kRoadArea, Box(std::min(a.X, b.X) - kAsphaltHalf, std::min(a.Z, b.Z) - kAsphaltHalf,
                                      std::max(a.X, b.X) + kAsphaltHalf, std::max(a.Z, b.Z) + kAsphaltHalf)});
   }
+  for (const auto& edge : map.RoadEdges) {
+    Point a = map.FindNode(edge.From)->Position, b = map.FindNode(edge.To)->Position;
+    const bool alongX = std::abs(b.X - a.X) > std::abs(b.Z - a.Z);
+    for (const auto& [end, sign] : {std::pair{a, b.X + b.Z > a.X + a.Z ? 1.0 : -1.0},
+                                    std::pair{b, b.X + b.Z > a.X + a.Z ? -1.0 : 1.0}}) {
+      if (alongX) {
+        const double x = end.X + sign * kZebraFromNode;
+        map.Walkables.push_back({CityMap::kCrossingArea, Box(x - kZebraHalf, end.Z - kCrossingReach,
+                                                             x + kZebraHalf, end.Z + kCrossingReach)});
+      } else {
+        const double z = end.Z + sign * kZebraFromNode;
+        map.Walkables.push_back({CityMap::kCrossingArea, Box(end.X - kCrossingReach, z - kZebraHalf,
+                                                             end.X + kCrossingReach, z + kZebraHalf)});
+      }
+    }
+  }
   for (const auto* plots : {&map.Houses, &map.Businesses}) {
     for (const auto& plot : *plots)
       map.Walkables.push_back({CityMap::kBuildingArea, Square(plot.Position, kFootprintHalf)});
   }
   for (const auto& parking : map.Parkings)
     map.Walkables.push_back({CityMap::kBuildingArea, Square(parking.Position, kFootprintHalf)});
-  const double pitch = CityMapGenerator::kPitch, reach = kBlockHalf - kCrossingOverlap;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < CityMapGenerator::kColumns; ++column) {
-      Point centre{originX + (column + 0.5) * pitch, originZ + (row + 0.5) * pitch};
-      if (column + 1 < CityMapGenerator::kColumns) {
-        map.Walkables.push_back(
-            {CityMap::kCrossingArea, Box(centre.X + reach, centre.Z - kCrossingHalf, centre.X + pitch - reach,
-                                         centre.Z + kCrossingHalf)});
-      }
-      if (row + 1 < rows) {
-        map.Walkables.push_back(
-            {CityMap::kCrossingArea, Box(centre.X - kCrossingHalf, centre.Z + reach, centre.X + kCrossingHalf,
-                                         centre.Z + pitch - reach)});
-      }
-      if (column == 0) {
-        map.Walkables.push_back(
-            {CityMap::kCrossingArea, Box(originX - kAsphaltHalf - kCrossingOverlap, centre.Z - kCrossingHalf,
-                                         centre.X - reach, centre.Z + kCrossingHalf)});
-      }
-    }
-  }
   // Citizens step off the tram at either end of the line, so the platform runs past both.
   const double platformEnd = 1.5;
   map.Walkables.push_back({CityMap::kTramArea, Box(tramX - 1.5, originZ - platformEnd, originX - kAsphaltHalf,
@@ -238,7 +236,7 @@ CityMap CityMapGenerator::Generate(const Request& request) {
   // The tram runs north and south past the west edge and starts from both ends.
   const double tramX = originX - 7.0;
   map.TramStarts = {{{tramX, originZ}, 180.0}, {{tramX, -originZ}, 0.0}};
-  AddWalkables(map, rows, originX, originZ, tramX);
+  AddWalkables(map, originX, originZ, tramX);
   // The name faces the camera, which looks at the city turned 45 degrees.
   map.NameLabel = {{0.0, -originZ + margin * 0.5}, 45.0};
   const double groundMargin = 30.0;
