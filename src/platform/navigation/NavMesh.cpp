@@ -201,13 +201,13 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavMeshArea>& areas, c
   impl->query.reset(dtAllocNavMeshQuery());
   step(impl->query && dtStatusSucceed(impl->query->init(impl->mesh.get(), kMaxQueryNodes)), "the path query");
   impl->crowd.reset(dtAllocCrowd());
-  step(impl->crowd && impl->crowd->init(settings.maxAgents, std::max(1.0f, settings.agentRadius * 4.0f),
+  step(impl->crowd && impl->crowd->init(settings.maxAgents, std::max(0.5f, settings.agentRadius * 2.0f),
                                         impl->mesh.get()),
        "the crowd");
   // The cheapest of DetourCrowd's sampling patterns: a crowd of small figures needs no finer.
   dtObstacleAvoidanceParams avoidance = *impl->crowd->getObstacleAvoidanceParams(0);
   avoidance.adaptiveDivs = 5;
-  avoidance.adaptiveRings = 2;
+  avoidance.adaptiveRings = 1;
   avoidance.adaptiveDepth = 1;
   impl->crowd->setObstacleAvoidanceParams(0, &avoidance);
   impl->agents.assign(static_cast<size_t>(settings.maxAgents), nullptr);
@@ -326,7 +326,7 @@ void NavMesh::ApplyParameters(NavMeshAgent& agent) {
     params.updateFlags |= DT_CROWD_SEPARATION;
     if (agent._hasNeighbours) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     params.separationWeight = 1.0f;
-    params.collisionQueryRange = agent.radius * 5.0f;
+    params.collisionQueryRange = agent.radius * 4.0f;
   } else {
     // Out of everyone's sight, so nobody steers round it and it pushes nobody aside.
     params.separationWeight = 0.0f;
@@ -363,6 +363,18 @@ bool NavMesh::TargetPending(int index) const {
 
 void NavMesh::UpdateAgents(float deltaTime) {
   dtCrowd& crowd = *_impl->crowd;
+  // The crowd steers at most kSteeringHz times a second; the frames between move every agent on at
+  // the velocity it was given, which a figure a few pixels tall cannot tell from steering.
+  _sinceSteering += deltaTime;
+  if (_steered && _sinceSteering < 1.0f / kSteeringHz) {
+    for (NavMeshAgent* agent : _impl->agents) {
+      if (agent) agent->transform().SetPosition(agent->transform().Position() + agent->_velocity * deltaTime);
+    }
+    return;
+  }
+  const float steps = _sinceSteering;
+  _sinceSteering = 0.0f;
+  _steered = true;
   for (NavMeshAgent* agent : NavMeshAgent::Enabled()) {
     if (agent->_mesh != this || agent->_meshSerial != _serial) {
       if (agent->_mesh) agent->_mesh->RemoveAgent(agent->_crowdIndex);
@@ -393,7 +405,7 @@ void NavMesh::UpdateAgents(float deltaTime) {
       agent->_targetSent = true;
     }
   }
-  crowd.update(deltaTime, nullptr);
+  crowd.update(steps, nullptr);
   for (NavMeshAgent* agent : _impl->agents) {
     if (!agent) continue;
     const dtCrowdAgent* moved = crowd.getAgent(agent->_crowdIndex);

@@ -28,6 +28,8 @@ class NavMesh {
  public:
   static constexpr int32_t kMaxArea = 15;
   static constexpr uint32_t kAllAreas = (1u << (kMaxArea + 1)) - 1u;
+  // How often a second the crowd steers its agents (see UpdateAgents).
+  static constexpr float kSteeringHz = 30.0f;
 
   struct Settings {
     float cellSize = 0.2f;  // the grid the ground is sampled on, in world units
@@ -61,7 +63,8 @@ class NavMesh {
   int AgentCount() const;
 
   // Moves every enabled agent by `deltaTime` seconds: the agents that are new to this mesh join it
-  // where they stand, then each steers along its path, avoiding the others if it asks to.
+  // where they stand, then each steers along its path, avoiding the others if it asks to. Steering
+  // runs at most kSteeringHz times a second; between, agents keep their velocity.
   void UpdateAgents(float deltaTime);
 
   static NavMesh* Current() { return s_current; }
@@ -84,6 +87,9 @@ class NavMesh {
   static inline NavMesh* s_current = nullptr;
   std::unique_ptr<Impl> _impl;
   mutable uint64_t _pathQueries = 0;
+  // Seconds since the crowd last steered; the first update always steers, so agents join at once.
+  float _sinceSteering = 0.0f;
+  bool _steered = false;
   uint64_t _serial = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
@@ -28,7 +29,7 @@ void DressShirt(platform::GameObject& citizen, size_t slot) {
 }
 
 template <typename Citizen, size_t N>
-Citizen& NextSlot(std::array<Citizen*, N>& ring, int32_t& counter, int32_t& templateIndex,
+Citizen* NextSlot(std::array<Citizen*, N>& ring, int32_t& counter, int32_t& templateIndex,
                   const std::vector<std::string>& templates, platform::GameObject& parent, const char* prefix,
                   bool collisions) {
   counter = counter + 1 >= static_cast<int32_t>(N) ? 0 : counter + 1;
@@ -39,8 +40,11 @@ Citizen& NextSlot(std::array<Citizen*, N>& ring, int32_t& counter, int32_t& temp
         platform::Templates::Instantiate(templates[static_cast<size_t>(templateIndex)], &parent);
     Citizen* citizen = made ? made->GetComponent<Citizen>() : nullptr;
     if (!citizen) {
-      throw std::logic_error(std::string("[PersonPool] template \"") +
-                             templates[static_cast<size_t>(templateIndex)] + "\" makes no citizen");
+      platform::Log::Line(std::string("[PersonPool] the template \"") +
+                          templates[static_cast<size_t>(templateIndex)] + "\" makes no citizen; slot " +
+                          std::to_string(counter) + " stays empty");
+      if (made) platform::Object::Destroy(*made);
+      return nullptr;
     }
     made->SetName(std::string(prefix) + " " + std::to_string(counter));
     DressShirt(*made, static_cast<size_t>(counter));
@@ -48,7 +52,7 @@ Citizen& NextSlot(std::array<Citizen*, N>& ring, int32_t& counter, int32_t& temp
     made->SetActive(false);
     slot = citizen;
   }
-  return *slot;
+  return slot;
 }
 
 }  // namespace
@@ -66,8 +70,10 @@ platform::RandomStream& PersonPool::Dice() {
 void PersonPool::Awake() {
   Instance = this;
   Dice().Seed(platform::Random::Seed() ^ 0xC1712E45ull);
-  if (_personTemplates.empty() || _walkingPersonTemplates.empty())
-    throw std::logic_error("You have to setup the citizen templates first on " + gameObject().name());
+  if (_personTemplates.empty() || _walkingPersonTemplates.empty()) {
+    platform::Log::Line("You have to setup the citizen templates first on " + gameObject().name());
+    SetEnabled(false);
+  }
   CopyStartPoints();
 }
 
@@ -115,16 +121,16 @@ void PersonPool::ApplyCollisions() {
   }
 }
 
-PersonObject& PersonPool::NextPerson() {
-  PersonObject& person = NextSlot(People, _personCounter, _currentPersonTemplate, _personTemplates,
+PersonObject* PersonPool::NextPerson() {
+  PersonObject* person = NextSlot(People, _personCounter, _currentPersonTemplate, _personTemplates,
                                   gameObject(), "Person", CollisionsOn());
   // The citizen taken over never arrives, so it stops counting as one on the way now.
-  if (person.gameObject().activeSelf() && person.OnItsWay() && PeopleManager::Instance)
+  if (person && person->gameObject().activeSelf() && person->OnItsWay() && PeopleManager::Instance)
     PeopleManager::Instance->NewPersonStopMoving();
   return person;
 }
 
-WalkingPersonObject& PersonPool::NextWalkingPerson() {
+WalkingPersonObject* PersonPool::NextWalkingPerson() {
   return NextSlot(WalkingPeople, _walkigPersonCounter, _currentWalkingPersonTemplate, _walkingPersonTemplates,
                   gameObject(), "Walker", CollisionsOn());
 }
@@ -132,8 +138,10 @@ WalkingPersonObject& PersonPool::NextWalkingPerson() {
 void PersonPool::SpawnPerson(int32_t houseId) {
   if (_startPoints.empty()) CopyStartPoints();
   // Without a tram stop nobody can arrive, and nobody is counted as running in.
-  if (_startPoints.empty()) return;
-  PersonObject& person = NextPerson();
+  if (_startPoints.empty() || _personTemplates.empty()) return;
+  PersonObject* slot = NextPerson();
+  if (!slot) return;
+  PersonObject& person = *slot;
   const int32_t startIndex = Dice().Range(0, static_cast<int>(_startPoints.size()));
   person.Hide();
   person.transform().SetPosition(_startPoints[static_cast<size_t>(startIndex)]);
@@ -157,8 +165,10 @@ void PersonPool::SpawnWalkingPerson(int32_t houseId) {
     if (auto plot = BuildingsManager::Instance->HouseBuildingByHouseId(houseId))
       house = CityView::Instance->HousePlot(*plot);
   }
-  if (!house || !house->personDestinationPoint2) return;
-  WalkingPersonObject& walker = NextWalkingPerson();
+  if (!house || !house->personDestinationPoint2 || _walkingPersonTemplates.empty()) return;
+  WalkingPersonObject* slot = NextWalkingPerson();
+  if (!slot) return;
+  WalkingPersonObject& walker = *slot;
   walker.Hide();
   walker.transform().SetPosition(house->personDestinationPoint2->transform().Position());
   walker.gameObject().SetActive(true);

@@ -43,9 +43,10 @@ class PersonPool : public platform::Component {
   // A citizen of that house goes shopping at a random built business; nothing while none is built.
   void SpawnWalkingPerson(int32_t houseId);
   // The next slot of each ring, made on first use. A slot still out is taken over: an arriving
-  // citizen still on its way stops counting as running first.
-  PersonObject& NextPerson();
-  WalkingPersonObject& NextWalkingPerson();
+  // citizen still on its way stops counting as running first. Null, with a log line, when the
+  // template makes no citizen.
+  PersonObject* NextPerson();
+  WalkingPersonObject* NextWalkingPerson();
   // Every citizen of both rings out of sight, without the bookkeeping of an arrival.
   void HideAll();
 
