@@ -8,6 +8,7 @@
 #include "economy/HousesManager.h"
 #include "economy/PeopleManager.h"
 #include "platform/GameObject.h"
+#include "platform/Quaternion.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/MeshRenderer.h"
@@ -92,7 +93,15 @@ TEST_F(Citizens, AnArrivalRunsToItsDoorWhileTheRunningBonusPaysAndIsGoneInside) 
   StepSeconds(0.5);
   EXPECT_TRUE(person.OnItsWay());
   EXPECT_EQ(person._anim->Clip(), "run@loop");
-  EXPECT_GT(person._anim->groundSpeed, 1.0f) << "the legs swing as it runs";
+  EXPECT_GT(person._anim->groundSpeed, 1.0f);
+  // The legs and arms swing as it runs: each frame poses them anew, the legs opposite each other.
+  platform::GameObject& body = *person.gameObject().FindChild("Body");
+  const platform::Quaternion leftLeg = body.FindChild("LeftLeg")->transform().LocalRotation();
+  const platform::Quaternion rightLeg = body.FindChild("RightLeg")->transform().LocalRotation();
+  StepFrames(4, kFrame);
+  EXPECT_NE(body.FindChild("LeftLeg")->transform().LocalRotation().x, leftLeg.x);
+  EXPECT_NE(body.FindChild("LeftArm")->transform().LocalRotation().x, 0.0f);
+  EXPECT_NEAR(leftLeg.x, -rightLeg.x, 1e-4f);
   StepUntilArrived(person, 60.0);
   EXPECT_FALSE(person._moving);
   EXPECT_LT(person.ArriveBy(), 1e9);
