@@ -4,16 +4,14 @@
 
 namespace platform {
 
-// A random source of its own: the generator and the ranges of Random, on a state that only its owner
-// draws from. What merely decorates the game (citizens' pace, where they step off the tram) draws
-// from one, so that it leaves the sequence the game's rules draw from, and with it a replayed run,
-// as it was.
+// A random source of its own, drawn with the same generator and ranges as Random and seeded from
+// the game's seed, so a run replays the same with either. What draws from a stream never moves the
+// draws of Random: the city's movers can come and go without changing which gift or offer a
+// replayed run sees. Main thread only.
 class RandomStream {
  public:
-  explicit RandomStream(uint64_t seed = 0) { Seed(seed); }
-
-  void Seed(uint64_t value);
-  uint64_t seed() const { return _seed; }
+  // `salt` tells the streams apart; each restarts whenever Random is seeded anew.
+  explicit RandomStream(uint64_t salt) : _salt(salt) {}
 
   // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int Range(int minInclusive, int maxExclusive);
@@ -22,11 +20,16 @@ class RandomStream {
   // A float in [0, 1].
   float value();
 
+  // The stream of the city's movers (cars, citizens, planes) and of their speech bubbles.
+  static RandomStream& Movers();
+
  private:
   uint64_t Next();
 
+  uint64_t _salt;
+  uint64_t _seededFrom = 0;
+  bool _seeded = false;
   uint64_t _s[4] = {};
-  uint64_t _seed = 0;
 };
 
 }  // namespace platform

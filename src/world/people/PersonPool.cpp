@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/Random.h"
+#include "platform/RandomStream.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
 #include "platform/render/MeshRenderer.h"
@@ -63,13 +63,12 @@ PersonPool::PersonPool(std::vector<std::string> personTemplates,
       _walkingPersonTemplates(std::move(walkingPersonTemplates)) {}
 
 platform::RandomStream& PersonPool::Dice() {
-  static platform::RandomStream dice;
+  static platform::RandomStream dice(0xC171'2E45ull);
   return dice;
 }
 
 void PersonPool::Awake() {
   Instance = this;
-  Dice().Seed(platform::Random::Seed() ^ 0xC1712E45ull);
   if (_personTemplates.empty() || _walkingPersonTemplates.empty()) {
     platform::Log::Line("You have to setup the citizen templates first on " + gameObject().name());
     SetEnabled(false);

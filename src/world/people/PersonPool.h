@@ -50,9 +50,8 @@ class PersonPool : public platform::Component {
   // Every citizen of both rings out of sight, without the bookkeeping of an arrival.
   void HideAll();
 
-  // What the citizens draw their pace, tram start, store and outings from: a stream of its own,
-  // seeded from the game's seed when the pool wakes, so the citizens leave the game's own draws (and
-  // a replayed run) as they would be without them.
+  // What the citizens draw their pace, tram start, store and outings from: a stream of their own,
+  // so that neither the game's rules nor the other movers of the city change what they draw.
   static platform::RandomStream& Dice();
 
   // Citizens shown now: arriving (on the way, stepping in or going back) and walking.

@@ -195,14 +195,16 @@ TEST_F(Citizens, WalkersNeedABuiltBusinessAndAFullEnoughHouse) {
   Pool().SpawnWalkingPerson(FirstHouse().ID);
   EXPECT_EQ(Pool().WalkingCount(), 0);
   BusinessesManager::Instance->Businesses.front().Built = true;
-  // A house of 9 never sends anyone out; one of 10 does within 15 s.
+  // A house of 9 never sends anyone out; one of 10 does, every 5 to 15 s.
   FirstHouse().PeopleCount = 9;
   StepSeconds(16.0);
   EXPECT_EQ(Pool().MadeCount(), 0);
   FirstHouse().PeopleCount = 10;
   StepSeconds(15.5);
-  // The walk is short, so the walker may be in the store already: count the slot it took.
-  EXPECT_EQ(Pool().MadeCount(), 1);
+  // The walks are short, so a walker may be in the store already: count the slots taken, one for
+  // each departure, which come 5 s apart at the least.
+  EXPECT_GE(Pool().MadeCount(), 1);
+  EXPECT_LE(Pool().MadeCount(), 3);
 }
 
 TEST_F(Citizens, TheCollisionsSettingReachesEveryCitizenMade) {
