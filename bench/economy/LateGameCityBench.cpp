@@ -15,32 +15,12 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "progression/UpgradesManager.h"
-#include "support/BenchCity.h"
+#include "support/LateGameCity.h"
 
 namespace brickvale {
 namespace {
 
 constexpr int kHourOfFrames = 216'000;
-
-// The last city of the game, reached the way a player moves on, with every plot bought, every
-// research at its maximum level and the houses half full, so births, the meter, the capacity checks,
-// the city check and the income tick all have work to do.
-class LateGameCity : public BenchCity {
- public:
-  LateGameCity() {
-    CityManager& cities = *CityManager::instance;
-    cities.SetCityByID(static_cast<int32_t>(cities.Cities.size()) - 2);
-    cities.PrestigeAble = true;
-    cities.CityPrestideUp();
-    StepFrames(60);
-
-    UpgradesManager& upgrades = *UpgradesManager::instance;
-    for (Upgrade& upgrade : upgrades.Upgrades) upgrade.SetLevel(upgrade.MaxLevel);
-    for (Upgrade& upgrade : upgrades.EpicUpgrades) upgrade.SetLevel(upgrade.MaxLevel);
-    upgrades.CalculateMultipliers();
-    BuildEveryPlot();
-  }
-};
 
 void BM_LateGameCityHourAt60Fps(benchmark::State& state) {
   for (auto _ : state) {

@@ -8,6 +8,7 @@ BRICKVALE_PACKAGES=(
   libcli11-dev nlohmann-json3-dev libsqlite3-dev
   clang libclang-rt-14-dev clang-format
   libsdl2-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libegl1 libegl-mesa0 libpng-dev zlib1g-dev
+  librecast-dev
   libfreetype-dev fonts-dejavu-core fonts-material-design-icons-iconfont fonts-noto-color-emoji
   libnotify-dev
 )

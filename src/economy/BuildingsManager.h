@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Vector3.h"
 
 namespace brickvale {
 
@@ -18,6 +19,8 @@ class BuildingsManager : public platform::Component {
   std::vector<int32_t> HouseBuildings;
   std::vector<int32_t> BusinessBuildings;
   std::vector<int32_t> VehiclesObjects;
+  // Where citizens who come by tram step off, indexed by the tram start index.
+  std::vector<platform::Vector3> startPoints;
 
   // The first house plot that shows the house with that ID: its own plot once it is built, or, for
   // the house to buy next, the first empty plot. None when no plot shows it.

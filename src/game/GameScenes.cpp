@@ -82,6 +82,11 @@
 #include "ui/shop/ShopBuilder.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
+#include "world/navigation/CityNavMesh.h"
+#include "world/navigation/NavmeshPathManager.h"
+#include "world/people/CitizenTemplates.h"
+#include "world/people/PersonPool.h"
+#include "world/people/PersonTouch.h"
 
 namespace brickvale {
 namespace {
@@ -166,8 +171,14 @@ void GameScenes::BuildManagers(platform::Scene& scene) {
   AddChild<LocalNotificationsManager>(managers, "LocalNotificationsManager");
 }
 
-// The citizen pool comes with the pedestrians; until then the scene is empty.
-void GameScenes::BuildCharacters(platform::Scene&) {}
+// The citizens on the map: their pool and the finger that taps them, kept across loads.
+void GameScenes::BuildCharacters(platform::Scene& scene) {
+  platform::GameObject& characters = scene.CreateObject("Characters");
+  characters.AddComponent<DontDestroyOnLoad>();
+  platform::GameObject& pool = characters.CreateChild("PersonPool");
+  pool.AddComponent<PersonPool>(CitizenTemplates::RegisterArriving(), CitizenTemplates::RegisterWalking());
+  pool.AddComponent<PersonTouch>();
+}
 
 void GameScenes::BuildInterface(platform::Scene& scene) {
   platform::GameObject& interface = scene.CreateObject("Interface");
@@ -234,6 +245,13 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
     for (const auto& parking : map.Parkings) {
       for (int32_t id : PlotIds(parking.Slots)) buildings.VehiclesObjects.push_back(id);
     }
+    for (const auto& start : map.TramStarts) {
+      buildings.startPoints.push_back(
+          {static_cast<float>(start.Position.X), 0.0f, static_cast<float>(start.Position.Z)});
+    }
+    platform::GameObject& navigation = scene.CreateObject("Navigation");
+    navigation.AddComponent<CityNavMesh>(map);
+    navigation.AddComponent<NavmeshPathManager>();
     const ZorvCam::Settings camera = CityCamera(map);
     scene.CreateObject("City").AddComponent<CityView>(
         std::move(map), [camera](platform::GameObject& rig) { rig.AddComponent<ZorvCam>(camera); },

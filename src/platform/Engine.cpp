@@ -94,6 +94,7 @@ void Engine::ForEachStarted(Hook hook) {
   // Index loop over the count at the start: components that start later wait for the next frame.
   const size_t count = _started.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!_startedLive[i]) continue;
     Component* component = _started[i];
     if (component && component->_activeAndEnabled) hook(*component);
   }
@@ -121,6 +122,7 @@ void Engine::Unregister(Component& component) {
   }
   if (component._startedIndex != Component::kNotListed) {
     _started[component._startedIndex] = nullptr;
+    _startedLive[component._startedIndex] = 0;
     component._startedIndex = Component::kNotListed;
     ++_startedHoles;
   }
@@ -136,6 +138,7 @@ void Engine::Activate(Component& component) {
   }
   if (component._enabled && !component._activeAndEnabled) {
     component._activeAndEnabled = true;
+    if (component._startedIndex != Component::kNotListed) _startedLive[component._startedIndex] = 1;
     component.OnEnable();
     QueueStart(component);
   }
@@ -144,6 +147,7 @@ void Engine::Activate(Component& component) {
 void Engine::Deactivate(Component& component, bool objectDeactivated) {
   if (component._activeAndEnabled) {
     component._activeAndEnabled = false;
+    if (component._startedIndex != Component::kNotListed) _startedLive[component._startedIndex] = 0;
     component.OnDisable();
   }
   if (objectDeactivated) _tasks.StopAll(component);
@@ -168,6 +172,7 @@ void Engine::RunStarts() {
       component->_started = true;
       component->_startedIndex = _started.size();
       _started.push_back(component);
+      _startedLive.push_back(1);
       component->Start();
     }
   }
@@ -198,7 +203,11 @@ void Engine::SweepDestroyed() {
   }
   if (_startedHoles > 0) {
     std::erase(_started, nullptr);
-    for (size_t i = 0; i < _started.size(); ++i) _started[i]->_startedIndex = i;
+    _startedLive.resize(_started.size());
+    for (size_t i = 0; i < _started.size(); ++i) {
+      _started[i]->_startedIndex = i;
+      _startedLive[i] = _started[i]->_activeAndEnabled ? 1 : 0;
+    }
     _startedHoles = 0;
   }
 }

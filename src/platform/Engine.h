@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,9 @@ class Engine {
   std::unique_ptr<TweenManager> _tweens;
   std::vector<Component*> _components;  // every live component, in creation order (holes swept)
   std::vector<Component*> _started;     // components that have started, in start order (holes swept)
+  // Whether each entry of _started is active and enabled, side by side: a frame's hooks skip the
+  // inactive ones (a pool's hidden objects, say) without touching them.
+  std::vector<uint8_t> _startedLive;
   std::vector<Handle<Component>> _startQueue;
   std::vector<ObjectId> _destroyQueue;
   double _startClock = 0.0;

@@ -125,4 +125,9 @@ RandomStream& RandomStream::Movers() {
   return movers;
 }
 
+RandomStream& RandomStream::Sounds() {
+  static RandomStream sounds(2);
+  return sounds;
+}
+
 }  // namespace platform

@@ -22,6 +22,9 @@ class RandomStream {
 
   // The stream of the city's movers (cars, citizens, planes) and of their speech bubbles.
   static RandomStream& Movers();
+  // The stream of the sound effects' variety (which take, its volume and pitch): a sound played or
+  // not, with the effects on or off, never changes what the game draws.
+  static RandomStream& Sounds();
 
  private:
   uint64_t Next();

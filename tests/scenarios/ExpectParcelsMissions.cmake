@@ -6,11 +6,11 @@
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 
 expect(MissionID 0 "1")
-expect(Parcels 0 "Rare:Unlocking:14399:240 Empty Empty Empty")
+expect(Parcels 0 "Common:Unlocking:7199:120 Empty Empty Empty")
 # A video not finished takes nothing off (three seconds passed); a finished one, once the next video
-# has loaded, takes 30 minutes.
-expect(Parcels 1 "Rare:Unlocking:14396:240 Empty Empty Empty")
-expect(Parcels 2 "Rare:Unlocking:12591:210 Empty Empty Empty")
+# has loaded, takes 15 minutes.
+expect(Parcels 1 "Common:Unlocking:7196:120 Empty Empty Empty")
+expect(Parcels 2 "Common:Unlocking:6291:105 Empty Empty Empty")
 expect(OpenedParcels 0 "1")
 expect(Parcels 3 "Empty Empty Empty Empty")
 list(LENGTH value_MissionID missions)
@@ -23,8 +23,8 @@ expect(MissionID ${last} "9")
 set(shown
     "100%\nMissionID 1\n"                                     # the first mission, claimable
     "Prestige unavailable\nCome back later\n"                 # before the prestige mission
-    "Unlock\n<sprite=16>4h\nUnlock\n<sprite=16>4h\nParcels"  # slot title and button, then the info button
-    "Unlocking time\nWatch <sprite=17> and reduce unlocking time by 30m\n-30m<sprite=16>\n"  # the speed-up asks
+    "Unlock\n<sprite=16>2h\nUnlock\n<sprite=16>2h\nParcels"  # slot title and button, then the info button
+    "Unlocking time\nWatch <sprite=17> and reduce unlocking time by 15m\n-15m<sprite=16>\n"  # the speed-up asks
     "\nOpen\n"                                                # the unlocked parcel's button
     "MissionID 8\n100%\nMissionID 9\n")                       # the parcel mission, claimed
 expect_in_order("${shown}")

@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/RandomStream.h"
 #include "platform/audio/AudioSource.h"
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SoundLibrary.h"
@@ -58,8 +58,8 @@ void SfxManager::SfxSound::Play() const {
   if (!SettingsManager::SfxOn()) return;
   platform::AudioSource* player = NextPlayer();
   if (!player) return;
-  player->SetVolume(RandomizeVolume ? platform::Random::Range(MinVolume, MaxVolume) : Volume);
-  player->SetPitch(RandomizePitch ? platform::Random::Range(MinPitch, MaxPitch) : Pitch);
+  player->SetVolume(RandomizeVolume ? platform::RandomStream::Sounds().Range(MinVolume, MaxVolume) : Volume);
+  player->SetPitch(RandomizePitch ? platform::RandomStream::Sounds().Range(MinPitch, MaxPitch) : Pitch);
   player->SetClip(Clip);
   player->PlayDelayed(Delay);
 }
@@ -81,12 +81,13 @@ platform::AudioClipPtr SfxManager::RandomSfxSound::ClipAt(float r) const {
 
 void SfxManager::RandomSfxSound::Play() const {
   if (!SettingsManager::SfxOn()) return;
-  if (platform::Random::value() > PlayTreshold) return;
+  if (platform::RandomStream::Sounds().value() > PlayTreshold) return;
   platform::AudioSource* player = NextPlayer();
   if (!player) return;
-  player->SetVolume(platform::Random::Range(MinVolume, MaxVolume));
-  player->SetPitch(platform::Random::Range(MinPitch, MaxPitch));
-  player->SetClip(clips.empty() ? nullptr : ClipAt(platform::Random::Range(0.0f, TotalWeight())));
+  player->SetVolume(platform::RandomStream::Sounds().Range(MinVolume, MaxVolume));
+  player->SetPitch(platform::RandomStream::Sounds().Range(MinPitch, MaxPitch));
+  player->SetClip(clips.empty() ? nullptr
+                                : ClipAt(platform::RandomStream::Sounds().Range(0.0f, TotalWeight())));
   player->Play();
 }
 

@@ -22,9 +22,9 @@ class SettingsManager : public platform::Component {
   static inline platform::Event<> OnMusicValueChanged;
   static inline platform::Event<> OnSFXValueChanged;
   // Raised only when the switch changes. The city view follows the second and switches the
-  // renderer's shadow map. The first is for the pool of walking citizens, which comes with the
-  // pedestrians: it is to set the collider and obstacle avoidance of every citizen it has made, and
-  // the citizens it makes later read Collisions() themselves. Until then nobody follows it.
+  // renderer's shadow map. The pool of citizens follows the first: it sets the collider and obstacle
+  // avoidance of every citizen it has made, and the citizens it makes later read Collisions()
+  // themselves.
   static inline platform::Event<> OnCollisionsValueChanged;
   static inline platform::Event<> OnShadowsValueChanged;
 

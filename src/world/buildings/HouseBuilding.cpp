@@ -1,6 +1,8 @@
 #include "world/buildings/HouseBuilding.h"
 
 #include "economy/HousesManager.h"
+#include "platform/TaskWaits.h"
+#include "world/people/PersonPool.h"
 
 namespace brickvale {
 
@@ -20,6 +22,20 @@ bool HouseBuilding::RecordBuilt() const {
 
 bool HouseBuilding::CanBuildNext() const {
   return HousesManager::Instance && HousesManager::Instance->CanBuildHouse();
+}
+
+void HouseBuilding::Start() {
+  PlotBuilding::Start();
+  if (Configured()) StartCoroutine(Walkers());
+}
+
+platform::Task HouseBuilding::Walkers() {
+  while (true) {
+    co_await platform::WaitForSeconds(PersonPool::Dice().Range(kWalkerMinSeconds, kWalkerMaxSeconds));
+    const HouseData* house = House();
+    if (RecordBuilt() && house->PeopleCount >= kWalkerPeople && PersonPool::Instance)
+      PersonPool::Instance->SpawnWalkingPerson(house->ID);
+  }
 }
 
 }  // namespace brickvale

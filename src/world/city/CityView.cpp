@@ -211,6 +211,7 @@ void CityView::BuildStatic() {
   // Trees on the block corners the plots leave free.
   GameObject& nature = city.CreateChild("Nature");
   for (size_t block = 0; block < _map.Walkables.size(); ++block) {
+    if (_map.Walkables[block].AreaId != CityMap::kBlockArea) break;
     const auto& points = _map.Walkables[block].Points;
     for (const auto& corner : points) {
       const auto cornerIndex = static_cast<size_t>(&corner - points.data());
@@ -405,6 +406,19 @@ bool CityView::ShowsVehicle(int32_t buildingId) const {
   return std::any_of(_vehicles.begin(), _vehicles.end(), [buildingId](const VehicleObject* slot) {
     return slot->BuildingId == buildingId && slot->Built();
   });
+}
+
+HouseBuilding* CityView::HousePlot(int32_t buildingId) const {
+  auto found = std::find_if(_houses.begin(), _houses.end(), [buildingId](const HouseBuilding* plot) {
+    return plot->BuildingId == buildingId;
+  });
+  return found == _houses.end() ? nullptr : *found;
+}
+BusinessBuilding* CityView::BusinessPlot(int32_t buildingId) const {
+  auto found =
+      std::find_if(_businesses.begin(), _businesses.end(),
+                   [buildingId](const BusinessBuilding* plot) { return plot->BuildingId == buildingId; });
+  return found == _businesses.end() ? nullptr : *found;
 }
 
 }  // namespace brickvale

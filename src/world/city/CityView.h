@@ -53,6 +53,10 @@ class CityView : public platform::Component {
   bool ShowsVehicle(int32_t buildingId) const;
   // How many cars stand in their car parks and how many are out on the streets.
   void CountCars(int& parked, int& driving) const;
+  // The plot component of that plot id; nullptr for an id the map does not hold.
+  HouseBuilding* HousePlot(int32_t buildingId) const;
+  BusinessBuilding* BusinessPlot(int32_t buildingId) const;
+  const std::vector<BusinessBuilding*>& BusinessPlots() const { return _businesses; }
 
  protected:
   void Awake() override;

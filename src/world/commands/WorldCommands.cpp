@@ -7,6 +7,7 @@
 #include "platform/Subscription.h"
 #include "platform/render/Renderer.h"
 #include "world/city/CityView.h"
+#include "world/people/PersonPool.h"
 
 namespace brickvale {
 namespace {
@@ -42,6 +43,11 @@ void WorldCommands::Register(platform::ScenarioCommands& commands) {
     int parked = 0, driving = 0;
     if (CityView::Instance) CityView::Instance->CountCars(parked, driving);
     return "parked " + std::to_string(parked) + ", driving " + std::to_string(driving);
+  });
+  commands.RegisterValue("citizens", [] {
+    if (!PersonPool::Instance) return std::string("none");
+    return "arriving " + std::to_string(PersonPool::Instance->ArrivingCount()) + " walking " +
+           std::to_string(PersonPool::Instance->WalkingCount());
   });
   commands.RegisterValue("ShadowMap",
                          [] { return std::string(platform::Renderer::shadowsEnabled() ? "on" : "off"); });

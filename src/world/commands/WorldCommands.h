@@ -9,6 +9,8 @@ namespace brickvale {
 //                           "vehicle 2" (kind and plot id), or "none" before any
 //   print cars              "parked 5, driving 1": the city's cars in their car parks and out on
 //                           the streets
+//   print citizens          "arriving N walking M": the citizens on the map now, coming from the
+//                           tram to their houses and out shopping; "none" without the pool
 //   print ShadowMap         "on" while the sun casts shadows in the frames drawn, "off" while the
 //                           "Shadows" setting has them off
 class WorldCommands {

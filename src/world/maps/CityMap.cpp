@@ -58,7 +58,8 @@ std::vector<CityMap::Area> ReadAreas(const AssetReader& root, const char* field)
   for (AssetReader& node : root.Objects(field)) {
     CityMap::Area area;
     area.AreaId = node.Int("areaId");
-    if (area.AreaId < 0) node.Fail("areaId", "must be 0 or more");
+    if (area.AreaId < 0 || area.AreaId > CityMap::kMaxAreaId)
+      node.Fail("areaId", "must be 0 to " + std::to_string(CityMap::kMaxAreaId));
     for (AssetReader& point : node.Objects("points"))
       area.Points.push_back({point.Number("x"), point.Number("z")});
     if (area.Points.size() < 3) node.Fail("points", "must hold at least 3 points");

@@ -67,6 +67,15 @@ struct CityMap {
   };
 
   static constexpr int32_t kFormatVersion = 1;
+  // The area ids of the walkable polygons. Citizens keep to the blocks, the crossings and the tram
+  // platform; the streets and the buildings' footprints are in the navigation mesh too, marked so
+  // that a citizen's area mask leaves them out. Where polygons overlap, the larger id wins.
+  static constexpr int32_t kBlockArea = 0;
+  static constexpr int32_t kRoadArea = 1;
+  static constexpr int32_t kBuildingArea = 2;
+  static constexpr int32_t kCrossingArea = 3;
+  static constexpr int32_t kTramArea = 4;
+  static constexpr int32_t kMaxAreaId = 15;
 
   int32_t CityId = 0;
   std::string Name;
@@ -82,7 +91,7 @@ struct CityMap {
   Landmark Flag;
   Landmark NameLabel;
   std::vector<Area> Grounds;
-  std::vector<Area> Walkables;
+  std::vector<Area> Walkables;  // the blocks first, in block order, then the other areas
   Rect Camera;
 
   // The file of a city in the game's assets/scenes/.

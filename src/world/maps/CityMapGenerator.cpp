@@ -97,6 +97,57 @@ std::vector<Point> Square(Point centre, double half) {
           {centre.X - half, centre.Z + half}};
 }
 
+std::vector<Point> Box(double minX, double minZ, double maxX, double maxZ) {
+  return {{minX, minZ}, {maxX, minZ}, {maxX, maxZ}, {minX, maxZ}};
+}
+
+constexpr double kAsphaltHalf = 2.0;    // half a street's asphalt, where citizens do not walk
+constexpr double kFootprintHalf = 2.4;  // half a plot's building; its door stands just outside
+// The zebra crossings the streets draw at each end, next to the crossroad (see RoadModels).
+constexpr double kZebraFromNode = 2.6;
+constexpr double kZebraHalf = 0.6;
+// How far a crossing reaches past the asphalt on either side, onto the blocks it joins.
+constexpr double kCrossingReach = 3.0;
+
+// The walkable areas after the blocks: each street's asphalt, each plot's footprint, a crossing on
+// the zebra at either end of every street, and the tram platform along the line, which the zebras of
+// the west street join to the blocks.
+void AddWalkables(CityMap& map, double originX, double originZ, double tramX) {
+  using Area = CityMap::Area;
+  for (const auto& edge : map.RoadEdges) {
+    Point a = map.FindNode(edge.From)->Position, b = map.FindNode(edge.To)->Position;
+    map.Walkables.push_back(
+        Area{CityMap::kRoadArea, Box(std::min(a.X, b.X) - kAsphaltHalf, std::min(a.Z, b.Z) - kAsphaltHalf,
+                                     std::max(a.X, b.X) + kAsphaltHalf, std::max(a.Z, b.Z) + kAsphaltHalf)});
+  }
+  for (const auto& edge : map.RoadEdges) {
+    Point a = map.FindNode(edge.From)->Position, b = map.FindNode(edge.To)->Position;
+    const bool alongX = std::abs(b.X - a.X) > std::abs(b.Z - a.Z);
+    for (const auto& [end, sign] : {std::pair{a, b.X + b.Z > a.X + a.Z ? 1.0 : -1.0},
+                                    std::pair{b, b.X + b.Z > a.X + a.Z ? -1.0 : 1.0}}) {
+      if (alongX) {
+        const double x = end.X + sign * kZebraFromNode;
+        map.Walkables.push_back({CityMap::kCrossingArea, Box(x - kZebraHalf, end.Z - kCrossingReach,
+                                                             x + kZebraHalf, end.Z + kCrossingReach)});
+      } else {
+        const double z = end.Z + sign * kZebraFromNode;
+        map.Walkables.push_back({CityMap::kCrossingArea, Box(end.X - kCrossingReach, z - kZebraHalf,
+                                                             end.X + kCrossingReach, z + kZebraHalf)});
+      }
+    }
+  }
+  for (const auto* plots : {&map.Houses, &map.Businesses}) {
+    for (const auto& plot : *plots)
+      map.Walkables.push_back({CityMap::kBuildingArea, Square(plot.Position, kFootprintHalf)});
+  }
+  for (const auto& parking : map.Parkings)
+    map.Walkables.push_back({CityMap::kBuildingArea, Square(parking.Position, kFootprintHalf)});
+  // Citizens step off the tram at either end of the line, so the platform runs past both.
+  const double platformEnd = 1.5;
+  map.Walkables.push_back({CityMap::kTramArea, Box(tramX - 1.5, originZ - platformEnd, originX - kAsphaltHalf,
+                                                   -originZ + platformEnd)});
+}
+
 }  // namespace
 
 CityMap CityMapGenerator::Generate(const Request& request) {
@@ -142,7 +193,7 @@ CityMap CityMapGenerator::Generate(const Request& request) {
   int32_t vehicleId = 1;
   for (int block = 0; block < blocks; ++block) {
     Point centre{originX + (block % kColumns + 0.5) * kPitch, originZ + (block / kColumns + 0.5) * kPitch};
-    map.Walkables.push_back({1, Square(centre, kBlockHalf)});
+    map.Walkables.push_back({CityMap::kBlockArea, Square(centre, kBlockHalf)});
     if (block == civic) {
       map.Bank = {{centre.X, centre.Z - 1.8}, 0.0};
       map.Flag = {{centre.X - 4.8, centre.Z + 4.6}, -30.0};
@@ -179,6 +230,7 @@ CityMap CityMapGenerator::Generate(const Request& request) {
   // The tram runs north and south past the west edge and starts from both ends.
   const double tramX = originX - 7.0;
   map.TramStarts = {{{tramX, originZ}, 180.0}, {{tramX, -originZ}, 0.0}};
+  AddWalkables(map, originX, originZ, tramX);
   // The name faces the camera, which looks at the city turned 45 degrees.
   map.NameLabel = {{0.0, -originZ + margin * 0.5}, 45.0};
   const double groundMargin = 30.0;

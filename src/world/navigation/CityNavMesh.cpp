@@ -1,0 +1,57 @@
+#include "world/navigation/CityNavMesh.h"
+
+#include <chrono>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace brickvale {
+
+platform::NavMesh::Settings CityNavMesh::MeshSettings() {
+  platform::NavMesh::Settings settings;
+  settings.cellSize = 0.2f;
+  settings.agentRadius = 0.2f;
+  settings.agentHeight = 1.2f;
+  // Every arriving and every walking citizen of the pool at once, and a few to spare.
+  settings.maxAgents = 1000;
+  return settings;
+}
+
+std::vector<platform::NavMeshArea> CityNavMesh::AreasOf(const CityMap& map) {
+  std::vector<platform::NavMeshArea> areas;
+  areas.reserve(map.Walkables.size());
+  for (const CityMap::Area& area : map.Walkables) {
+    platform::NavMeshArea polygon{area.AreaId, {}};
+    for (const CityMap::Point& point : area.Points)
+      polygon.points.push_back({static_cast<float>(point.X), 0.0f, static_cast<float>(point.Z)});
+    areas.push_back(std::move(polygon));
+  }
+  return areas;
+}
+
+CityNavMesh::CityNavMesh(const CityMap& map) : _areas(AreasOf(map)), _cityName(map.Name) {}
+
+void CityNavMesh::Awake() {
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    _mesh = platform::NavMesh::Build(_areas, MeshSettings());
+  } catch (const platform::NavMeshError& error) {
+    platform::Log::Line("[CityNavMesh] " + _cityName + ": " + error.what() + "; its citizens stay home");
+    return;
+  }
+  _buildMilliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  _areas.clear();
+  platform::NavMesh::SetCurrent(_mesh.get());
+}
+
+void CityNavMesh::Update() {
+  if (_mesh) _mesh->UpdateAgents(static_cast<float>(platform::Time::deltaTime()));
+}
+
+void CityNavMesh::OnDestroy() {
+  _mesh.reset();
+}
+
+}  // namespace brickvale
