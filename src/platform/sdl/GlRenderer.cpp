@@ -91,15 +91,22 @@ bool GlRenderer::Build(Program& program, const std::string& vertex, const std::s
   program.ambientSky = at("uAmbientSky");
   program.ambientGround = at("uAmbientGround");
   program.shadowStrength = at("uShadowStrength");
-  program.shadowMap = at("uShadowMap");
+  program.staticLight = at("uStaticLight");
+  program.staticShadowMap = at("uStaticShadowMap");
+  program.movingLight = at("uMovingLight");
+  program.movingShadowMap = at("uMovingShadowMap");
   return true;
 }
 
 bool GlRenderer::Init(std::string& error) {
   const auto dialect = GlShaders::Dialect::DesktopCore33;
-  if (!Build(_lit, GlShaders::LitVertex(dialect, false), GlShaders::LitFragment(dialect, false), error) ||
-      !Build(_litShadowed, GlShaders::LitVertex(dialect, true), GlShaders::LitFragment(dialect, true),
-             error)) {
+  using Shadows = GlShaders::Shadows;
+  auto lit = [&](Program& program, Shadows shadows) {
+    return Build(program, GlShaders::LitVertex(dialect, shadows), GlShaders::LitFragment(dialect, shadows),
+                 error);
+  };
+  if (!lit(_lit, Shadows::None) || !lit(_litStill, Shadows::Still) ||
+      !lit(_litShadowed, Shadows::StillAndMoving)) {
     error = "the city shader does not build: " + error;
     return false;
   }
@@ -143,30 +150,54 @@ bool GlRenderer::Init(std::string& error) {
 
   glGenBuffers(1, &_instanceBuffer);
 
-  glGenTextures(1, &_shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  const Renderer::Quality& quality = Renderer::quality();
+  if (!Resize(_staticShadows, quality.staticShadowSize, error) ||
+      !Resize(_movingShadows, quality.movingShadowSize, error))
+    return false;
+  Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+            ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+void GlRenderer::Release(ShadowMap& map) {
+  if (map.framebuffer) glDeleteFramebuffers(1, &map.framebuffer);
+  if (map.texture) glDeleteTextures(1, &map.texture);
+  map = ShadowMap{};
+}
+
+bool GlRenderer::Resize(ShadowMap& map, int size, std::string& error) {
+  if (map.texture && map.size == size) return true;
+  Release(map);
+  map.size = size;
+  glGenTextures(1, &map.texture);
+  glBindTexture(GL_TEXTURE_2D, map.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Past its edges a map reads as the far plane, so whatever it does not cover is lit.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float farPlane[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farPlane);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &_shadowFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+  glGenFramebuffers(1, &map.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  // Until something is drawn into it, the map holds no shadow at all.
+  glViewport(0, 0, size, size);
+  glClear(GL_DEPTH_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    error = "the shadow map framebuffer is incomplete";
+    error = "the shadow map framebuffer of " + std::to_string(size) + " texels a side is incomplete";
+    Release(map);
     return false;
   }
-  Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-            ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
 }
 
@@ -184,9 +215,10 @@ GlRenderer::~GlRenderer() {
   if (_interfaceIndexBuffer) glDeleteBuffers(1, &_interfaceIndexBuffer);
   if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
   if (_interfaceProgram) glDeleteProgram(_interfaceProgram);
-  if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
-  if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
+  Release(_staticShadows);
+  Release(_movingShadows);
   if (_lit.id) glDeleteProgram(_lit.id);
+  if (_litStill.id) glDeleteProgram(_litStill.id);
   if (_litShadowed.id) glDeleteProgram(_litShadowed.id);
   if (_shadow.id) glDeleteProgram(_shadow.id);
 }
@@ -271,14 +303,29 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   // Meshes turn their front faces to the viewer as clockwise on screen: the world is left-handed.
   glFrontFace(GL_CW);
 
-  // The colour pass reads the shadow map drawn at the end of the previous frame, with the light
-  // matrix it was drawn with, and this frame's map is drawn after it: a software rasteriser then
-  // fills the frame on its worker threads while this thread feeds it the shadow casters, instead
-  // of waiting for the map first. Moving shadows trail by one frame, which nobody can see. A
-  // first frame, or the first after shadows come back on, draws its map up front.
-  const bool shadows = !queue.shadowBatches().empty();
-  if (shadows && !_shadowMapReady) DrawShadowMap(queue);
-  _shadowMapReady = shadows;
+  const Renderer::Quality& quality = Renderer::quality();
+  const bool shadows = queue.shadows();
+  const bool moving = queue.movingShadows();
+  if (shadows) {
+    std::string error;
+    if (!Resize(_staticShadows, quality.staticShadowSize, error) ||
+        !Resize(_movingShadows, quality.movingShadowSize, error)) {
+      Log::Line("[GlRenderer] " + error);
+    }
+    // The still casters' map is drawn up front, but only in a frame that changed it.
+    if (queue.staticShadowRedrawn()) {
+      DrawShadowMap(_staticShadows, queue.staticShadowBatches(), queue.staticLightViewProjection());
+    }
+  }
+  // The colour pass reads the moving casters' map drawn at the end of the previous frame, with
+  // the light matrix it was drawn with, and this frame's map is drawn after it: a software
+  // rasteriser then fills the frame on its worker threads while this thread feeds it the
+  // casters, instead of waiting for the map first. Moving shadows trail by one frame, which
+  // nobody can see. A first frame, or the first after they come back on, draws its map up front.
+  if (moving && !_movingShadows.ready) {
+    DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
+  }
+  _movingShadows.ready = moving;
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, Screen::width(), Screen::height());
@@ -287,22 +334,29 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const LightingData& light = queue.lighting();
-  const Program& lit = shadows ? _litShadowed : _lit;
+  const Program& lit = !shadows ? _lit : moving ? _litShadowed : _litStill;
   glUseProgram(lit.id);
   SetMatrix(lit.viewProjection, queue.viewProjection());
-  SetMatrix(lit.lightViewProjection, _shadowMapMatrix);
   glUniform3f(lit.lightDirection, light.direction.x, light.direction.y, light.direction.z);
   glUniform3f(lit.lightColor, light.color.r, light.color.g, light.color.b);
   glUniform3f(lit.ambientSky, light.ambientSky.r, light.ambientSky.g, light.ambientSky.b);
   glUniform3f(lit.ambientGround, light.ambientGround.r, light.ambientGround.g, light.ambientGround.b);
   if (shadows) {
     glUniform1f(lit.shadowStrength, light.shadowStrength);
+    SetMatrix(lit.staticLight, _staticShadows.lightViewProjection);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glUniform1i(lit.shadowMap, 0);
+    glBindTexture(GL_TEXTURE_2D, _staticShadows.texture);
+    glUniform1i(lit.staticShadowMap, 0);
+  }
+  if (moving) {
+    SetMatrix(lit.movingLight, _movingShadows.lightViewProjection);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _movingShadows.texture);
+    glUniform1i(lit.movingShadowMap, 1);
+    glActiveTexture(GL_TEXTURE0);
   }
   DrawBatches(queue.batches());
-  if (shadows) DrawShadowMap(queue);
+  if (moving) DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glUseProgram(0);
 
@@ -361,17 +415,20 @@ void GlRenderer::SubmitInterface(const ui::UiDrawList& list) {
   glUseProgram(0);
 }
 
-void GlRenderer::DrawShadowMap(const RenderQueue& queue) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+void GlRenderer::DrawShadowMap(ShadowMap& map, const std::vector<DrawBatch>& casters,
+                               const Matrix4x4& light) {
+  if (!map.texture) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glViewport(0, 0, map.size, map.size);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   glUseProgram(_shadow.id);
-  SetMatrix(_shadow.lightViewProjection, queue.lightViewProjection());
-  DrawBatches(queue.shadowBatches());
+  SetMatrix(_shadow.lightViewProjection, light);
+  DrawBatches(casters);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  _shadowMapMatrix = queue.lightViewProjection();
+  map.lightViewProjection = light;
+  map.ready = true;
 }
 
 }  // namespace platform::sdl

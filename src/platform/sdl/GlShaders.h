@@ -9,11 +9,12 @@ namespace platform::sdl {
 class GlShaders {
  public:
   enum class Dialect { DesktopCore33, Es30 };
+  // Which shadow maps the lit shader reads: none, the still casters' only, or both.
+  enum class Shadows { None, Still, StillAndMoving };
 
-  // The lit shader comes in two builds, with and without the shadow map, so a frame without
-  // shadows does not pay for the lookups.
-  static std::string LitVertex(Dialect dialect, bool shadows);
-  static std::string LitFragment(Dialect dialect, bool shadows);
+  // The lit shader comes in a build for each, so a frame does not pay for lookups it does not use.
+  static std::string LitVertex(Dialect dialect, Shadows shadows);
+  static std::string LitFragment(Dialect dialect, Shadows shadows);
   static std::string ShadowVertex(Dialect dialect);
   static std::string ShadowFragment(Dialect dialect);
   // The interface overlay: screen-pixel positions, one atlas texture, straight-alpha vertex colours.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,7 @@ class RenderQueueTest : public testing_support::EngineFixture {
   }
   void TearDown() override {
     Renderer::SetShadowsEnabled(true);
+    Renderer::SetQuality({});
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     EngineFixture::TearDown();
   }
@@ -74,24 +76,141 @@ TEST_F(RenderQueueTest, OneDrawCallPerMeshWhateverTheMaterialValues) {
   EXPECT_NE(RenderQueue::BatchKey(*MeshRenderer::Enabled()[0]), 0u);
 }
 
-TEST_F(RenderQueueTest, ShadowPassHasItsOwnBatchesOfCastersOnly) {
-  auto cube = Cube("cube"), ground = Cube("ground");
-  Add(cube, {0, 0, 0});
-  Add(cube, {4, 0, 0});
-  Add(ground, {0, -1, 0}).castShadows = false;
+TEST_F(RenderQueueTest, StillAndMovingCastersGoToTheirOwnMaps) {
+  auto cube = Cube("cube"), car = Cube("car"), ground = Cube("ground");
+  Add(cube, {0, 0, 0}).isStatic = true;
+  Add(cube, {4, 0, 0}).isStatic = true;
+  Add(car, {-4, 0, 0});  // moving unless marked still
+  auto& floor = Add(ground, {0, -1, 0});
+  floor.castShadows = false;
+  floor.isStatic = true;
   renderer.Render(*camera);
-  EXPECT_EQ(renderer.stats().drawCalls, 3u);
-  EXPECT_EQ(renderer.stats().shadowDrawCalls, 1u);
-  ASSERT_EQ(renderer.queue().shadowBatches().size(), 1u);
-  EXPECT_EQ(renderer.queue().shadowBatches()[0].mesh, cube.get());
-  EXPECT_EQ(renderer.queue().shadowBatches()[0].instanceCount, 2u);
+  const RenderQueue& queue = renderer.queue();
+  EXPECT_TRUE(queue.staticShadowRedrawn());
+  ASSERT_EQ(queue.staticShadowBatches().size(), 1u);
+  EXPECT_EQ(queue.staticShadowBatches()[0].mesh, cube.get());
+  EXPECT_EQ(queue.staticShadowBatches()[0].instanceCount, 2u);
+  ASSERT_EQ(queue.movingShadowBatches().size(), 1u);
+  EXPECT_EQ(queue.movingShadowBatches()[0].mesh, car.get());
+  EXPECT_EQ(renderer.stats().drawCalls, 5u);
+  EXPECT_EQ(renderer.stats().shadowDrawCalls, 2u);
   // The shadow instances follow the colour pass's in the one array.
-  EXPECT_EQ(renderer.queue().instances().size(), 5u);
+  EXPECT_EQ(queue.instances().size(), 7u);
 
   Renderer::SetShadowsEnabled(false);
   renderer.Render(*camera);
   EXPECT_EQ(renderer.stats().shadowDrawCalls, 0u);
-  EXPECT_EQ(renderer.stats().drawCalls, 2u);
+  EXPECT_EQ(renderer.stats().drawCalls, 3u);
+}
+
+// The kept map is drawn again exactly when what it shows may have changed.
+TEST_F(RenderQueueTest, KeptShadowMapIsRedrawnOnlyWhenItsCastersOrBoxChange) {
+  auto cube = Cube("cube");
+  auto& still = Add(cube, {0, 0, 0});
+  still.isStatic = true;
+  auto& other = Add(cube, {5, 0, 0});
+  other.isStatic = true;
+  auto& mover = Add(cube, {-5, 0, 0});
+  renderer.Render(*camera);
+  ASSERT_TRUE(renderer.queue().staticShadowRedrawn());
+
+  Transform& sun = Light::main()->transform();
+  Transform& view = camera->transform();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool redrawn;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"a moving caster moves",
+       [&] {
+         mover.transform().SetPosition({-6, 0, 1});
+       },
+       false},
+      {"the camera pans a little",
+       [&] {
+         view.SetPosition({1, 50, 1});
+       },
+       false},
+      {"a still caster moves",
+       [&] {
+         still.transform().SetPosition({0.5f, 0, 0});
+       },
+       true},
+      {"a still caster is tinted",
+       [&] {
+         still.material().SetColor({1, 0, 0, 1});
+       },
+       false},
+      {"a still caster goes", [&] { other.SetEnabled(false); }, true},
+      {"a still caster comes back", [&] { other.SetEnabled(true); }, true},
+      {"a still caster grows",
+       [&] {
+         other.transform().SetLocalScale({1, 2, 1});
+       },
+       true},
+      {"the sun turns", [&] { sun.SetRotation(Quaternion::Euler(50, 30, 0)); }, true},
+      {"the quality changes",
+       [] {
+         Renderer::Quality quality;
+         quality.staticShadowSize = 1024;
+         Renderer::SetQuality(quality);
+       },
+       true},
+      {"the camera zooms far in", [&] { camera->orthographicSize = 4; }, true},
+      {"the camera zooms out and pans far",
+       [&] {
+         camera->orthographicSize = 20;
+         view.SetPosition({20, 50, 0});
+         mover.transform().SetPosition({18, 0, 0});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t version = renderer.queue().staticShadowVersion();
+    c.change();
+    renderer.Render(*camera);
+    EXPECT_EQ(renderer.queue().staticShadowRedrawn(), c.redrawn) << c.what;
+    EXPECT_EQ(renderer.queue().staticShadowVersion() != version, c.redrawn) << c.what;
+    EXPECT_EQ(renderer.queue().staticShadowBatches().empty(), !c.redrawn) << c.what;
+    EXPECT_EQ(renderer.queue().movingShadowBatches().size(), 1u) << c.what;
+  }
+  Renderer::SetQuality({});
+
+  // Off and on again: drawn afresh, the casters may have changed meanwhile.
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  Renderer::SetShadowsEnabled(true);
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().staticShadowRedrawn());
+
+  Renderer::Quality noMoving;
+  noMoving.movingShadows = false;
+  Renderer::SetQuality(noMoving);
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().movingShadowBatches().empty());
+  EXPECT_FALSE(renderer.queue().movingShadows());
+  Renderer::SetQuality({});
+}
+
+// Nearest first, so the depth test spares the pixels behind: the copies of a batch, and the
+// batches by their nearest copy, the ground under everything last.
+TEST_F(RenderQueueTest, ColourPassDrawsNearestFirst) {
+  auto cube = Cube("cube"), ground = Cube("ground"), tall = Cube("tall");
+  auto& floor = Add(ground, {0, -1, 0});
+  floor.transform().SetLocalScale({40, 1, 40});
+  Add(cube, {2, 0, 0});
+  Add(cube, {-2, 6, 0});  // nearer the camera overhead
+  Add(tall, {0, 10, 3});
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  const auto& batches = renderer.queue().batches();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[0].mesh, tall.get());
+  EXPECT_EQ(batches[1].mesh, cube.get());
+  EXPECT_EQ(batches[2].mesh, ground.get());
+  EXPECT_NEAR(renderer.queue().instances()[batches[1].firstInstance].modelRows[7], 6.0f, 1e-5f);
 }
 
 TEST_F(RenderQueueTest, OnlyActiveEnabledRenderersInViewAreDrawn) {
