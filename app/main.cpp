@@ -17,6 +17,7 @@
 #include "economy/EconomyCommands.h"
 #include "economy/HousesManager.h"
 #include "economy/VehiclesManager.h"
+#include "foundation/QualityManager.h"
 #include "foundation/SceneIndex.h"
 #include "game/GameScenes.h"
 #include "platform/BuildInfo.h"
@@ -37,6 +38,7 @@
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -74,6 +76,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string screenshot;
   bool allBuilt = false;
+  std::string quality;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -137,7 +140,9 @@ void BuildEveryPlot() {
 std::optional<std::string> WriteScreenshot(std::unique_ptr<platform::sdl::OffscreenRenderer>& offscreen,
                                            const std::string& path) {
   std::string error;
-  if (!offscreen) offscreen = platform::sdl::OffscreenRenderer::Create(720, 1280, 4, error);
+  // Pictures are taken at full multisampling unless a level was asked for.
+  const int samples = brickvale::QualityManager::pinned() ? platform::Renderer::quality().samples : 4;
+  if (!offscreen) offscreen = platform::sdl::OffscreenRenderer::Create(720, 1280, samples, error);
   if (!offscreen) return "cannot take a screenshot: " + error;
   if (!brickvale::CityView::Instance) return "cannot take a screenshot: no city is shown";
   offscreen->RenderFrame(brickvale::CityView::Instance->Camera());
@@ -303,8 +308,20 @@ int main(int argc, char** argv) {
                                ->excludes(scriptOption);
   app.add_flag("--all-built", options.allBuilt, "With --screenshot: show every plot of the city built")
       ->needs(screenshotOption);
+  app.add_option("--quality", options.quality,
+                 "Draw at this quality level for the whole run: Low, Medium, High, Ultra or 0 to 3 "
+                 "(default: the level the device kept last time)");
   brickvale::SaveCommand saveCommand(app);
   CLI11_PARSE(app, argc, argv);
+  if (!options.quality.empty()) {
+    std::optional<int> level = brickvale::QualityManager::FindLevel(options.quality);
+    if (!level) {
+      std::cerr << "brickvale: --quality " << options.quality
+                << ": no such level (Low, Medium, High, Ultra or 0 to 3)\n";
+      return EXIT_FAILURE;
+    }
+    brickvale::QualityManager::Pin(level);
+  }
   if (saveCommand.Chosen()) {
     return saveCommand.Run(
         options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir), std::cout,
