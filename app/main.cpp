@@ -52,6 +52,7 @@
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/audio/SoundLibrary.h"
 #include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
@@ -182,8 +183,12 @@ bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
   }
   // Without a sound card the game plays on in silence.
   platform::sdl::SdlAudioDevice audio;
-  if (!audio.Open(platform::Mixer::Main()))
+  if (audio.Open(platform::Mixer::Main())) {
+    // Made on a worker while the loading screen plays; a silent run never makes them.
+    brickvale::SoundLibrary::StartMaking();
+  } else {
     platform::Log::Line("[Brickvale] no audio device: playing silently");
+  }
   platform::sdl::WindowFrameLoop(engine, *window, *renderer).Run(stop);
   audio.Close();
   return true;

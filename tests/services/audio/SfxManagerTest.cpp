@@ -14,7 +14,7 @@ using Sfx = AudioServices;
 
 SfxManager::RandomSfxSound Variants(std::vector<platform::AudioClipPtr> clips, std::vector<float> weights) {
   SfxManager::RandomSfxSound effect;
-  for (size_t i = 0; i < clips.size(); ++i) effect.clips.push_back({clips[i], weights[i]});
+  for (size_t i = 0; i < clips.size(); ++i) effect.clips.push_back({clips[i], weights[i], {}});
   return effect;
 }
 
