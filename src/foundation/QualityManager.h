@@ -27,7 +27,7 @@ class QualityManager : public platform::Component {
     platform::Renderer::Quality quality;
   };
   static constexpr size_t kLevelCount = 4;
-  static constexpr int kDefaultLevel = 1;
+  static constexpr int kDefaultLevel = 0;
   static constexpr std::string_view kLevelKey = "QualityLevel";
   // A frame may take this long and still count as on time at 60 a second.
   static constexpr double kBudgetSeconds = 1.0 / 60.0 + 0.0015;

@@ -12,6 +12,8 @@
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/sdl/GlRenderTarget.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/ui/UiAtlas.h"
 #include "platform/ui/UiDrawList.h"
@@ -154,9 +156,58 @@ bool GlRenderer::Init(std::string& error) {
   if (!Resize(_staticShadows, quality.staticShadowSize, error) ||
       !Resize(_movingShadows, quality.movingShadowSize, error))
     return false;
+  WarmUp();
   Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
             ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
+}
+
+void GlRenderer::WarmUp() {
+  // A software driver compiles each program for the state it is drawn with at its first draw,
+  // tens of milliseconds each: a first frame of the city would pay for all of them. One small
+  // triangle through every program, with the formats and state of the real passes, pays now,
+  // before the loading screen.
+  MeshBuilder builder;
+  builder.Triangle({-1, -1, 0.5f}, {1, -1, 0.5f}, {0, 1, 0.5f}, {0, 0, -1});
+  const std::shared_ptr<const Mesh> triangle = builder.Build("warm-up");
+  RenderInstance instance;
+  instance.modelRows = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
+  const std::vector<DrawBatch> batch{DrawBatch{triangle.get(), 0, 1}};
+
+  std::string error;
+  std::unique_ptr<GlRenderTarget> target = GlRenderTarget::Create(4, 4, 1, error);
+  if (!target) return;
+  DrawShadowMap(_staticShadows, batch, Matrix4x4());
+  _staticShadows.ready = false;
+  target->Bind();
+  glViewport(0, 0, 4, 4);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const Program* program : {&_lit, &_litStill, &_litShadowed}) {
+    glUseProgram(program->id);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _movingShadows.texture);
+    glUniform1i(program->movingShadowMap, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _staticShadows.texture);
+    glUniform1i(program->staticShadowMap, 0);
+    DrawBatches(batch);
+  }
+  glFinish();
+  glUseProgram(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The map is cleared again: it holds no caster until the city draws into it.
+  glBindFramebuffer(GL_FRAMEBUFFER, _staticShadows.framebuffer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  target.reset();
+  Release(_meshes.at(triangle->id()));
+  _meshes.erase(triangle->id());
 }
 
 void GlRenderer::Release(ShadowMap& map) {

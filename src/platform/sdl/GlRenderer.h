@@ -65,6 +65,7 @@ class GlRenderer final : public Renderer {
   static void Release(ShadowMap& map);
   void DrawShadowMap(ShadowMap& map, const std::vector<DrawBatch>& casters, const Matrix4x4& light);
   void EvictUnused();
+  void WarmUp();
 
   Program _lit;          // without shadows
   Program _litStill;     // with the still casters' map
