@@ -141,9 +141,10 @@ void BuildEveryPlot() {
 std::optional<std::string> WriteScreenshot(std::unique_ptr<platform::sdl::OffscreenRenderer>& offscreen,
                                            const std::string& path) {
   std::string error;
-  // Pictures are taken at full multisampling unless a level was asked for.
-  const int samples = brickvale::QualityManager::pinned() ? platform::Renderer::quality().samples : 4;
-  if (!offscreen) offscreen = platform::sdl::OffscreenRenderer::Create(720, 1280, samples, error);
+  if (!offscreen) {
+    offscreen =
+        platform::sdl::OffscreenRenderer::Create(720, 1280, platform::Renderer::quality().samples, error);
+  }
   if (!offscreen) return "cannot take a screenshot: " + error;
   if (!brickvale::CityView::Instance) return "cannot take a screenshot: no city is shown";
   offscreen->RenderFrame(brickvale::CityView::Instance->Camera());
@@ -326,6 +327,9 @@ int main(int argc, char** argv) {
       return EXIT_FAILURE;
     }
     brickvale::QualityManager::Pin(level);
+  } else if (!options.script.empty() || !options.screenshot.empty()) {
+    // Pictures are taken at the best level unless a level was asked for.
+    brickvale::QualityManager::Pin(static_cast<int>(brickvale::QualityManager::kLevelCount) - 1);
   }
   if (saveCommand.Chosen()) {
     return saveCommand.Run(

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -237,11 +240,77 @@ void RenderQueue::AppendNearestFirst(std::vector<Entry>& entries, std::vector<Dr
   }
 }
 
+const std::shared_ptr<const Mesh>& RenderQueue::BlobMesh() {
+  static const std::shared_ptr<const Mesh> blob = [] {
+    // A centre and two rings: the inner one still dark, the outer one gone, for a soft edge.
+    constexpr int kSides = 16;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    auto add = [&](float x, float z, uint8_t opacity) {
+      MeshVertex v;
+      v.position = {x, 0, z};
+      v.normal = {0, 1, 0};
+      v.tint = opacity;
+      vertices.push_back(v);
+    };
+    add(0, 0, 255);
+    for (int ring = 0; ring < 2; ++ring) {
+      const float radius = ring == 0 ? 0.55f : 1.0f;
+      for (int i = 0; i < kSides; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / kSides;
+        add(std::cos(angle) * radius, std::sin(angle) * radius, ring == 0 ? 200 : 0);
+      }
+    }
+    for (uint32_t i = 0; i < kSides; ++i) {
+      const uint32_t next = (i + 1) % kSides;
+      indices.insert(indices.end(), {0, 1 + next, 1 + i});
+      indices.insert(indices.end(), {1 + i, 1 + next, 1 + kSides + next});
+      indices.insert(indices.end(), {1 + i, 1 + kSides + next, 1 + kSides + i});
+    }
+    return std::make_shared<const Mesh>("ShadowBlob", std::move(vertices), std::move(indices));
+  }();
+  return blob;
+}
+
+void RenderQueue::AppendBlobs(const Matrix4x4& view, float halfWidth, float halfHeight,
+                              const Camera& camera) {
+  // Casters higher than this fly: their blob lies on the ground rather than at their feet.
+  constexpr float kGroundedBelow = 2.0f;
+  constexpr float kGroundLift = 0.02f, kSpread = 1.2f;
+  const std::shared_ptr<const Mesh>& blob = BlobMesh();
+  for (const Candidate& c : _candidates) {
+    if (!c.castShadows || c.isStatic) continue;
+    const Bounds& bounds = c.mesh->bounds();
+    const auto& r = c.instance.modelRows;
+    // The object's own x and z axes laid flat, stretched to its footprint.
+    const Vector3 across{r[0] * bounds.extents.x, 0, r[8] * bounds.extents.x};
+    const Vector3 along{r[2] * bounds.extents.z, 0, r[10] * bounds.extents.z};
+    const float feet = c.center.y - bounds.extents.y * std::abs(r[5]);
+    const float ground = feet < kGroundedBelow ? std::max(feet, 0.0f) : 0.0f;
+    // Where the sun throws the middle of the object: the blob leans the way real shadows do.
+    const Vector3 sun = _lighting.direction;
+    const float reach = sun.y < -0.1f ? (c.center.y - ground) / -sun.y : 0.0f;
+    const Vector3 at{c.center.x + sun.x * reach, ground + kGroundLift, c.center.z + sun.z * reach};
+    const float radius = std::max(across.Magnitude(), along.Magnitude()) * kSpread;
+    if (!InViewBox(view.MultiplyPoint(at), radius, halfWidth, halfHeight, camera.nearClip, camera.farClip))
+      continue;
+    if (_blobBatches.empty())
+      _blobBatches.push_back(DrawBatch{blob.get(), static_cast<uint32_t>(_instances.size()), 0});
+    RenderInstance instance;
+    instance.modelRows = {across.x * kSpread, 0, along.x * kSpread, at.x, 0, 1, 0, at.y,
+                          across.z * kSpread, 0, along.z * kSpread, at.z};
+    _instances.push_back(instance);
+    ++_blobBatches.back().instanceCount;
+    _triangles += blob->triangleCount();
+  }
+}
+
 void RenderQueue::Build(const Camera& camera, const Light* light, bool shadows, bool movingShadows) {
   _instances.clear();
   _batches.clear();
   _staticShadowBatches.clear();
   _movingShadowBatches.clear();
+  _blobBatches.clear();
   _triangles = 0;
   _lighting = LightingData{};
   if (light) {
@@ -281,7 +350,10 @@ void RenderQueue::Build(const Camera& camera, const Light* light, bool shadows, 
   _lightView = LookAlong(_lighting.direction);
   const LightBox viewBox = FitShadowBox(camera);
   UpdateStaticShadows(viewBox);
-  if (!_movingShadows) return;
+  if (!_movingShadows) {
+    AppendBlobs(view, halfWidth, halfHeight, camera);
+    return;
+  }
   _movingLightViewProjection = LightProjection(viewBox);
   AppendCasters(_movingLightViewProjection, false, _movingShadowBatches);
 }

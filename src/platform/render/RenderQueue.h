@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,10 @@ struct LightingData {
 // first, and the copies within a batch too, so a depth test spares the pixels hidden behind them.
 // Shadows come in two maps: the still casters' map is kept from frame to frame and redrawn only
 // when one of them, the sun or the box it covers changes (staticShadowVersion() says when); the
-// moving casters' map is drawn every frame over the camera's view. All instances land in one
-// array, colour pass first, so a backend uploads them once per frame. Main thread only; the
-// results are valid until the next Build.
+// moving casters' map is drawn every frame over the camera's view; a level without it gives each
+// moving caster a soft blob on the ground under it instead, far cheaper on a software rasteriser.
+// All instances land in one array, colour pass first, so a backend uploads them once per frame.
+// Main thread only; the results are valid until the next Build.
 class RenderQueue {
  public:
   // The batching key: renderers sharing a mesh share a batch.
@@ -86,6 +88,11 @@ class RenderQueue {
   const Matrix4x4& staticLightViewProjection() const { return _staticLightViewProjection; }
   // The moving casters in the camera's view; empty when shadows or moving shadows are off.
   const std::vector<DrawBatch>& movingShadowBatches() const { return _movingShadowBatches; }
+  // With shadows on but moving shadows off: a blob for each moving caster in view, to be blended
+  // over the colour pass (the mesh's tint byte is the blob's opacity). Empty otherwise.
+  const std::vector<DrawBatch>& blobBatches() const { return _blobBatches; }
+  // The blob everything shares: a disc of radius 1 on the ground plane, opaque in the middle.
+  static const std::shared_ptr<const Mesh>& BlobMesh();
   bool movingShadows() const { return _movingShadows; }
   const Matrix4x4& movingLightViewProjection() const { return _movingLightViewProjection; }
   const Matrix4x4& viewProjection() const { return _viewProjection; }
@@ -122,6 +129,7 @@ class RenderQueue {
   void AppendCasters(const Matrix4x4& lightViewProjection, bool stillOnes, std::vector<DrawBatch>& batches);
   void AppendBatches(std::vector<Entry>& entries, std::vector<DrawBatch>& batches);
   void AppendNearestFirst(std::vector<Entry>& entries, std::vector<DrawBatch>& batches);
+  void AppendBlobs(const Matrix4x4& view, float halfWidth, float halfHeight, const Camera& camera);
 
   std::vector<Candidate> _candidates;
   std::vector<Entry> _entries;
@@ -129,6 +137,7 @@ class RenderQueue {
   std::vector<DrawBatch> _batches;
   std::vector<DrawBatch> _staticShadowBatches;
   std::vector<DrawBatch> _movingShadowBatches;
+  std::vector<DrawBatch> _blobBatches;
   std::vector<uint32_t> _groupOrder;
   std::vector<std::pair<uint32_t, uint32_t>> _groups;
   std::vector<float> _groupNearest;

@@ -32,7 +32,7 @@ void Renderer::Render(const Camera& camera) {
   Submit(_queue, camera);
   _stats = RenderStats{};
   _stats.shadowDrawCalls = _queue.staticShadowBatches().size() + _queue.movingShadowBatches().size();
-  _stats.drawCalls = _queue.batches().size() + _stats.shadowDrawCalls;
+  _stats.drawCalls = _queue.batches().size() + _stats.shadowDrawCalls + _queue.blobBatches().size();
   for (const DrawBatch& batch : _queue.batches()) _stats.instances += batch.instanceCount;
   _stats.triangles = _queue.triangleCount();
   for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {

@@ -21,7 +21,8 @@ class Renderer {
     int samples = 4;              // multisampling of the surface drawn into (1: none)
     int staticShadowSize = 2048;  // texels a side of the still casters' map
     int movingShadowSize = 1024;  // and of the moving casters' map
-    bool movingShadows = true;    // whether moving things cast shadows at all
+    bool movingShadows = true;    // the moving casters' map; without it, blobs under them
+    float renderScale = 1.0f;     // the city drawn on this share of the pixels a side, stretched
     bool operator==(const Quality&) const = default;
   };
 

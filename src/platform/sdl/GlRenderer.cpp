@@ -116,6 +116,10 @@ bool GlRenderer::Init(std::string& error) {
     error = "the shadow shader does not build: " + error;
     return false;
   }
+  if (!Build(_blob, GlShaders::BlobVertex(dialect), GlShaders::BlobFragment(dialect), error)) {
+    error = "the blob shader does not build: " + error;
+    return false;
+  }
 
   std::string interfaceError;
   _interfaceProgram =
@@ -198,6 +202,14 @@ void GlRenderer::WarmUp() {
     glUniform1i(program->staticShadowMap, 0);
     DrawBatches(batch);
   }
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glUseProgram(_blob.id);
+  DrawBatches(batch);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   glFinish();
   glUseProgram(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -258,7 +270,10 @@ void GlRenderer::Release(GpuMesh& mesh) {
   glDeleteBuffers(1, &mesh.indexBuffer);
 }
 
+GlRenderer::GlRenderer() = default;
+
 GlRenderer::~GlRenderer() {
+  _scaledScene.reset();
   for (auto& [id, mesh] : _meshes) Release(mesh);
   if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
   if (_interfaceVertexArray) glDeleteVertexArrays(1, &_interfaceVertexArray);
@@ -272,6 +287,7 @@ GlRenderer::~GlRenderer() {
   if (_litStill.id) glDeleteProgram(_litStill.id);
   if (_litShadowed.id) glDeleteProgram(_litShadowed.id);
   if (_shadow.id) glDeleteProgram(_shadow.id);
+  if (_blob.id) glDeleteProgram(_blob.id);
 }
 
 GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
@@ -378,8 +394,31 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   }
   _movingShadows.ready = moving;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(0, 0, Screen::width(), Screen::height());
+  // A level may draw the city on fewer pixels and stretch them, smoothed, over the surface; the
+  // interface is drawn afterwards at the surface's own size.
+  const int width = Screen::width(), height = Screen::height();
+  // A multisampled surface cannot take a stretched copy: it is drawn at its full size.
+  GLint targetSamples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &targetSamples);
+  const bool scaled = quality.renderScale < 1.0f && targetSamples == 0;
+  const int sceneWidth =
+      scaled ? std::max(1, static_cast<int>(static_cast<float>(width) * quality.renderScale)) : width;
+  const int sceneHeight =
+      scaled ? std::max(1, static_cast<int>(static_cast<float>(height) * quality.renderScale)) : height;
+  if (!scaled) {
+    _scaledScene.reset();
+  } else if (!_scaledScene || _scaledScene->width() != sceneWidth || _scaledScene->height() != sceneHeight) {
+    std::string error;
+    _scaledScene.reset();
+    _scaledScene = GlRenderTarget::Create(sceneWidth, sceneHeight, 1, error);
+    if (!_scaledScene) Log::Line("[GlRenderer] drawing the city at full size: " + error);
+  }
+  if (_scaledScene) {
+    _scaledScene->Bind();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  }
+  glViewport(0, 0, _scaledScene ? sceneWidth : width, _scaledScene ? sceneHeight : height);
   Color sky = camera.backgroundColor;
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -407,7 +446,9 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
     glActiveTexture(GL_TEXTURE0);
   }
   DrawBatches(queue.batches());
+  if (!queue.blobBatches().empty()) DrawBlobs(queue);
   if (moving) DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
+  if (_scaledScene) _scaledScene->ResolveTo(static_cast<unsigned>(target), width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glUseProgram(0);
 
@@ -464,6 +505,25 @@ void GlRenderer::SubmitInterface(const ui::UiDrawList& list) {
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   glUseProgram(0);
+}
+
+void GlRenderer::DrawBlobs(const RenderQueue& queue) {
+  // Over the lit scene, where the depth test hides them under whatever stands in front; they
+  // write no depth, and are pulled a little towards the viewer to win over the ground they lie on.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  glUseProgram(_blob.id);
+  SetMatrix(_blob.viewProjection, queue.viewProjection());
+  glUniform1f(_blob.shadowStrength, queue.lighting().shadowStrength);
+  DrawBatches(queue.blobBatches());
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 void GlRenderer::DrawShadowMap(ShadowMap& map, const std::vector<DrawBatch>& casters,

@@ -9,6 +9,8 @@
 
 namespace platform::sdl {
 
+class GlRenderTarget;
+
 // The OpenGL 3.3 core renderer: one instanced draw call per mesh in view, nearest first; depth-only
 // passes into the two shadow maps when shadows are on (the still casters' only when they change,
 // the moving casters' each frame); then the canvases blended over the scene with one draw call
@@ -54,7 +56,7 @@ class GlRenderer final : public Renderer {
     bool ready = false;  // holds casters, not only the cleared far plane
   };
 
-  GlRenderer() = default;
+  GlRenderer();
   bool Init(std::string& error);
   static bool Build(Program& program, const std::string& vertex, const std::string& fragment,
                     std::string& error);
@@ -64,6 +66,7 @@ class GlRenderer final : public Renderer {
   static bool Resize(ShadowMap& map, int size, std::string& error);
   static void Release(ShadowMap& map);
   void DrawShadowMap(ShadowMap& map, const std::vector<DrawBatch>& casters, const Matrix4x4& light);
+  void DrawBlobs(const RenderQueue& queue);
   void EvictUnused();
   void WarmUp();
 
@@ -71,6 +74,7 @@ class GlRenderer final : public Renderer {
   Program _litStill;     // with the still casters' map
   Program _litShadowed;  // with both maps
   Program _shadow;       // depth only, into a shadow map
+  Program _blob;         // the moving casters' blobs
   unsigned _interfaceProgram = 0;
   int _interfaceScreenSize = -1;
   int _interfaceAtlas = -1;
@@ -81,6 +85,7 @@ class GlRenderer final : public Renderer {
   const void* _atlasUploaded = nullptr;  // the atlas the texture holds, at _atlasVersion
   uint64_t _atlasVersion = 0;
   unsigned _instanceBuffer = 0;
+  std::unique_ptr<GlRenderTarget> _scaledScene;  // while the level draws the city on fewer pixels
   ShadowMap _staticShadows;
   ShadowMap _movingShadows;  // ready: it holds the last frame's casters
   std::unordered_map<uint64_t, GpuMesh> _meshes;

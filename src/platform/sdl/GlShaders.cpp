@@ -130,6 +130,24 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
+// A moving caster's blob: dark in the middle, fading to nothing at its rim.
+constexpr const char* kBlobVertex = R"(
+uniform mat4 uViewProjection;
+out float vOpacity;
+
+void main() {
+  vOpacity = aColor.a;
+  gl_Position = uViewProjection * vec4(WorldPosition(), 1.0);
+}
+)";
+
+constexpr const char* kBlobFragment = R"(
+uniform float uShadowStrength;
+in float vOpacity;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0, 0.0, 0.0, vOpacity * uShadowStrength * 0.55); }
+)";
+
 constexpr const char* kInterfaceVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -165,6 +183,12 @@ std::string GlShaders::ShadowVertex(Dialect dialect) {
 }
 std::string GlShaders::ShadowFragment(Dialect dialect) {
   return Prelude(dialect) + kShadowFragment;
+}
+std::string GlShaders::BlobVertex(Dialect dialect) {
+  return Prelude(dialect) + kInstanceInputs + kBlobVertex;
+}
+std::string GlShaders::BlobFragment(Dialect dialect) {
+  return Prelude(dialect) + kBlobFragment;
 }
 std::string GlShaders::InterfaceVertex(Dialect dialect) {
   return Prelude(dialect) + kInterfaceVertex;

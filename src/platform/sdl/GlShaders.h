@@ -4,8 +4,8 @@
 
 namespace platform::sdl {
 
-// The city shader and the shadow-map shader, written once for OpenGL 3.3 core and OpenGL ES 3:
-// only the first lines (version and precision) differ.
+// The city shader, the shadow-map shader and the blob shader, written once for OpenGL 3.3 core and OpenGL ES
+// 3: only the first lines (version and precision) differ.
 class GlShaders {
  public:
   enum class Dialect { DesktopCore33, Es30 };
@@ -17,6 +17,9 @@ class GlShaders {
   static std::string LitFragment(Dialect dialect, Shadows shadows);
   static std::string ShadowVertex(Dialect dialect);
   static std::string ShadowFragment(Dialect dialect);
+  // The soft blob under a moving caster, blended over the scene where there is no moving map.
+  static std::string BlobVertex(Dialect dialect);
+  static std::string BlobFragment(Dialect dialect);
   // The interface overlay: screen-pixel positions, one atlas texture, straight-alpha vertex colours.
   static std::string InterfaceVertex(Dialect dialect);
   static std::string InterfaceFragment(Dialect dialect);

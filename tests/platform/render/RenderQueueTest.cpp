@@ -194,6 +194,43 @@ TEST_F(RenderQueueTest, KeptShadowMapIsRedrawnOnlyWhenItsCastersOrBoxChange) {
   Renderer::SetQuality({});
 }
 
+// Without the moving casters' map, each moving caster in view gets a blob on the ground at its feet.
+TEST_F(RenderQueueTest, WithoutTheMovingMapMovingCastersGetBlobsAtTheirFeet) {
+  auto cube = Cube("cube");
+  Add(cube, {0, 0, 0}).isStatic = true;
+  Add(cube, {3, 0.16f, 0});  // walking on a sidewalk
+  Add(cube, {-3, 25, 0});    // flying: its blob lies on the ground
+  Add(cube, {300, 0, 0});    // out of view
+  Add(cube, {6, 0, 0}).castShadows = false;
+  Renderer::Quality blobs;
+  blobs.movingShadows = false;
+  Renderer::SetQuality(blobs);
+  renderer.Render(*camera);
+  const RenderQueue& queue = renderer.queue();
+  ASSERT_EQ(queue.blobBatches().size(), 1u);
+  EXPECT_EQ(queue.blobBatches()[0].mesh, RenderQueue::BlobMesh().get());
+  ASSERT_EQ(queue.blobBatches()[0].instanceCount, 2u);
+  const RenderInstance* blob = &queue.instances()[queue.blobBatches()[0].firstInstance];
+  // Under the object's middle as the sun throws it: the walker's middle is 0.5 over its feet.
+  const Vector3 sun = queue.lighting().direction;
+  EXPECT_NEAR(blob[0].modelRows[3], 3.0f + sun.x * 0.5f / -sun.y, 1e-4f);
+  EXPECT_NEAR(blob[0].modelRows[11], sun.z * 0.5f / -sun.y, 1e-4f);
+  EXPECT_NEAR(blob[0].modelRows[7], 0.18f, 1e-4f);
+  EXPECT_NEAR(blob[1].modelRows[3], -3.0f + sun.x * 25.5f / -sun.y, 1e-3f);
+  EXPECT_NEAR(blob[1].modelRows[7], 0.02f, 1e-4f);
+  EXPECT_GT(blob[0].modelRows[0], 0.5f);  // as wide as the cube, a little more
+  EXPECT_EQ(renderer.stats().drawCalls, queue.batches().size() + queue.staticShadowBatches().size() + 1);
+
+  // With the map, or without shadows, no blobs.
+  Renderer::SetQuality({});
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().blobBatches().empty());
+  Renderer::SetQuality(blobs);
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().blobBatches().empty());
+}
+
 // Nearest first, so the depth test spares the pixels behind: the copies of a batch, and the
 // batches by their nearest copy, the ground under everything last.
 TEST_F(RenderQueueTest, ColourPassDrawsNearestFirst) {

@@ -148,6 +148,8 @@ TEST(GlShadersTest, BuildForOpenGlEs3) {
       {"shadowed fragment", GL_FRAGMENT_SHADER, GlShaders::LitFragment(es, Shadows::StillAndMoving)},
       {"shadow-map vertex", GL_VERTEX_SHADER, GlShaders::ShadowVertex(es)},
       {"shadow-map fragment", GL_FRAGMENT_SHADER, GlShaders::ShadowFragment(es)},
+      {"blob vertex", GL_VERTEX_SHADER, GlShaders::BlobVertex(es)},
+      {"blob fragment", GL_FRAGMENT_SHADER, GlShaders::BlobFragment(es)},
   };
   for (const Stage& stage : stages) {
     GLuint shader = glCreateShader(stage.kind);
