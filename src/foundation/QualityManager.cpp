@@ -14,18 +14,13 @@ namespace brickvale {
 
 const std::array<QualityManager::Level, QualityManager::kLevelCount>& QualityManager::Levels() {
   // Measured on a software rasteriser: multisampling costs most, then the moving casters' map
-  // (a second lookup for every pixel; blobs cost next to nothing), then the pixels themselves.
+  // (a second lookup for every pixel; blobs cost next to nothing), then the kept map's size.
   // Every level keeps the still shadows, which draw once.
   static const std::array<Level, kLevelCount> levels{{
-      {"Low",
-       {.samples = 1,
-        .staticShadowSize = 1024,
-        .movingShadowSize = 512,
-        .movingShadows = false,
-        .renderScale = 0.75f}},
+      {"Low", {.samples = 1, .staticShadowSize = 1024, .movingShadowSize = 512, .movingShadows = false}},
       {"Medium", {.samples = 1, .staticShadowSize = 2048, .movingShadowSize = 1024, .movingShadows = false}},
       {"High", {.samples = 2, .staticShadowSize = 2048, .movingShadowSize = 1024, .movingShadows = true}},
-      {"Ultra", {.samples = 4, .staticShadowSize = 2048, .movingShadowSize = 2048, .movingShadows = true}},
+      {"Ultra", {.samples = 4, .staticShadowSize = 2048, .movingShadowSize = 1024, .movingShadows = true}},
   }};
   return levels;
 }

@@ -22,7 +22,6 @@ class Renderer {
     int staticShadowSize = 2048;  // texels a side of the still casters' map
     int movingShadowSize = 1024;  // and of the moving casters' map
     bool movingShadows = true;    // the moving casters' map; without it, blobs under them
-    float renderScale = 1.0f;     // the city drawn on this share of the pixels a side, stretched
     bool operator==(const Quality&) const = default;
   };
 

@@ -74,12 +74,10 @@ void GlRenderTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer);
 }
 
-void GlRenderTarget::ResolveTo(unsigned target, int width, int height) const {
+void GlRenderTarget::ResolveTo(unsigned target) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  const bool stretched = width != _width || height != _height;
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                    stretched ? GL_LINEAR : GL_NEAREST);
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 

@@ -24,9 +24,9 @@ class GlRenderTarget {
   void Bind() const;
   // What was drawn, top row first.
   Image Read() const;
-  // Copies what was drawn, resolved, onto the framebuffer `target` (0: the window's) of the given
-  // size, smoothed where it stretches.
-  void ResolveTo(unsigned target, int width, int height) const;
+  // Copies what was drawn, resolved, onto the framebuffer `target` (0: the window's), which has
+  // the same size.
+  void ResolveTo(unsigned target) const;
 
  private:
   GlRenderTarget() = default;

@@ -270,10 +270,7 @@ void GlRenderer::Release(GpuMesh& mesh) {
   glDeleteBuffers(1, &mesh.indexBuffer);
 }
 
-GlRenderer::GlRenderer() = default;
-
 GlRenderer::~GlRenderer() {
-  _scaledScene.reset();
   for (auto& [id, mesh] : _meshes) Release(mesh);
   if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
   if (_interfaceVertexArray) glDeleteVertexArrays(1, &_interfaceVertexArray);
@@ -394,31 +391,8 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   }
   _movingShadows.ready = moving;
 
-  // A level may draw the city on fewer pixels and stretch them, smoothed, over the surface; the
-  // interface is drawn afterwards at the surface's own size.
-  const int width = Screen::width(), height = Screen::height();
-  // A multisampled surface cannot take a stretched copy: it is drawn at its full size.
-  GLint targetSamples = 0;
-  glGetIntegerv(GL_SAMPLE_BUFFERS, &targetSamples);
-  const bool scaled = quality.renderScale < 1.0f && targetSamples == 0;
-  const int sceneWidth =
-      scaled ? std::max(1, static_cast<int>(static_cast<float>(width) * quality.renderScale)) : width;
-  const int sceneHeight =
-      scaled ? std::max(1, static_cast<int>(static_cast<float>(height) * quality.renderScale)) : height;
-  if (!scaled) {
-    _scaledScene.reset();
-  } else if (!_scaledScene || _scaledScene->width() != sceneWidth || _scaledScene->height() != sceneHeight) {
-    std::string error;
-    _scaledScene.reset();
-    _scaledScene = GlRenderTarget::Create(sceneWidth, sceneHeight, 1, error);
-    if (!_scaledScene) Log::Line("[GlRenderer] drawing the city at full size: " + error);
-  }
-  if (_scaledScene) {
-    _scaledScene->Bind();
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  }
-  glViewport(0, 0, _scaledScene ? sceneWidth : width, _scaledScene ? sceneHeight : height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, Screen::width(), Screen::height());
   Color sky = camera.backgroundColor;
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -448,7 +422,6 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   DrawBatches(queue.batches());
   if (!queue.blobBatches().empty()) DrawBlobs(queue);
   if (moving) DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
-  if (_scaledScene) _scaledScene->ResolveTo(static_cast<unsigned>(target), width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glUseProgram(0);
 

@@ -9,8 +9,6 @@
 
 namespace platform::sdl {
 
-class GlRenderTarget;
-
 // The OpenGL 3.3 core renderer: one instanced draw call per mesh in view, nearest first; depth-only
 // passes into the two shadow maps when shadows are on (the still casters' only when they change,
 // the moving casters' each frame); then the canvases blended over the scene with one draw call
@@ -56,7 +54,7 @@ class GlRenderer final : public Renderer {
     bool ready = false;  // holds casters, not only the cleared far plane
   };
 
-  GlRenderer();
+  GlRenderer() = default;
   bool Init(std::string& error);
   static bool Build(Program& program, const std::string& vertex, const std::string& fragment,
                     std::string& error);
@@ -85,7 +83,6 @@ class GlRenderer final : public Renderer {
   const void* _atlasUploaded = nullptr;  // the atlas the texture holds, at _atlasVersion
   uint64_t _atlasVersion = 0;
   unsigned _instanceBuffer = 0;
-  std::unique_ptr<GlRenderTarget> _scaledScene;  // while the level draws the city on fewer pixels
   ShadowMap _staticShadows;
   ShadowMap _movingShadows;  // ready: it holds the last frame's casters
   std::unordered_map<uint64_t, GpuMesh> _meshes;

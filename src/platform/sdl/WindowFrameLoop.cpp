@@ -36,7 +36,7 @@ void WindowFrameLoop::Draw() {
   if (_samples) {
     _samples->Bind();
     _renderer.Render(*camera);
-    _samples->ResolveTo(0, _samples->width(), _samples->height());
+    _samples->ResolveTo(0);
   } else {
     _renderer.Render(*camera);
   }
