@@ -32,7 +32,10 @@ class Messages : public UiFixture {
     platform::GameObject& audio = platform::GameObject::Create("Audio");
     audio.AddComponent<SettingsManager>();
     audio.CreateChild("AudioSourcePoolManager").AddComponent<AudioSourcePoolManager>();
-    SoundLibrary::WaitUntilMade();
+    // The effects made as a run with a sound device has them; the music is not needed here.
+    for (std::string_view sound : SoundLibrary::Names()) {
+      if (sound != SoundLibrary::kMainTheme) SoundLibrary::Get(sound);
+    }
     audio.CreateChild("SfxManager").AddComponent<SfxManager>();
     MessageUI::Build();
     tessel::MessageBox::Build();

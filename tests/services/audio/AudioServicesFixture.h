@@ -9,7 +9,6 @@
 #include "platform/audio/Mixer.h"
 #include "platform/headless/SilentAudioDevice.h"
 #include "services/audio/AudioSourcePoolManager.h"
-#include "services/audio/SoundLibrary.h"
 #include "services/settings/SettingsManager.h"
 #include "support/EngineFixture.h"
 
@@ -26,8 +25,6 @@ class AudioServices : public testing_support::EngineFixture {
     platform::PlayerPrefs::Install(nullptr);
     EXPECT_TRUE(device.Open(platform::Mixer::Main()));
     device.SetCapture(true);
-    // As a run with a sound device has them, before the managers look for their clips.
-    SoundLibrary::WaitUntilMade();
     settings = &platform::GameObject::Create("Settings").AddComponent<SettingsManager>();
     pool = &platform::GameObject::Create("AudioSourcePool").AddComponent<AudioSourcePoolManager>();
   }
