@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/RandomStream.h"
+
 namespace platform {
 namespace {
 
@@ -36,6 +38,25 @@ struct Generator {
   }
 };
 
+// The ranges, one way for Random and every RandomStream.
+template <typename Next>
+int RangeOf(Next&& next, int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+  // Rejection keeps every value equally likely, whatever the span.
+  uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  uint64_t draw;
+  do {
+    draw = next();
+  } while (draw >= limit);
+  return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
+}
+
+float UnitOf(uint64_t draw) {
+  // 24 bits over 2^24 - 1 steps, so both 0 and 1 can come out.
+  return static_cast<float>(draw >> 40) / 16777215.0f;
+}
+
 Generator& TheGenerator() {
   static Generator generator = [] {
     Generator g;
@@ -61,24 +82,47 @@ uint64_t Random::FreshSeed() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-  // Rejection keeps every value equally likely, whatever the span.
-  uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-  uint64_t draw;
-  do {
-    draw = TheGenerator().Next();
-  } while (draw >= limit);
-  return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
+  return RangeOf([] { return TheGenerator().Next(); }, minInclusive, maxExclusive);
 }
 
 float Random::value() {
-  // 24 bits over 2^24 - 1 steps, so both 0 and 1 can come out.
-  return static_cast<float>(TheGenerator().Next() >> 40) / 16777215.0f;
+  return UnitOf(TheGenerator().Next());
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+uint64_t RandomStream::Next() {
+  if (!_seeded || _seededFrom != Random::Seed()) {
+    Generator generator;
+    generator.Seed(Random::Seed() ^ (_salt * 0xD1B54A32D192ED03ull));
+    for (int i = 0; i < 4; ++i) _s[i] = generator.s[i];
+    _seededFrom = Random::Seed();
+    _seeded = true;
+  }
+  Generator generator;
+  for (int i = 0; i < 4; ++i) generator.s[i] = _s[i];
+  const uint64_t draw = generator.Next();
+  for (int i = 0; i < 4; ++i) _s[i] = generator.s[i];
+  return draw;
+}
+
+int RandomStream::Range(int minInclusive, int maxExclusive) {
+  return RangeOf([this] { return Next(); }, minInclusive, maxExclusive);
+}
+
+float RandomStream::value() {
+  return UnitOf(Next());
+}
+
+float RandomStream::Range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+RandomStream& RandomStream::Movers() {
+  static RandomStream movers(1);
+  return movers;
 }
 
 }  // namespace platform

@@ -29,6 +29,13 @@ class CityMapGenerator {
 
   // Throws std::invalid_argument for a negative count or an empty name.
   static CityMap Generate(const Request& request);
+
+ private:
+  // Gives each car park a gate on the street it fronts (a road node splitting that street) and its
+  // exit list: the gate, then the next node to the right, so cars leave keeping to their lane.
+  static void AddParkingExits(CityMap& map);
+  // The road node at `point` on the street `edge` runs along, made by splitting it unless one stands there.
+  static int32_t GateOn(CityMap& map, size_t edge, CityMap::Point point);
 };
 
 }  // namespace brickvale
