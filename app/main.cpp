@@ -21,6 +21,7 @@
 #include "economy/EconomyCommands.h"
 #include "economy/HousesManager.h"
 #include "economy/VehiclesManager.h"
+#include "foundation/QualityManager.h"
 #include "foundation/SceneIndex.h"
 #include "game/GameScenes.h"
 #include "platform/BuildInfo.h"
@@ -42,6 +43,7 @@
 #include "platform/headless/VirtualClock.h"
 #include "platform/input/SessionRecorder.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdl/DesktopNotifier.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
@@ -58,6 +60,7 @@
 #include "services/ads/AdCommands.h"
 #include "services/ads/AdSettings.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/audio/SoundLibrary.h"
 #include "services/notifications/LocalNotificationService.h"
 #include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
@@ -86,6 +89,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string screenshot;
   bool allBuilt = false;
+  std::string quality;
   bool dev = false;  // the developer tools (a development build only)
   bool fillCities = false;
   std::string record;
@@ -180,7 +184,10 @@ void BuildEveryPlot() {
 std::optional<std::string> WriteScreenshot(std::unique_ptr<platform::sdl::OffscreenRenderer>& offscreen,
                                            const std::string& path) {
   std::string error;
-  if (!offscreen) offscreen = platform::sdl::OffscreenRenderer::Create(720, 1280, 4, error);
+  if (!offscreen) {
+    offscreen =
+        platform::sdl::OffscreenRenderer::Create(720, 1280, platform::Renderer::quality().samples, error);
+  }
   if (!offscreen) return "cannot take a screenshot: " + error;
   if (!brickvale::CityView::Instance) return "cannot take a screenshot: no city is shown";
   offscreen->RenderFrame(brickvale::CityView::Instance->Camera());
@@ -220,8 +227,12 @@ bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
   }
   // Without a sound card the game plays on in silence.
   platform::sdl::SdlAudioDevice audio;
-  if (!audio.Open(platform::Mixer::Main()))
+  if (audio.Open(platform::Mixer::Main())) {
+    // Made on a worker while the loading screen plays; a silent run never makes them.
+    brickvale::SoundLibrary::StartMaking();
+  } else {
     platform::Log::Line("[Brickvale] no audio device: playing silently");
+  }
   // Reminders that fall due while the window is open reach the desktop too, where it has a
   // notification service; the window's own banner shows them either way.
   std::string notifierError;
@@ -408,6 +419,9 @@ int main(int argc, char** argv) {
                  "Write what is played (fingers, trips to the background, the time between) and the seed "
                  "as a scenario file that --script plays back: attach it to a bug report")
       ->excludes(screenshotOption);
+  app.add_option("--quality", options.quality,
+                 "Draw at this quality level for the whole run: Low, Medium, High, Ultra or 0 to 3 "
+                 "(default: the level the device kept last time)");
   brickvale::SaveCommand saveCommand(app);
   const auto dataDir = [&options] {
     return options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
@@ -426,6 +440,18 @@ int main(int argc, char** argv) {
     options.fillCities = devCommand.FillCities();
   } else {
     CLI11_PARSE(app, argc, argv);
+  }
+  if (!options.quality.empty()) {
+    std::optional<int> level = brickvale::QualityManager::FindLevel(options.quality);
+    if (!level) {
+      std::cerr << "brickvale: --quality " << options.quality
+                << ": no such level (Low, Medium, High, Ultra or 0 to 3)\n";
+      return EXIT_FAILURE;
+    }
+    brickvale::QualityManager::Pin(level);
+  } else if (!options.script.empty() || !options.screenshot.empty()) {
+    // Pictures are taken at the best level unless a level was asked for.
+    brickvale::QualityManager::Pin(static_cast<int>(brickvale::QualityManager::kLevelCount) - 1);
   }
   if (saveCommand.Chosen()) return saveCommand.Run(dataDir(), std::cout, std::cerr);
   return Run(options);

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "foundation/QualityManager.h"
 #include "platform/Engine.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "support/showcase/ShowcaseCity.h"
@@ -52,12 +54,15 @@ void Report(benchmark::State& state, const platform::RenderStats& stats) {
 }
 
 // The whole frame as the player waits for it: update, draw submission and the GPU's work until
-// the frame is finished. Argument: multisample count.
+// the frame is finished. Argument: the quality level.
 void BM_ShowcaseFrameGl(benchmark::State& state) {
-  auto offscreen = Offscreen(state, static_cast<int>(state.range(0)));
+  const auto& level = brickvale::QualityManager::Levels()[static_cast<size_t>(state.range(0))];
+  platform::Renderer::SetQuality(level.quality);
+  auto offscreen = Offscreen(state, level.quality.samples);
   if (!offscreen) return;
   City city;
   city.Build();
+  state.SetLabel(std::string(level.name));
   // Untimed first frames: the meshes go up to the GPU and Mesa compiles its shader variants.
   for (int i = 0; i < 3; ++i) offscreen->RenderFrame(*city.camera);
   for (auto _ : state) {
@@ -65,8 +70,12 @@ void BM_ShowcaseFrameGl(benchmark::State& state) {
     offscreen->RenderFrame(*city.camera);
   }
   Report(state, offscreen->renderer().stats());
+  platform::Renderer::SetQuality({});
 }
-BENCHMARK(BM_ShowcaseFrameGl)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowcaseFrameGl)
+    ->DenseRange(0, brickvale::QualityManager::kLevelCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The frame's CPU work: the engine's update and the batching a renderer does before it hands
 // the batches to a device (the null renderer does all of it and submits nothing).

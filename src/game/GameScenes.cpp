@@ -21,6 +21,7 @@
 #include "foundation/Data.h"
 #include "foundation/DontDestroyOnLoad.h"
 #include "foundation/PreloadCheck.h"
+#include "foundation/QualityManager.h"
 #include "foundation/SaveManager.h"
 #include "foundation/SaveableObjects.h"
 #include "foundation/SceneIndex.h"
@@ -152,6 +153,7 @@ void GameScenes::BuildStartUp(platform::Scene& scene) {
   AddChild<GameInit>(kept, "GameInit");
   AddChild<ZorvTime>(kept, "ZorvTime");
   AddChild<SaveManager>(kept, "SaveManager");
+  AddChild<QualityManager>(kept, "QualityManager");
 }
 
 void GameScenes::BuildManagers(platform::Scene& scene) {

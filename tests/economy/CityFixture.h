@@ -32,6 +32,7 @@
 #include "progression/UpgradesManager.h"
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
+#include "services/audio/SoundLibrary.h"
 #include "support/EngineFixture.h"
 #include "tutorial/Tutorial.h"
 
@@ -50,6 +51,8 @@ class CityFixture : public testing_support::EngineFixture {
     platform::Random::InitState(7);
     AssetRegistry::SetRoot(AssetRegistry::DefaultRoot());
     GameScenes::Register(engine.Scenes());
+    // As a run with a sound device has them: every effect holds its clip from the start.
+    SoundLibrary::WaitUntilMade();
   }
   void TearDown() override {
     testing_support::EngineFixture::TearDown();

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "services/audio/AudioSourcePoolManager.h"
 #include "services/audio/SfxManager.h"
+#include "services/audio/SoundLibrary.h"
 #include "services/settings/SettingsManager.h"
 #include "ui/UiFixture.h"
 #include "ui/messages/MessageBox.h"
@@ -31,6 +32,10 @@ class Messages : public UiFixture {
     platform::GameObject& audio = platform::GameObject::Create("Audio");
     audio.AddComponent<SettingsManager>();
     audio.CreateChild("AudioSourcePoolManager").AddComponent<AudioSourcePoolManager>();
+    // The effects made as a run with a sound device has them; the music is not needed here.
+    for (std::string_view sound : SoundLibrary::Names()) {
+      if (sound != SoundLibrary::kMainTheme) SoundLibrary::Get(sound);
+    }
     audio.CreateChild("SfxManager").AddComponent<SfxManager>();
     MessageUI::Build();
     tessel::MessageBox::Build();

@@ -15,6 +15,10 @@ class MeshRenderer : public Component {
  public:
   std::shared_ptr<const Mesh> mesh;
   bool castShadows = true;
+  // Whether the object stays put: its shadow then goes into the map kept from frame to frame,
+  // redrawn only when a still caster appears, changes or goes. Anything not marked still is
+  // taken to move and has its shadow drawn each frame.
+  bool isStatic = false;
 
   // The material shared with other renderers (nullptr: plain white).
   const std::shared_ptr<Material>& sharedMaterial() const { return _sharedMaterial; }

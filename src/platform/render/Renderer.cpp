@@ -7,6 +7,14 @@
 namespace platform {
 namespace {
 bool s_shadows = true;
+Renderer::Quality s_quality;
+}  // namespace
+
+const Renderer::Quality& Renderer::quality() {
+  return s_quality;
+}
+void Renderer::SetQuality(const Quality& quality) {
+  s_quality = quality;
 }
 
 bool Renderer::shadowsEnabled() {
@@ -17,11 +25,14 @@ void Renderer::SetShadowsEnabled(bool enabled) {
 }
 
 void Renderer::Render(const Camera& camera) {
-  _queue.Build(camera, Light::main(), s_shadows);
+  // A new level may resize the maps: the kept one is drawn again at its new size.
+  if (!(s_quality == _builtQuality)) _queue.InvalidateStaticShadows();
+  _builtQuality = s_quality;
+  _queue.Build(camera, Light::main(), s_shadows, s_quality.movingShadows);
   Submit(_queue, camera);
   _stats = RenderStats{};
-  _stats.shadowDrawCalls = _queue.shadowBatches().size();
-  _stats.drawCalls = _queue.batches().size() + _stats.shadowDrawCalls;
+  _stats.shadowDrawCalls = _queue.staticShadowBatches().size() + _queue.movingShadowBatches().size();
+  _stats.drawCalls = _queue.batches().size() + _stats.shadowDrawCalls + _queue.blobBatches().size();
   for (const DrawBatch& batch : _queue.batches()) _stats.instances += batch.instanceCount;
   _stats.triangles = _queue.triangleCount();
   for (ui::Canvas* canvas : ui::Canvas::ActiveCanvases()) {

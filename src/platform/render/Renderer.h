@@ -16,6 +16,15 @@ class UiDrawList;
 // only in what they do with them. Main thread only.
 class Renderer {
  public:
+  // What the frame may spend on looks, set from the quality level in use.
+  struct Quality {
+    int samples = 4;              // multisampling of the surface drawn into (1: none)
+    int staticShadowSize = 2048;  // texels a side of the still casters' map
+    int movingShadowSize = 1024;  // and of the moving casters' map
+    bool movingShadows = true;    // the moving casters' map; without it, blobs under them
+    bool operator==(const Quality&) const = default;
+  };
+
   virtual ~Renderer() = default;
 
   void Render(const Camera& camera);
@@ -25,6 +34,8 @@ class Renderer {
   // The "Shadows" setting: whether the sun casts shadows. Read by every renderer at each frame.
   static bool shadowsEnabled();
   static void SetShadowsEnabled(bool enabled);
+  static const Quality& quality();
+  static void SetQuality(const Quality& quality);
 
  protected:
   // Draws what `queue` holds; the camera gives the clear colour.
@@ -35,6 +46,7 @@ class Renderer {
  private:
   RenderQueue _queue;
   RenderStats _stats;
+  Quality _builtQuality;  // the quality the kept shadow map was drawn at
 };
 
 }  // namespace platform

@@ -74,6 +74,13 @@ void GlRenderTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer);
 }
 
+void GlRenderTarget::ResolveTo(unsigned target) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
 Image GlRenderTarget::Read() const {
   GLuint source = _drawFramebuffer;
   if (_resolveFramebuffer) {

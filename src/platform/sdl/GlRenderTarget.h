@@ -19,10 +19,14 @@ class GlRenderTarget {
 
   int width() const { return _width; }
   int height() const { return _height; }
+  int samples() const { return _samples; }
   // Later drawing goes here, until another framebuffer is bound.
   void Bind() const;
   // What was drawn, top row first.
   Image Read() const;
+  // Copies what was drawn, resolved, onto the framebuffer `target` (0: the window's), which has
+  // the same size.
+  void ResolveTo(unsigned target) const;
 
  private:
   GlRenderTarget() = default;

@@ -12,6 +12,8 @@
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/sdl/GlRenderTarget.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/ui/UiAtlas.h"
 #include "platform/ui/UiDrawList.h"
@@ -91,20 +93,31 @@ bool GlRenderer::Build(Program& program, const std::string& vertex, const std::s
   program.ambientSky = at("uAmbientSky");
   program.ambientGround = at("uAmbientGround");
   program.shadowStrength = at("uShadowStrength");
-  program.shadowMap = at("uShadowMap");
+  program.staticLight = at("uStaticLight");
+  program.staticShadowMap = at("uStaticShadowMap");
+  program.movingLight = at("uMovingLight");
+  program.movingShadowMap = at("uMovingShadowMap");
   return true;
 }
 
 bool GlRenderer::Init(std::string& error) {
   const auto dialect = GlShaders::Dialect::DesktopCore33;
-  if (!Build(_lit, GlShaders::LitVertex(dialect, false), GlShaders::LitFragment(dialect, false), error) ||
-      !Build(_litShadowed, GlShaders::LitVertex(dialect, true), GlShaders::LitFragment(dialect, true),
-             error)) {
+  using Shadows = GlShaders::Shadows;
+  auto lit = [&](Program& program, Shadows shadows) {
+    return Build(program, GlShaders::LitVertex(dialect, shadows), GlShaders::LitFragment(dialect, shadows),
+                 error);
+  };
+  if (!lit(_lit, Shadows::None) || !lit(_litStill, Shadows::Still) ||
+      !lit(_litShadowed, Shadows::StillAndMoving)) {
     error = "the city shader does not build: " + error;
     return false;
   }
   if (!Build(_shadow, GlShaders::ShadowVertex(dialect), GlShaders::ShadowFragment(dialect), error)) {
     error = "the shadow shader does not build: " + error;
+    return false;
+  }
+  if (!Build(_blob, GlShaders::BlobVertex(dialect), GlShaders::BlobFragment(dialect), error)) {
+    error = "the blob shader does not build: " + error;
     return false;
   }
 
@@ -143,30 +156,111 @@ bool GlRenderer::Init(std::string& error) {
 
   glGenBuffers(1, &_instanceBuffer);
 
-  glGenTextures(1, &_shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  const Renderer::Quality& quality = Renderer::quality();
+  if (!Resize(_staticShadows, quality.staticShadowSize, error) ||
+      !Resize(_movingShadows, quality.movingShadowSize, error))
+    return false;
+  WarmUp();
+  Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+            ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+void GlRenderer::WarmUp() {
+  // A software driver compiles each program for the state it is drawn with at its first draw,
+  // tens of milliseconds each: a first frame of the city would pay for all of them. One small
+  // triangle through every program, with the formats and state of the real passes, pays now,
+  // before the loading screen.
+  MeshBuilder builder;
+  builder.Triangle({-1, -1, 0.5f}, {1, -1, 0.5f}, {0, 1, 0.5f}, {0, 0, -1});
+  const std::shared_ptr<const Mesh> triangle = builder.Build("warm-up");
+  RenderInstance instance;
+  instance.modelRows = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
+  const std::vector<DrawBatch> batch{DrawBatch{triangle.get(), 0, 1}};
+
+  std::string error;
+  std::unique_ptr<GlRenderTarget> target = GlRenderTarget::Create(4, 4, 1, error);
+  if (!target) return;
+  DrawShadowMap(_staticShadows, batch, Matrix4x4());
+  _staticShadows.ready = false;
+  target->Bind();
+  glViewport(0, 0, 4, 4);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const Program* program : {&_lit, &_litStill, &_litShadowed}) {
+    glUseProgram(program->id);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _movingShadows.texture);
+    glUniform1i(program->movingShadowMap, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _staticShadows.texture);
+    glUniform1i(program->staticShadowMap, 0);
+    DrawBatches(batch);
+  }
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glUseProgram(_blob.id);
+  DrawBatches(batch);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFinish();
+  glUseProgram(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The map is cleared again: it holds no caster until the city draws into it.
+  glBindFramebuffer(GL_FRAMEBUFFER, _staticShadows.framebuffer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  target.reset();
+  Release(_meshes.at(triangle->id()));
+  _meshes.erase(triangle->id());
+}
+
+void GlRenderer::Release(ShadowMap& map) {
+  if (map.framebuffer) glDeleteFramebuffers(1, &map.framebuffer);
+  if (map.texture) glDeleteTextures(1, &map.texture);
+  map = ShadowMap{};
+}
+
+bool GlRenderer::Resize(ShadowMap& map, int size, std::string& error) {
+  if (map.texture && map.size == size) return true;
+  Release(map);
+  map.size = size;
+  glGenTextures(1, &map.texture);
+  glBindTexture(GL_TEXTURE_2D, map.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Past its edges a map reads as the far plane, so whatever it does not cover is lit.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float farPlane[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farPlane);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &_shadowFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+  glGenFramebuffers(1, &map.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  // Until something is drawn into it, the map holds no shadow at all.
+  glViewport(0, 0, size, size);
+  glClear(GL_DEPTH_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    error = "the shadow map framebuffer is incomplete";
+    error = "the shadow map framebuffer of " + std::to_string(size) + " texels a side is incomplete";
+    Release(map);
     return false;
   }
-  Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-            ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
 }
 
@@ -184,11 +278,13 @@ GlRenderer::~GlRenderer() {
   if (_interfaceIndexBuffer) glDeleteBuffers(1, &_interfaceIndexBuffer);
   if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
   if (_interfaceProgram) glDeleteProgram(_interfaceProgram);
-  if (_shadowFramebuffer) glDeleteFramebuffers(1, &_shadowFramebuffer);
-  if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
+  Release(_staticShadows);
+  Release(_movingShadows);
   if (_lit.id) glDeleteProgram(_lit.id);
+  if (_litStill.id) glDeleteProgram(_litStill.id);
   if (_litShadowed.id) glDeleteProgram(_litShadowed.id);
   if (_shadow.id) glDeleteProgram(_shadow.id);
+  if (_blob.id) glDeleteProgram(_blob.id);
 }
 
 GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
@@ -271,14 +367,29 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   // Meshes turn their front faces to the viewer as clockwise on screen: the world is left-handed.
   glFrontFace(GL_CW);
 
-  // The colour pass reads the shadow map drawn at the end of the previous frame, with the light
-  // matrix it was drawn with, and this frame's map is drawn after it: a software rasteriser then
-  // fills the frame on its worker threads while this thread feeds it the shadow casters, instead
-  // of waiting for the map first. Moving shadows trail by one frame, which nobody can see. A
-  // first frame, or the first after shadows come back on, draws its map up front.
-  const bool shadows = !queue.shadowBatches().empty();
-  if (shadows && !_shadowMapReady) DrawShadowMap(queue);
-  _shadowMapReady = shadows;
+  const Renderer::Quality& quality = Renderer::quality();
+  const bool shadows = queue.shadows();
+  const bool moving = queue.movingShadows();
+  if (shadows) {
+    std::string error;
+    if (!Resize(_staticShadows, quality.staticShadowSize, error) ||
+        !Resize(_movingShadows, quality.movingShadowSize, error)) {
+      Log::Line("[GlRenderer] " + error);
+    }
+    // The still casters' map is drawn up front, but only in a frame that changed it.
+    if (queue.staticShadowRedrawn()) {
+      DrawShadowMap(_staticShadows, queue.staticShadowBatches(), queue.staticLightViewProjection());
+    }
+  }
+  // The colour pass reads the moving casters' map drawn at the end of the previous frame, with
+  // the light matrix it was drawn with, and this frame's map is drawn after it: a software
+  // rasteriser then fills the frame on its worker threads while this thread feeds it the
+  // casters, instead of waiting for the map first. Moving shadows trail by one frame, which
+  // nobody can see. A first frame, or the first after they come back on, draws its map up front.
+  if (moving && !_movingShadows.ready) {
+    DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
+  }
+  _movingShadows.ready = moving;
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, Screen::width(), Screen::height());
@@ -287,22 +398,30 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const LightingData& light = queue.lighting();
-  const Program& lit = shadows ? _litShadowed : _lit;
+  const Program& lit = !shadows ? _lit : moving ? _litShadowed : _litStill;
   glUseProgram(lit.id);
   SetMatrix(lit.viewProjection, queue.viewProjection());
-  SetMatrix(lit.lightViewProjection, _shadowMapMatrix);
   glUniform3f(lit.lightDirection, light.direction.x, light.direction.y, light.direction.z);
   glUniform3f(lit.lightColor, light.color.r, light.color.g, light.color.b);
   glUniform3f(lit.ambientSky, light.ambientSky.r, light.ambientSky.g, light.ambientSky.b);
   glUniform3f(lit.ambientGround, light.ambientGround.r, light.ambientGround.g, light.ambientGround.b);
   if (shadows) {
     glUniform1f(lit.shadowStrength, light.shadowStrength);
+    SetMatrix(lit.staticLight, _staticShadows.lightViewProjection);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glUniform1i(lit.shadowMap, 0);
+    glBindTexture(GL_TEXTURE_2D, _staticShadows.texture);
+    glUniform1i(lit.staticShadowMap, 0);
+  }
+  if (moving) {
+    SetMatrix(lit.movingLight, _movingShadows.lightViewProjection);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _movingShadows.texture);
+    glUniform1i(lit.movingShadowMap, 1);
+    glActiveTexture(GL_TEXTURE0);
   }
   DrawBatches(queue.batches());
-  if (shadows) DrawShadowMap(queue);
+  if (!queue.blobBatches().empty()) DrawBlobs(queue);
+  if (moving) DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glUseProgram(0);
 
@@ -361,17 +480,39 @@ void GlRenderer::SubmitInterface(const ui::UiDrawList& list) {
   glUseProgram(0);
 }
 
-void GlRenderer::DrawShadowMap(const RenderQueue& queue) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+void GlRenderer::DrawBlobs(const RenderQueue& queue) {
+  // Over the lit scene, where the depth test hides them under whatever stands in front; they
+  // write no depth, and are pulled a little towards the viewer to win over the ground they lie on.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  glUseProgram(_blob.id);
+  SetMatrix(_blob.viewProjection, queue.viewProjection());
+  glUniform1f(_blob.shadowStrength, queue.lighting().shadowStrength);
+  DrawBatches(queue.blobBatches());
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawShadowMap(ShadowMap& map, const std::vector<DrawBatch>& casters,
+                               const Matrix4x4& light) {
+  if (!map.texture) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glViewport(0, 0, map.size, map.size);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   glUseProgram(_shadow.id);
-  SetMatrix(_shadow.lightViewProjection, queue.lightViewProjection());
-  DrawBatches(queue.shadowBatches());
+  SetMatrix(_shadow.lightViewProjection, light);
+  DrawBatches(casters);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  _shadowMapMatrix = queue.lightViewProjection();
+  map.lightViewProjection = light;
+  map.ready = true;
 }
 
 }  // namespace platform::sdl

@@ -9,15 +9,14 @@
 
 namespace platform::sdl {
 
-// The OpenGL 3.3 core renderer: one instanced draw call per mesh in view, a depth-only pass into
-// the shadow map first when shadows are on, then the canvases blended over the scene with one draw
-// call per clip rectangle of their lists. Draws into whatever framebuffer is bound when Render
+// The OpenGL 3.3 core renderer: one instanced draw call per mesh in view, nearest first; depth-only
+// passes into the two shadow maps when shadows are on (the still casters' only when they change,
+// the moving casters' each frame); then the canvases blended over the scene with one draw call
+// per clip rectangle of their lists. Draws into whatever framebuffer is bound when Render
 // is called (the window's, or an off-screen target). Needs a current GL context for its whole
 // life; main thread only.
 class GlRenderer final : public Renderer {
  public:
-  static constexpr int kShadowMapSize = 1536;
-
   // nullptr, with `error` saying why, when the context cannot run the shaders.
   static std::unique_ptr<GlRenderer> Create(std::string& error);
   ~GlRenderer() override;
@@ -42,7 +41,17 @@ class GlRenderer final : public Renderer {
     int viewProjection = -1;
     int lightViewProjection = -1;
     int lightDirection = -1, lightColor = -1, ambientSky = -1, ambientGround = -1;
-    int shadowStrength = -1, shadowMap = -1;
+    int shadowStrength = -1;
+    int staticLight = -1, staticShadowMap = -1;
+    int movingLight = -1, movingShadowMap = -1;
+  };
+  // A depth texture the light draws into, and the light's view and projection it was drawn with.
+  struct ShadowMap {
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    int size = 0;
+    Matrix4x4 lightViewProjection;
+    bool ready = false;  // holds casters, not only the cleared far plane
   };
 
   GlRenderer() = default;
@@ -52,12 +61,18 @@ class GlRenderer final : public Renderer {
   static void Release(GpuMesh& mesh);
   GpuMesh& Upload(const Mesh& mesh);
   void DrawBatches(const std::vector<DrawBatch>& batches);
-  void DrawShadowMap(const RenderQueue& queue);
+  static bool Resize(ShadowMap& map, int size, std::string& error);
+  static void Release(ShadowMap& map);
+  void DrawShadowMap(ShadowMap& map, const std::vector<DrawBatch>& casters, const Matrix4x4& light);
+  void DrawBlobs(const RenderQueue& queue);
   void EvictUnused();
+  void WarmUp();
 
   Program _lit;          // without shadows
-  Program _litShadowed;  // with the shadow map
-  Program _shadow;       // depth only, into the shadow map
+  Program _litStill;     // with the still casters' map
+  Program _litShadowed;  // with both maps
+  Program _shadow;       // depth only, into a shadow map
+  Program _blob;         // the moving casters' blobs
   unsigned _interfaceProgram = 0;
   int _interfaceScreenSize = -1;
   int _interfaceAtlas = -1;
@@ -68,10 +83,8 @@ class GlRenderer final : public Renderer {
   const void* _atlasUploaded = nullptr;  // the atlas the texture holds, at _atlasVersion
   uint64_t _atlasVersion = 0;
   unsigned _instanceBuffer = 0;
-  unsigned _shadowTexture = 0;
-  unsigned _shadowFramebuffer = 0;
-  Matrix4x4 _shadowMapMatrix;    // the light's view and projection the shadow map was drawn with
-  bool _shadowMapReady = false;  // the map holds the last frame's casters
+  ShadowMap _staticShadows;
+  ShadowMap _movingShadows;  // ready: it holds the last frame's casters
   std::unordered_map<uint64_t, GpuMesh> _meshes;
   uint64_t _frame = 0;
 };

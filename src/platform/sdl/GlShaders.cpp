@@ -3,11 +3,12 @@
 namespace platform::sdl {
 namespace {
 
-std::string Prelude(GlShaders::Dialect dialect, bool shadows = false) {
+std::string Prelude(GlShaders::Dialect dialect, GlShaders::Shadows shadows = GlShaders::Shadows::None) {
   std::string prelude = dialect == GlShaders::Dialect::Es30
                             ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
                             : "#version 330 core\n";
-  if (shadows) prelude += "#define SHADOWS 1\n";
+  if (shadows != GlShaders::Shadows::None) prelude += "#define SHADOWS 1\n";
+  if (shadows == GlShaders::Shadows::StillAndMoving) prelude += "#define MOVING_SHADOWS 1\n";
   return prelude;
 }
 
@@ -28,16 +29,26 @@ vec3 WorldPosition() {
 }
 )";
 
+// Lighting is worked out per vertex, which on the game's flat-faced models gives the same picture:
+// a software rasteriser then runs a fragment of a few multiplies and the shadow lookups.
 constexpr const char* kLitVertex = R"(
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 
-out vec3 vColor;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vEmissionGrey;
+out vec3 vAmbient;         // the colour under the sky's light
+out vec3 vDirect;          // what the sun adds where it reaches
+out vec2 vContact;         // height, and how much of a wall the face is
+flat out vec3 vEmission;
 #ifdef SHADOWS
-out vec4 vShadowPosition;
+uniform mat4 uStaticLight;
+out vec3 vStaticShadow;
+#ifdef MOVING_SHADOWS
+uniform mat4 uMovingLight;
+out vec3 vMovingShadow;
+#endif
 #endif
 
 void main() {
@@ -46,60 +57,63 @@ void main() {
   vec3 c0 = vec3(aRow0.x, aRow1.x, aRow2.x);
   vec3 c1 = vec3(aRow0.y, aRow1.y, aRow2.y);
   vec3 c2 = vec3(aRow0.z, aRow1.z, aRow2.z);
-  vNormal = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * aNormal;
-  vColor = mix(aColor.rgb, aColor.rgb * aTint.rgb, aColor.a);
-  vWorld = world;
-  vEmissionGrey = aEmissionGrey;
+  vec3 normal = normalize(mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * aNormal);
+  vec3 base = mix(aColor.rgb, aColor.rgb * aTint.rgb, aColor.a);
+  float grey = dot(base, vec3(0.299, 0.587, 0.114));
+  base = mix(base, vec3(grey * 0.9 + 0.08), aEmissionGrey.a);
+
+  float facing = dot(normal, -uLightDirection);
+  vAmbient = base * mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+  vDirect = base * uLightColor * max(facing, 0.0);
+  vContact = vec2(world.y, 1.0 - abs(normal.y));
+  vEmission = aEmissionGrey.rgb;
 #ifdef SHADOWS
-  vShadowPosition = uLightViewProjection * vec4(world, 1.0);
+  // Faces turned from the sun need more bias against acne.
+  float bias = 0.0006 + 0.0018 * (1.0 - clamp(facing, 0.0, 1.0));
+  vec4 s = uStaticLight * vec4(world, 1.0);
+  vStaticShadow = vec3(s.xy * 0.5 + 0.5, s.z * 0.5 + 0.5 - bias);
+#ifdef MOVING_SHADOWS
+  vec4 m = uMovingLight * vec4(world, 1.0);
+  vMovingShadow = vec3(m.xy * 0.5 + 0.5, m.z * 0.5 + 0.5 - bias);
+#endif
 #endif
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 constexpr const char* kLitFragment = R"(
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-
-in vec3 vColor;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vEmissionGrey;
+in vec3 vAmbient;
+in vec3 vDirect;
+in vec2 vContact;
+flat in vec3 vEmission;
 
 out vec4 fragColor;
 
 #ifdef SHADOWS
 uniform float uShadowStrength;
-uniform sampler2DShadow uShadowMap;
-in vec4 vShadowPosition;
-
-float Sunlit(vec3 normal) {
-  vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Steeper faces need more bias against acne. One lookup: the linear filter of the comparison
-  // already blends four texels, and software rasterisers pay for every extra tap.
-  float slope = 1.0 - clamp(dot(normal, -uLightDirection), 0.0, 1.0);
-  return texture(uShadowMap, vec3(p.xy, p.z - (0.0006 + 0.0018 * slope)));
-}
+// Outside its box a map reads as lit: its border is the far plane.
+uniform sampler2DShadow uStaticShadowMap;
+in vec3 vStaticShadow;
+#ifdef MOVING_SHADOWS
+uniform sampler2DShadow uMovingShadowMap;
+in vec3 vMovingShadow;
+#endif
 #endif
 
 void main() {
-  vec3 normal = normalize(vNormal);
-  vec3 base = vColor;
-  float grey = dot(base, vec3(0.299, 0.587, 0.114));
-  base = mix(base, vec3(grey * 0.9 + 0.08), vEmissionGrey.a);
-
-  float direct = max(dot(normal, -uLightDirection), 0.0);
+  vec3 direct = vDirect;
 #ifdef SHADOWS
-  if (direct > 0.0) direct *= 1.0 - uShadowStrength * (1.0 - Sunlit(normal));
+  // One lookup a map: the linear filter of the comparison already blends four texels, and
+  // software rasterisers pay for every extra tap.
+  float sunlit = texture(uStaticShadowMap, vec3(vStaticShadow.xy, min(vStaticShadow.z, 1.0)));
+#ifdef MOVING_SHADOWS
+  sunlit = min(sunlit, texture(uMovingShadowMap, vec3(vMovingShadow.xy, min(vMovingShadow.z, 1.0))));
 #endif
-  vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+  direct *= 1.0 - uShadowStrength * (1.0 - sunlit);
+#endif
   // Walls darken a little towards the ground, which seats buildings on their plots.
-  float contact = mix(1.0, mix(0.72, 1.0, clamp(vWorld.y / 1.6, 0.0, 1.0)), 1.0 - abs(normal.y));
-  vec3 color = base * (ambient + uLightColor * direct) * contact + vEmissionGrey.rgb;
-  fragColor = vec4(color, 1.0);
+  float contact = 1.0 - 0.28 * vContact.y * (1.0 - clamp(vContact.x / 1.6, 0.0, 1.0));
+  fragColor = vec4((vAmbient + direct) * contact + vEmission, 1.0);
 }
 )";
 
@@ -114,6 +128,24 @@ void main() {
 constexpr const char* kShadowFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
+)";
+
+// A moving caster's blob: dark in the middle, fading to nothing at its rim.
+constexpr const char* kBlobVertex = R"(
+uniform mat4 uViewProjection;
+out float vOpacity;
+
+void main() {
+  vOpacity = aColor.a;
+  gl_Position = uViewProjection * vec4(WorldPosition(), 1.0);
+}
+)";
+
+constexpr const char* kBlobFragment = R"(
+uniform float uShadowStrength;
+in float vOpacity;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0, 0.0, 0.0, vOpacity * uShadowStrength * 0.55); }
 )";
 
 constexpr const char* kInterfaceVertex = R"(
@@ -140,10 +172,10 @@ void main() { fragColor = texture(uAtlas, vUv) * vColor; }
 
 }  // namespace
 
-std::string GlShaders::LitVertex(Dialect dialect, bool shadows) {
+std::string GlShaders::LitVertex(Dialect dialect, Shadows shadows) {
   return Prelude(dialect, shadows) + kInstanceInputs + kLitVertex;
 }
-std::string GlShaders::LitFragment(Dialect dialect, bool shadows) {
+std::string GlShaders::LitFragment(Dialect dialect, Shadows shadows) {
   return Prelude(dialect, shadows) + kLitFragment;
 }
 std::string GlShaders::ShadowVertex(Dialect dialect) {
@@ -151,6 +183,12 @@ std::string GlShaders::ShadowVertex(Dialect dialect) {
 }
 std::string GlShaders::ShadowFragment(Dialect dialect) {
   return Prelude(dialect) + kShadowFragment;
+}
+std::string GlShaders::BlobVertex(Dialect dialect) {
+  return Prelude(dialect) + kInstanceInputs + kBlobVertex;
+}
+std::string GlShaders::BlobFragment(Dialect dialect) {
+  return Prelude(dialect) + kBlobFragment;
 }
 std::string GlShaders::InterfaceVertex(Dialect dialect) {
   return Prelude(dialect) + kInterfaceVertex;

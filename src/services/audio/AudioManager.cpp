@@ -36,9 +36,15 @@ void AudioManager::Start() {
   PlayMusic();
 }
 
+void AudioManager::Update() {
+  if (_waitingForTheme) PlayMusic();
+}
+
 void AudioManager::PlayMusic() {
   if (!_musicAudioSource) return;  // a duplicate on its way out
-  if (!MainThemeMusic) MainThemeMusic = SoundLibrary::Get(SoundLibrary::kMainTheme);
+  if (!MainThemeMusic) MainThemeMusic = SoundLibrary::Find(SoundLibrary::kMainTheme);
+  _waitingForTheme = !MainThemeMusic;
+  if (_waitingForTheme) return;
   _musicAudioSource->SetClip(MainThemeMusic);
   SetMusicVolume();
   if (!_musicAudioSource->isPlaying()) _musicAudioSource->Play();

@@ -15,7 +15,8 @@ class AudioManager : public platform::Component {
   // The first manager to wake; a later one destroys its own object.
   static inline AudioManager* Instance = nullptr;
 
-  // The tune, taken from the sound library at start unless one has been set before.
+  // The tune, taken from the sound library at start unless one has been set before; while the
+  // library is still making it, the music starts as soon as it is there.
   platform::AudioClipPtr MainThemeMusic;
   float MusicVolume = 0.45f;
 
@@ -31,10 +32,12 @@ class AudioManager : public platform::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void Update() override;
 
  private:
   platform::AudioSource* _musicAudioSource = nullptr;  // on this object, so it lives as long as we do
   platform::Subscription _onMusicChanged;
+  bool _waitingForTheme = false;
 };
 
 }  // namespace brickvale

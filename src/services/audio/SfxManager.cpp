@@ -13,7 +13,8 @@ namespace {
 
 SfxManager::SfxSound Single(std::string_view sound, float volume, std::string description) {
   SfxManager::SfxSound effect;
-  effect.Clip = SoundLibrary::Get(sound);
+  effect.Sound = sound;
+  effect.Clip = SoundLibrary::Find(sound);
   effect.Volume = volume;
   effect.Description = std::move(description);
   return effect;
@@ -33,7 +34,8 @@ SfxManager::RandomSfxSound Weighted(std::vector<std::pair<std::string_view, floa
                                     float maxVolume, float minPitch, float maxPitch, float playTreshold,
                                     std::string description) {
   SfxManager::RandomSfxSound effect;
-  for (const auto& [sound, weight] : variants) effect.clips.push_back({SoundLibrary::Get(sound), weight});
+  for (const auto& [sound, weight] : variants)
+    effect.clips.push_back({SoundLibrary::Find(sound), weight, sound});
   effect.MinVolume = minVolume;
   effect.MaxVolume = maxVolume;
   effect.MinPitch = minPitch;
@@ -135,6 +137,48 @@ void SfxManager::Awake() {
     return;
   }
   Instance = this;
+  _clipsPending = !TakeMadeClips();
+}
+
+void SfxManager::Update() {
+  if (_clipsPending && Instance == this) _clipsPending = !TakeMadeClips();
+}
+
+bool SfxManager::TakeMadeClips() {
+  bool all = true;
+  auto take = [&all](std::string_view sound, platform::AudioClipPtr& clip) {
+    if (clip || sound.empty()) return;
+    clip = SoundLibrary::Find(sound);
+    if (!clip) all = false;
+  };
+  for (SfxSound* effect : {&UIButtonTouch,
+                           &UIPanelInAnimation,
+                           &UIPanelOutAnimation,
+                           &UINotificationPanelInAnimation,
+                           &UIResearch,
+                           &UIResearchUnable,
+                           &UIPromote,
+                           &UIPromoteDepleted,
+                           &UICashReward,
+                           &UIGoldRewardOpen,
+                           &UITimeWarp,
+                           &UIPackageFall,
+                           &Collect1,
+                           &Collect2,
+                           &Collect3,
+                           &WorldBuild,
+                           &WorldPackageFromPlane,
+                           &WorldCarHornHappy,
+                           &WorldCarHornAngry,
+                           &Congrats,
+                           &Wow}) {
+    take(effect->Sound, effect->Clip);
+  }
+  for (RandomSfxSound* effect : {&UIGoldRewardCollect, &WorldCarEngineStart, &WorldPokePerson,
+                                 &WorldPokePersonFemale, &WorldCrowdSimulation}) {
+    for (WeightedClip& variant : effect->clips) take(variant.Sound, variant.Clip);
+  }
+  return all;
 }
 
 }  // namespace brickvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -10,12 +11,15 @@ namespace brickvale {
 
 // The registry of the game's named sound effects, each with its own volume, pitch and delay rules.
 // Callers fire them and forget: SfxManager::Instance->UIButtonTouch.Play(). Effects play on the
-// players of AudioSourcePoolManager, and only while the sound-effects switch is on. Main thread only.
+// players of AudioSourcePoolManager, and only while the sound-effects switch is on. Each effect
+// takes its clip from the sound library once the library has made it; until then it plays
+// nothing. Main thread only.
 class SfxManager : public platform::Component {
  public:
   // One effect.
   class SfxSound {
    public:
+    std::string_view Sound;  // the library's recipe the clip comes from
     platform::AudioClipPtr Clip;
     float Volume = 1.0f;
     float Pitch = 1.0f;
@@ -35,6 +39,7 @@ class SfxManager : public platform::Component {
   struct WeightedClip {
     platform::AudioClipPtr Clip;
     float Weight = 1.0f;
+    std::string_view Sound;  // the library's recipe the clip comes from
   };
 
   // An effect picked from weighted variants, played on only some of the requests.
@@ -92,6 +97,13 @@ class SfxManager : public platform::Component {
 
  protected:
   void Awake() override;
+  void Update() override;
+
+ private:
+  // Takes the clips the library has made since; true once every effect has its clip.
+  bool TakeMadeClips();
+
+  bool _clipsPending = true;
 };
 
 }  // namespace brickvale

@@ -1,8 +1,11 @@
 #include "services/audio/SoundLibrary.h"
 
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/Log.h"
 #include "services/audio/SoundSynth.h"
@@ -650,24 +653,86 @@ constexpr Recipe kRecipes[] = {
      [](std::string_view name) { return ThemeComposer::Compose(std::string(name), kRate); }},
 };
 
-std::map<std::string, platform::AudioClipPtr, std::less<>>& Made() {
-  static std::map<std::string, platform::AudioClipPtr, std::less<>> made;
+const Recipe* FindRecipe(std::string_view name) {
+  for (const Recipe& recipe : kRecipes) {
+    if (recipe.name == name) return &recipe;
+  }
+  return nullptr;
+}
+
+// The clips made so far, and the worker making the rest. The worker is told to stop and joined
+// when the program ends.
+class MadeSounds {
+ public:
+  ~MadeSounds() {
+    _stop = true;
+    std::lock_guard join(_joinMutex);
+    if (_worker.joinable()) _worker.join();
+  }
+
+  platform::AudioClipPtr Find(std::string_view name) {
+    std::lock_guard lock(_mutex);
+    auto found = _made.find(name);
+    return found != _made.end() ? found->second : nullptr;
+  }
+  // The clip kept under `name`: `clip`, unless another thread kept one first.
+  platform::AudioClipPtr Keep(std::string_view name, platform::AudioClipPtr clip) {
+    std::lock_guard lock(_mutex);
+    return _made.try_emplace(std::string(name), std::move(clip)).first->second;
+  }
+  void Start() {
+    std::lock_guard lock(_mutex);
+    if (_started) return;
+    _started = true;
+    _worker = std::thread([this] {
+      for (const Recipe& recipe : kRecipes) {
+        if (_stop) return;
+        if (!Find(recipe.name)) Keep(recipe.name, recipe.make(recipe.name));
+      }
+    });
+  }
+  void Wait() {
+    Start();
+    std::lock_guard join(_joinMutex);
+    if (_worker.joinable()) _worker.join();
+  }
+
+ private:
+  std::mutex _mutex;
+  std::mutex _joinMutex;
+  std::map<std::string, platform::AudioClipPtr, std::less<>> _made;
+  std::thread _worker;  // set once, by the first Start
+  bool _started = false;
+  std::atomic<bool> _stop{false};
+};
+
+MadeSounds& Made() {
+  static MadeSounds made;
   return made;
 }
 
 }  // namespace
 
+void SoundLibrary::StartMaking() {
+  Made().Start();
+}
+
+void SoundLibrary::WaitUntilMade() {
+  Made().Wait();
+}
+
+platform::AudioClipPtr SoundLibrary::Find(std::string_view name) {
+  return Made().Find(name);
+}
+
 platform::AudioClipPtr SoundLibrary::Get(std::string_view name) {
-  auto& made = Made();
-  if (auto found = made.find(name); found != made.end()) return found->second;
-  for (const Recipe& recipe : kRecipes) {
-    if (recipe.name != name) continue;
-    platform::AudioClipPtr clip = recipe.make(name);
-    made.emplace(std::string(name), clip);
-    return clip;
+  if (platform::AudioClipPtr clip = Made().Find(name)) return clip;
+  const Recipe* recipe = FindRecipe(name);
+  if (!recipe) {
+    platform::Log::Line("[SoundLibrary] no sound is called \"" + std::string(name) + "\"");
+    return nullptr;
   }
-  platform::Log::Line("[SoundLibrary] no sound is called \"" + std::string(name) + "\"");
-  return nullptr;
+  return Made().Keep(name, recipe->make(name));
 }
 
 std::vector<std::string_view> SoundLibrary::Names() {

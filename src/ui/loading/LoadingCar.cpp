@@ -1,5 +1,6 @@
 #include "ui/loading/LoadingCar.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -98,25 +99,20 @@ platform::Task LoadingCar::Sequence() {
   co_await cheered;
   co_await platform::WaitForSeconds(kAfterCheerSeconds);
 
-  // The managers first: everything after them finds the settings, the sounds and the save store.
-  co_await Activate(loads[0]);
-  // The scene manager reads one held load at a time, so each of the others reaches the point where
-  // it waits for activation only once the one before it is in; the order stays that of the loads.
-  for (size_t i = 1; i < loads.size(); ++i) co_await Activate(loads[i]);
+  // All four may go in at once: the scene manager still activates them one a frame in the order
+  // they were asked for, the managers first, so everything after them finds the settings, the
+  // sounds and the save store. Waiting on each in turn would spend two frames a scene.
+  for (const auto& load : loads) load->SetAllowSceneActivation(true);
+  platform::WaitUntil allIn([loads] {
+    return std::all_of(loads.begin(), loads.end(), [](const auto& load) { return load->isDone(); });
+  });
+  co_await allIn;
 
   if (_loadingCamera) _loadingCamera->SetEnabled(false);
   scenes.UnloadSceneAsync(loadingScene);
   scenes.UnloadSceneAsync(SceneIndex::kCharacters);
   scenes.UnloadSceneAsync(SceneIndex::kManagers);
   scenes.UnloadSceneAsync(SceneIndex::kInterface);
-}
-
-platform::Task LoadingCar::Activate(std::shared_ptr<platform::AsyncOperation> load) {
-  platform::WaitUntil read([load] { return load->progress() >= 0.9f; });
-  co_await read;
-  load->SetAllowSceneActivation(true);
-  platform::WaitUntil done([load] { return load->isDone(); });
-  co_await done;
 }
 
 platform::Tween LoadingCar::Cheer() {

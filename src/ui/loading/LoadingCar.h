@@ -56,8 +56,6 @@ class LoadingCar : public platform::Component {
   platform::Task Sequence();
   // The car's cheer: a hop and a wiggle; returns the tween the sequence waits for.
   platform::Tween Cheer();
-  // Lets a held load finish once it has been read, and waits until its scene is there.
-  static platform::Task Activate(std::shared_ptr<platform::AsyncOperation> load);
 
   const HintsScriptableScript* _hints = nullptr;
   bool _dataReady = false;

@@ -16,6 +16,7 @@ void CityName::Start() {
   _text = CityManager::instance->CurrentCity->Name;
   auto* renderer = gameObject().GetComponent<platform::MeshRenderer>();
   if (!renderer) renderer = &gameObject().AddComponent<platform::MeshRenderer>();
+  renderer->isStatic = true;
   renderer->mesh = BlockLetters::Build(_text, kLetterHeight, kLetterDepth);
   if (!renderer->mesh) platform::Log::Line("[CityName] the bold font is missing: the name label stays empty");
 }

@@ -73,6 +73,13 @@ MeshRenderer& Place(GameObject& parent, const std::string& name, std::shared_ptr
   return renderer;
 }
 
+// Marks what never moves on its own, so its shadow is drawn once into the kept map; a purchase or
+// a build effect that changes it has the map drawn again by itself.
+MeshRenderer& StandsStill(MeshRenderer& renderer) {
+  renderer.isStatic = true;
+  return renderer;
+}
+
 // The same plot keeps its look from run to run: the style and colour follow its id and the seed.
 size_t Pick(uint64_t seed, int32_t buildingId, size_t salt, size_t count) {
   uint64_t mixed =
@@ -164,10 +171,10 @@ void CityView::BuildStatic() {
       minX = std::min(minX, point.X), maxX = std::max(maxX, point.X);
       minZ = std::min(minZ, point.Z), maxZ = std::max(maxZ, point.Z);
     }
-    auto& ground =
+    auto& ground = StandsStill(
         Place(city, "Ground",
               RoadModels::BuildGround(static_cast<float>(maxX - minX), static_cast<float>(maxZ - minZ)),
-              Vector3::Midpoint(At({minX, minZ}), At({maxX, maxZ})));
+              Vector3::Midpoint(At({minX, minZ}), At({maxX, maxZ}))));
     ground.castShadows = false;
     ground.gameObject().SetLayer(kGroundLayer);
     ground.gameObject().AddComponent<platform::PlaneCollider>();
@@ -189,9 +196,10 @@ void CityView::BuildStatic() {
   };
   for (const auto& node : _map.RoadNodes) {
     if (passesThrough(node.Id)) continue;
-    Place(roads, "Crossroad", CityModels::Get(Model::Crossroad), At(node.Position)).castShadows = false;
-    Place(roads, "StreetLamp", CityModels::Get(Model::StreetLamp),
-          At(node.Position, 0.16f) + Vector3{-sidewalk - 0.3f, 0, -sidewalk - 0.3f}, 45.0);
+    StandsStill(Place(roads, "Crossroad", CityModels::Get(Model::Crossroad), At(node.Position))).castShadows =
+        false;
+    StandsStill(Place(roads, "StreetLamp", CityModels::Get(Model::StreetLamp),
+                      At(node.Position, 0.16f) + Vector3{-sidewalk - 0.3f, 0, -sidewalk - 0.3f}, 45.0));
   }
   // Streets of one length share one mesh, so they draw as one batch.
   std::map<float, std::shared_ptr<const platform::Mesh>> straights;
@@ -205,7 +213,8 @@ void CityView::BuildStatic() {
     const float pieceLength = std::round((end - start).Magnitude() * 1000.0f) / 1000.0f;
     auto& mesh = straights[pieceLength];
     if (!mesh) mesh = RoadModels::BuildStraight(pieceLength);
-    Place(roads, "Road", mesh, Vector3::Midpoint(start, end), Vector3::YawDegrees(b - a)).castShadows = false;
+    StandsStill(Place(roads, "Road", mesh, Vector3::Midpoint(start, end), Vector3::YawDegrees(b - a)))
+        .castShadows = false;
   }
 
   // Trees on the block corners the plots leave free.
@@ -218,9 +227,10 @@ void CityView::BuildStatic() {
       if (Pick(seed, static_cast<int32_t>(block), 1 + cornerIndex, 3) == 0) continue;
       CityMap::Point centre{(points[0].X + points[2].X) * 0.5, (points[0].Z + points[2].Z) * 0.5};
       CityMap::Point at{centre.X + (corner.X - centre.X) * 0.83, centre.Z + (corner.Z - centre.Z) * 0.83};
-      Place(nature, "Tree",
-            CityModels::Get(Pick(seed, static_cast<int32_t>(block), 7, 2) ? Model::RoundTree : Model::Pine),
-            At(at), static_cast<double>(Pick(seed, static_cast<int32_t>(block), 9, 360)));
+      StandsStill(Place(
+          nature, "Tree",
+          CityModels::Get(Pick(seed, static_cast<int32_t>(block), 7, 2) ? Model::RoundTree : Model::Pine),
+          At(at), static_cast<double>(Pick(seed, static_cast<int32_t>(block), 9, 360))));
     }
   }
 
@@ -240,22 +250,23 @@ void CityView::BuildLandmarks() {
   GameObject& bank = city.CreateChild("Bank");
   bank.transform().SetLocalPosition(At(_map.Bank.Position));
   bank.transform().SetLocalRotation(Quaternion::Euler(0, static_cast<float>(_map.Bank.Rotation), 0));
-  auto& bankBuilding = Place(bank, "Building", CityModels::Get(Model::Bank), {});
+  auto& bankBuilding = StandsStill(Place(bank, "Building", CityModels::Get(Model::Bank), {}));
   AddBox(bankBuilding.gameObject());
   GameObject& bankLot = bank.CreateChild("ForSale");
-  Place(bankLot, "EmptyPlot", CityModels::Get(Model::EmptyPlot), {}).castShadows = false;
-  auto& bankCoin = Place(bankLot, "CoinSign", CityModels::Get(Model::CoinSign), {0, 0.1f, 0});
+  StandsStill(Place(bankLot, "EmptyPlot", CityModels::Get(Model::EmptyPlot), {})).castShadows = false;
+  auto& bankCoin = StandsStill(Place(bankLot, "CoinSign", CityModels::Get(Model::CoinSign), {0, 0.1f, 0}));
   AddBox(bankLot, {&bankLot.Child(0), &bankLot.Child(1)});
   bank.AddComponent<BankBuilding>(&bankLot, &bankBuilding.gameObject(), &bankCoin);
   bank.AddComponent<BankCoin>(&bankCoin.gameObject());
 
-  auto& flag = Place(city, "Flag", CityModels::Get(Model::Flag), At(_map.Flag.Position), _map.Flag.Rotation);
+  auto& flag = StandsStill(
+      Place(city, "Flag", CityModels::Get(Model::Flag), At(_map.Flag.Position), _map.Flag.Rotation));
   AddBox(flag.gameObject());
   GameObject& flagCone = AddCone(flag.gameObject(), kBuildingConeScale);
   flag.gameObject().AddComponent<FlagObject>(&flagCone, &flag);
 
-  Place(city, "FlowerBed", CityModels::Get(Model::FlowerBed),
-        At(_map.Bank.Position) + Vector3{3.6f, 0, 6.6f});
+  StandsStill(Place(city, "FlowerBed", CityModels::Get(Model::FlowerBed),
+                    At(_map.Bank.Position) + Vector3{3.6f, 0, 6.6f}));
 
   GameObject& name = city.CreateChild("CityName");
   name.transform().SetLocalPosition(At(_map.NameLabel.Position));
@@ -268,10 +279,11 @@ void CityView::BuildLandmarks() {
     const float yaw = Vector3::YawDegrees(At(b) - At(a));
     GameObject& line = city.CreateChild("TramLine");
     const Vector3 middle = Vector3::Midpoint(At(a), At(b));
-    Place(line, "TramTrack", RoadModels::BuildTramTrack(static_cast<float>(length) + 10.0f), middle, yaw)
+    StandsStill(
+        Place(line, "TramTrack", RoadModels::BuildTramTrack(static_cast<float>(length) + 10.0f), middle, yaw))
         .castShadows = false;
-    auto& station = Place(line, "TramStation", CityModels::Get(Model::TramStation),
-                          middle + Vector3{-LandmarkModels::kStationTrackOffset, 0, 0}, yaw);
+    auto& station = StandsStill(Place(line, "TramStation", CityModels::Get(Model::TramStation),
+                                      middle + Vector3{-LandmarkModels::kStationTrackOffset, 0, 0}, yaw));
     AddBox(station.gameObject());
     auto& tram = Place(line, "Tram", CityModels::Get(Model::Tram), At(a, kRailTop), yaw);
     tram.material().SetColor(Palette::kVariants[0]);
@@ -295,15 +307,16 @@ void CityView::BuildPlots() {
     GameObject& root = parent.CreateChild("Plot " + std::to_string(plot.BuildingId));
     root.transform().SetLocalPosition(At(plot.Position));
     root.transform().SetLocalRotation(Quaternion::Euler(0, static_cast<float>(plot.Rotation), 0));
-    auto& building = Place(root, "Building", CityModels::Get(model), {});
+    auto& building = StandsStill(Place(root, "Building", CityModels::Get(model), {}));
     building.material().SetColor(Variant(seed, plot.BuildingId, salt));
     AddBox(building.gameObject());
     AddCone(building.gameObject(), kBuildingConeScale);
     building.gameObject().SetActive(false);
     parts.built = &building.gameObject();
     GameObject& forSale = root.CreateChild("ForSale");
-    Place(forSale, "EmptyPlot", CityModels::Get(Model::EmptyPlot), {}).castShadows = false;
-    parts.coinRenderer = &Place(forSale, "CoinSign", CityModels::Get(Model::CoinSign), {0, 0.1f, 0});
+    StandsStill(Place(forSale, "EmptyPlot", CityModels::Get(Model::EmptyPlot), {})).castShadows = false;
+    parts.coinRenderer =
+        &StandsStill(Place(forSale, "CoinSign", CityModels::Get(Model::CoinSign), {0, 0.1f, 0}));
     AddBox(forSale, {&forSale.Child(0), &forSale.Child(1)});
     parts.notBuilt = &forSale;
     GameObject& door = root.CreateChild("Door");
@@ -326,8 +339,8 @@ void CityView::BuildPlots() {
   }
   GameObject& parkings = city.CreateChild("Parkings");
   for (const auto& parking : _map.Parkings) {
-    auto& lot = Place(parkings, "ParkingLot", CityModels::Get(Model::EmptyPlot), At(parking.Position),
-                      parking.Rotation);
+    auto& lot = StandsStill(Place(parkings, "ParkingLot", CityModels::Get(Model::EmptyPlot),
+                                  At(parking.Position), parking.Rotation));
     lot.castShadows = false;
     std::vector<VehicleObject*> cars;
     for (const auto& slot : parking.Slots) cars.push_back(&BuildCar(parkings, parking, slot));

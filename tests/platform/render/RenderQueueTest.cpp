@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,7 @@ class RenderQueueTest : public testing_support::EngineFixture {
   }
   void TearDown() override {
     Renderer::SetShadowsEnabled(true);
+    Renderer::SetQuality({});
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     EngineFixture::TearDown();
   }
@@ -74,24 +76,178 @@ TEST_F(RenderQueueTest, OneDrawCallPerMeshWhateverTheMaterialValues) {
   EXPECT_NE(RenderQueue::BatchKey(*MeshRenderer::Enabled()[0]), 0u);
 }
 
-TEST_F(RenderQueueTest, ShadowPassHasItsOwnBatchesOfCastersOnly) {
-  auto cube = Cube("cube"), ground = Cube("ground");
-  Add(cube, {0, 0, 0});
-  Add(cube, {4, 0, 0});
-  Add(ground, {0, -1, 0}).castShadows = false;
+TEST_F(RenderQueueTest, StillAndMovingCastersGoToTheirOwnMaps) {
+  auto cube = Cube("cube"), car = Cube("car"), ground = Cube("ground");
+  Add(cube, {0, 0, 0}).isStatic = true;
+  Add(cube, {4, 0, 0}).isStatic = true;
+  Add(car, {-4, 0, 0});  // moving unless marked still
+  auto& floor = Add(ground, {0, -1, 0});
+  floor.castShadows = false;
+  floor.isStatic = true;
   renderer.Render(*camera);
-  EXPECT_EQ(renderer.stats().drawCalls, 3u);
-  EXPECT_EQ(renderer.stats().shadowDrawCalls, 1u);
-  ASSERT_EQ(renderer.queue().shadowBatches().size(), 1u);
-  EXPECT_EQ(renderer.queue().shadowBatches()[0].mesh, cube.get());
-  EXPECT_EQ(renderer.queue().shadowBatches()[0].instanceCount, 2u);
+  const RenderQueue& queue = renderer.queue();
+  EXPECT_TRUE(queue.staticShadowRedrawn());
+  ASSERT_EQ(queue.staticShadowBatches().size(), 1u);
+  EXPECT_EQ(queue.staticShadowBatches()[0].mesh, cube.get());
+  EXPECT_EQ(queue.staticShadowBatches()[0].instanceCount, 2u);
+  ASSERT_EQ(queue.movingShadowBatches().size(), 1u);
+  EXPECT_EQ(queue.movingShadowBatches()[0].mesh, car.get());
+  EXPECT_EQ(renderer.stats().drawCalls, 5u);
+  EXPECT_EQ(renderer.stats().shadowDrawCalls, 2u);
   // The shadow instances follow the colour pass's in the one array.
-  EXPECT_EQ(renderer.queue().instances().size(), 5u);
+  EXPECT_EQ(queue.instances().size(), 7u);
 
   Renderer::SetShadowsEnabled(false);
   renderer.Render(*camera);
   EXPECT_EQ(renderer.stats().shadowDrawCalls, 0u);
-  EXPECT_EQ(renderer.stats().drawCalls, 2u);
+  EXPECT_EQ(renderer.stats().drawCalls, 3u);
+}
+
+// The kept map is drawn again exactly when what it shows may have changed.
+TEST_F(RenderQueueTest, KeptShadowMapIsRedrawnOnlyWhenItsCastersOrBoxChange) {
+  auto cube = Cube("cube");
+  auto& still = Add(cube, {0, 0, 0});
+  still.isStatic = true;
+  auto& other = Add(cube, {5, 0, 0});
+  other.isStatic = true;
+  auto& mover = Add(cube, {-5, 0, 0});
+  renderer.Render(*camera);
+  ASSERT_TRUE(renderer.queue().staticShadowRedrawn());
+
+  Transform& sun = Light::main()->transform();
+  Transform& view = camera->transform();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool redrawn;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"a moving caster moves",
+       [&] {
+         mover.transform().SetPosition({-6, 0, 1});
+       },
+       false},
+      {"the camera pans a little",
+       [&] {
+         view.SetPosition({1, 50, 1});
+       },
+       false},
+      {"a still caster moves",
+       [&] {
+         still.transform().SetPosition({0.5f, 0, 0});
+       },
+       true},
+      {"a still caster is tinted",
+       [&] {
+         still.material().SetColor({1, 0, 0, 1});
+       },
+       false},
+      {"a still caster goes", [&] { other.SetEnabled(false); }, true},
+      {"a still caster comes back", [&] { other.SetEnabled(true); }, true},
+      {"a still caster grows",
+       [&] {
+         other.transform().SetLocalScale({1, 2, 1});
+       },
+       true},
+      {"the sun turns", [&] { sun.SetRotation(Quaternion::Euler(50, 30, 0)); }, true},
+      {"the quality changes",
+       [] {
+         Renderer::Quality quality;
+         quality.staticShadowSize = 1024;
+         Renderer::SetQuality(quality);
+       },
+       true},
+      {"the camera zooms far in", [&] { camera->orthographicSize = 4; }, true},
+      {"the camera zooms out and pans far",
+       [&] {
+         camera->orthographicSize = 20;
+         view.SetPosition({20, 50, 0});
+         mover.transform().SetPosition({18, 0, 0});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    const uint64_t version = renderer.queue().staticShadowVersion();
+    c.change();
+    renderer.Render(*camera);
+    EXPECT_EQ(renderer.queue().staticShadowRedrawn(), c.redrawn) << c.what;
+    EXPECT_EQ(renderer.queue().staticShadowVersion() != version, c.redrawn) << c.what;
+    EXPECT_EQ(renderer.queue().staticShadowBatches().empty(), !c.redrawn) << c.what;
+    EXPECT_EQ(renderer.queue().movingShadowBatches().size(), 1u) << c.what;
+  }
+  Renderer::SetQuality({});
+
+  // Off and on again: drawn afresh, the casters may have changed meanwhile.
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  Renderer::SetShadowsEnabled(true);
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().staticShadowRedrawn());
+
+  Renderer::Quality noMoving;
+  noMoving.movingShadows = false;
+  Renderer::SetQuality(noMoving);
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().movingShadowBatches().empty());
+  EXPECT_FALSE(renderer.queue().movingShadows());
+  Renderer::SetQuality({});
+}
+
+// Without the moving casters' map, each moving caster in view gets a blob on the ground at its feet.
+TEST_F(RenderQueueTest, WithoutTheMovingMapMovingCastersGetBlobsAtTheirFeet) {
+  auto cube = Cube("cube");
+  Add(cube, {0, 0, 0}).isStatic = true;
+  Add(cube, {3, 0.16f, 0});  // walking on a sidewalk
+  Add(cube, {-3, 25, 0});    // flying: its blob lies on the ground
+  Add(cube, {300, 0, 0});    // out of view
+  Add(cube, {6, 0, 0}).castShadows = false;
+  Renderer::Quality blobs;
+  blobs.movingShadows = false;
+  Renderer::SetQuality(blobs);
+  renderer.Render(*camera);
+  const RenderQueue& queue = renderer.queue();
+  ASSERT_EQ(queue.blobBatches().size(), 1u);
+  EXPECT_EQ(queue.blobBatches()[0].mesh, RenderQueue::BlobMesh().get());
+  ASSERT_EQ(queue.blobBatches()[0].instanceCount, 2u);
+  const RenderInstance* blob = &queue.instances()[queue.blobBatches()[0].firstInstance];
+  // Under the object's middle as the sun throws it: the walker's middle is 0.5 over its feet.
+  const Vector3 sun = queue.lighting().direction;
+  EXPECT_NEAR(blob[0].modelRows[3], 3.0f + sun.x * 0.5f / -sun.y, 1e-4f);
+  EXPECT_NEAR(blob[0].modelRows[11], sun.z * 0.5f / -sun.y, 1e-4f);
+  EXPECT_NEAR(blob[0].modelRows[7], 0.18f, 1e-4f);
+  EXPECT_NEAR(blob[1].modelRows[3], -3.0f + sun.x * 25.5f / -sun.y, 1e-3f);
+  EXPECT_NEAR(blob[1].modelRows[7], 0.02f, 1e-4f);
+  EXPECT_GT(blob[0].modelRows[0], 0.5f);  // as wide as the cube, a little more
+  EXPECT_EQ(renderer.stats().drawCalls, queue.batches().size() + queue.staticShadowBatches().size() + 1);
+
+  // With the map, or without shadows, no blobs.
+  Renderer::SetQuality({});
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().blobBatches().empty());
+  Renderer::SetQuality(blobs);
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  EXPECT_TRUE(renderer.queue().blobBatches().empty());
+}
+
+// Nearest first, so the depth test spares the pixels behind: the copies of a batch, and the
+// batches by their nearest copy, the ground under everything last.
+TEST_F(RenderQueueTest, ColourPassDrawsNearestFirst) {
+  auto cube = Cube("cube"), ground = Cube("ground"), tall = Cube("tall");
+  auto& floor = Add(ground, {0, -1, 0});
+  floor.transform().SetLocalScale({40, 1, 40});
+  Add(cube, {2, 0, 0});
+  Add(cube, {-2, 6, 0});  // nearer the camera overhead
+  Add(tall, {0, 10, 3});
+  Renderer::SetShadowsEnabled(false);
+  renderer.Render(*camera);
+  const auto& batches = renderer.queue().batches();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[0].mesh, tall.get());
+  EXPECT_EQ(batches[1].mesh, cube.get());
+  EXPECT_EQ(batches[2].mesh, ground.get());
+  EXPECT_NEAR(renderer.queue().instances()[batches[1].firstInstance].modelRows[7], 6.0f, 1e-5f);
 }
 
 TEST_F(RenderQueueTest, OnlyActiveEnabledRenderersInViewAreDrawn) {

@@ -133,18 +133,23 @@ TEST(GlShadersTest, BuildForOpenGlEs3) {
     GTEST_SKIP() << "no OpenGL ES 3 context here: " << SDL_GetError();
   }
   const auto es = GlShaders::Dialect::Es30;
+  using Shadows = GlShaders::Shadows;
   struct Stage {
     const char* name;
     GLenum kind;
     std::string source;
   };
   const Stage stages[] = {
-      {"lit vertex", GL_VERTEX_SHADER, GlShaders::LitVertex(es, false)},
-      {"lit fragment", GL_FRAGMENT_SHADER, GlShaders::LitFragment(es, false)},
-      {"shadowed vertex", GL_VERTEX_SHADER, GlShaders::LitVertex(es, true)},
-      {"shadowed fragment", GL_FRAGMENT_SHADER, GlShaders::LitFragment(es, true)},
+      {"lit vertex", GL_VERTEX_SHADER, GlShaders::LitVertex(es, Shadows::None)},
+      {"lit fragment", GL_FRAGMENT_SHADER, GlShaders::LitFragment(es, Shadows::None)},
+      {"still-shadowed vertex", GL_VERTEX_SHADER, GlShaders::LitVertex(es, Shadows::Still)},
+      {"still-shadowed fragment", GL_FRAGMENT_SHADER, GlShaders::LitFragment(es, Shadows::Still)},
+      {"shadowed vertex", GL_VERTEX_SHADER, GlShaders::LitVertex(es, Shadows::StillAndMoving)},
+      {"shadowed fragment", GL_FRAGMENT_SHADER, GlShaders::LitFragment(es, Shadows::StillAndMoving)},
       {"shadow-map vertex", GL_VERTEX_SHADER, GlShaders::ShadowVertex(es)},
       {"shadow-map fragment", GL_FRAGMENT_SHADER, GlShaders::ShadowFragment(es)},
+      {"blob vertex", GL_VERTEX_SHADER, GlShaders::BlobVertex(es)},
+      {"blob fragment", GL_FRAGMENT_SHADER, GlShaders::BlobFragment(es)},
   };
   for (const Stage& stage : stages) {
     GLuint shader = glCreateShader(stage.kind);

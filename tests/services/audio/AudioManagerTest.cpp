@@ -65,8 +65,15 @@ TEST_F(Music, PlayingAgainDoesNotRestartTheTune) {
   EXPECT_NEAR(Left(last), 0.5f * static_cast<float>(last) / kRate, 1e-5f);
 }
 
-TEST_F(Music, WithoutATuneOfItsOwnTheManagerPlaysTheGamesTheme) {
+TEST_F(Music, WithoutATuneOfItsOwnTheManagerPlaysTheGamesThemeOnceItIsMade) {
   auto& manager = platform::GameObject::Create("Audio").AddComponent<AudioManager>();
+  Frame();
+  // Until the library has made the theme, the music waits for it without holding up a frame.
+  if (!SoundLibrary::Find(SoundLibrary::kMainTheme)) {
+    EXPECT_EQ(manager.MainThemeMusic, nullptr);
+    EXPECT_FALSE(Player(manager).isPlaying());
+  }
+  SoundLibrary::WaitUntilMade();
   Frame();
   EXPECT_EQ(manager.MainThemeMusic, SoundLibrary::Get(SoundLibrary::kMainTheme));
   EXPECT_EQ(Player(manager).clip(), manager.MainThemeMusic);

@@ -5,6 +5,7 @@
 #include "AudioServicesFixture.h"
 #include "platform/Random.h"
 #include "services/audio/SfxManager.h"
+#include "services/audio/SoundLibrary.h"
 #include "support/LogCapture.h"
 
 namespace brickvale {
@@ -14,7 +15,7 @@ using Sfx = AudioServices;
 
 SfxManager::RandomSfxSound Variants(std::vector<platform::AudioClipPtr> clips, std::vector<float> weights) {
   SfxManager::RandomSfxSound effect;
-  for (size_t i = 0; i < clips.size(); ++i) effect.clips.push_back({clips[i], weights[i]});
+  for (size_t i = 0; i < clips.size(); ++i) effect.clips.push_back({clips[i], weights[i], {}});
   return effect;
 }
 
@@ -139,6 +140,8 @@ TEST_F(Sfx, WithoutAPoolAnEffectIsDroppedWithALogLine) {
 }
 
 TEST_F(Sfx, TheManagerHasASoundForEveryEffectAndOnlyOneManagerStays) {
+  // As a run with a sound device has them, before the manager looks for its clips.
+  SoundLibrary::WaitUntilMade();
   auto& manager = platform::GameObject::Create("Sfx").AddComponent<SfxManager>();
   EXPECT_EQ(SfxManager::Instance, &manager);
   const SfxManager::SfxSound* singles[] = {&manager.UIButtonTouch,

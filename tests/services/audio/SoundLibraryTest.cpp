@@ -33,6 +33,24 @@ Levels Measure(std::span<const float> samples) {
   return levels;
 }
 
+// The worker makes every recipe once; what it made is what Get hands out, and Find never makes.
+TEST(SoundLibrary, TheWorkerMakesEveryRecipeOnceAndFindNeverMakesOne) {
+  testing_support::LogCapture log;
+  EXPECT_EQ(SoundLibrary::Find("NoSuchSound"), nullptr);
+  EXPECT_FALSE(log.Contains("NoSuchSound"));
+  SoundLibrary::StartMaking();
+  SoundLibrary::StartMaking();  // once a run
+  SoundLibrary::WaitUntilMade();
+  SoundLibrary::WaitUntilMade();
+  for (std::string_view name : SoundLibrary::Names()) {
+    SCOPED_TRACE(std::string(name));
+    platform::AudioClipPtr made = SoundLibrary::Find(name);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(SoundLibrary::Get(name), made);
+    EXPECT_EQ(made->name(), name);
+  }
+}
+
 TEST(SoundLibrary, EveryEffectIsAudibleUnclippedShortAndStartsAndEndsInSilence) {
   for (std::string_view name : SoundLibrary::Names()) {
     if (name == SoundLibrary::kMainTheme) continue;

@@ -262,6 +262,16 @@ void BuildPlane(GameObject& city) {
   box.material().SetColor(Palette::kVariants[4]);
 }
 
+// Whatever is not carried by a mover stands still, as it does in the game's own city.
+void MarkStill() {
+  for (MeshRenderer* renderer : MeshRenderer::Enabled()) {
+    bool carried = false;
+    for (const platform::Transform* t = &renderer->transform(); t && !carried; t = t->Parent())
+      carried = t->gameObject().GetComponent<ShowcaseMover>() != nullptr;
+    renderer->isStatic = !carried;
+  }
+}
+
 }  // namespace
 
 platform::Camera& ShowcaseCity::Build(const Options& options) {
@@ -278,6 +288,7 @@ platform::Camera& ShowcaseCity::Build(const Options& options) {
   BuildTraffic(city, dice, options.cars);
   BuildCitizens(city, dice, options.citizens);
   BuildPlane(city);
+  MarkStill();
 
   // The camera looks down at 50 degrees, turned 45 degrees, from far enough to see it all.
   GameObject& rig = city.CreateChild("CameraRig");
