@@ -65,6 +65,7 @@
 #include "ui/daily/DailyRewardButton.h"
 #include "ui/daily/DailyRewardPanel.h"
 #include "ui/daily/ICRewardTexts.h"
+#include "ui/planes/PlaneIndicators.h"
 #include "ui/goals/MissionIcon.h"
 #include "ui/goals/MissionPanel.h"
 #include "ui/hud/GUIManager.h"
@@ -77,6 +78,7 @@
 #include "ui/shop/ShopBuilder.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
+#include "world/planes/PlaneManager.h"
 
 namespace brickvale {
 namespace {
@@ -193,6 +195,7 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   SettingsIcon::Build(gui.gameObject(), settings);
   DailyRewardButton::Build(gui);
   ICRewardTexts::Build(gui.gameObject(), kRewardTextLabels);
+  PlaneIndicators::Build();
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
@@ -218,6 +221,7 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
   AddChild<GiftsManager>(saveables, "GiftsManager");
   AddChild<SpecialOffersManager>(saveables, "SpecialOffersManager");
   AddChild<DailyRewardManager>(saveables, "DailyRewardManager");
+  AddChild<PlaneManager>(saveables, "PlaneManager");
   scene.CreateObject("LeaderboardReporter").AddComponent<LeaderboardReporter>();
   auto& buildings = scene.CreateObject("BuildingsManager").AddComponent<BuildingsManager>();
   try {

@@ -2,43 +2,24 @@
 
 #include <random>
 
+#include "platform/RandomStream.h"
+
 namespace platform {
 namespace {
 
-// xoshiro256**: small, fast and well distributed; seeded through splitmix64 as its authors advise.
-struct Generator {
-  uint64_t s[4] = {};
+struct SeededStream {
+  RandomStream stream{0};
   uint64_t seed = 0;
-
-  static uint64_t SplitMix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
   void Seed(uint64_t value) {
     seed = value;
-    uint64_t x = value;
-    for (auto& word : s) word = SplitMix(x);
-  }
-  uint64_t Next() {
-    uint64_t result = Rotl(s[1] * 5, 7) * 9;
-    uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 45);
-    return result;
+    stream = RandomStream(value);
   }
 };
 
-Generator& TheGenerator() {
-  static Generator generator = [] {
-    Generator g;
+SeededStream& TheGenerator() {
+  static SeededStream generator = [] {
+    SeededStream g;
     g.Seed(Random::FreshSeed());
     return g;
   }();
@@ -61,24 +42,15 @@ uint64_t Random::FreshSeed() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-  // Rejection keeps every value equally likely, whatever the span.
-  uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-  uint64_t draw;
-  do {
-    draw = TheGenerator().Next();
-  } while (draw >= limit);
-  return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
+  return TheGenerator().stream.Range(minInclusive, maxExclusive);
 }
 
 float Random::value() {
-  // 24 bits over 2^24 - 1 steps, so both 0 and 1 can come out.
-  return static_cast<float>(TheGenerator().Next() >> 40) / 16777215.0f;
+  return TheGenerator().stream.value();
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-  return minInclusive + (maxInclusive - minInclusive) * value();
+  return TheGenerator().stream.Range(minInclusive, maxInclusive);
 }
 
 }  // namespace platform

@@ -32,6 +32,7 @@
 #include "world/models/Palette.h"
 #include "world/models/RoadModels.h"
 #include "world/models/Sun.h"
+#include "world/planes/PlaneSpawner.h"
 
 namespace brickvale {
 namespace {
@@ -49,6 +50,8 @@ constexpr float kConeLift = 0.8f;
 constexpr float kBuildingConeScale = 1.6f;
 // World units a second; the line is short, so the tram takes its time.
 constexpr float kTramSpeed = 5.0f;
+// How far beyond the town's corners the planes start, in world units.
+constexpr float kPlaneStartBeyond = 60.0f;
 
 Vector3 At(CityMap::Point point, float y = 0.0f) {
   return {static_cast<float>(point.X), y, static_cast<float>(point.Z)};
@@ -196,6 +199,7 @@ void CityView::BuildStatic() {
 
   BuildLandmarks();
   BuildPlots();
+  BuildPlanes();
 }
 
 void CityView::BuildLandmarks() {
@@ -310,6 +314,19 @@ void CityView::BuildPlots() {
       _vehicles.push_back(&car.gameObject().AddComponent<VehicleObject>(slot.BuildingId, &car));
     }
   }
+}
+
+void CityView::BuildPlanes() {
+  const CityMap::Rect& area = _map.Camera;
+  const double halfX = (area.MaxX - area.MinX) * 0.5, halfZ = (area.MaxZ - area.MinZ) * 0.5;
+  PlaneSpawner::Settings settings;
+  settings.Center = Vector3::Midpoint(At({area.MinX, area.MinZ}), At({area.MaxX, area.MaxZ}));
+  // They aim over the inner half of the town, so most cross the view whichever way they come.
+  settings.Radius = static_cast<float>(std::min(halfX, halfZ) * 0.5);
+  // And start out of sight: beyond the town's corners by more than the widest view's half-height.
+  settings.StartRadius = static_cast<float>(std::hypot(halfX, halfZ)) + kPlaneStartBeyond;
+  PlaneSpawner::RegisterTemplates();
+  gameObject().CreateChild("Planes").AddComponent<PlaneSpawner>(settings);
 }
 
 void CityView::BuildCameraRig() {

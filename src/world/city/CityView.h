@@ -27,6 +27,8 @@ namespace brickvale {
 //   Houses/Plot N, Businesses/Plot N   a plot (N its plot id); Building or ForSale/CoinSign under it
 //   Parkings/Car N                     a parked car (N its slot id)
 //   Bank, Flag, TramLine/TramStation, TramLine/Tram, CityName
+//   Planes/Plane N                     a plane in flight (N counts the planes of this scene from 1)
+//   Planes/Plane N/Package             the package it carries; once caught, Packages/Package N
 class CityView : public platform::Component {
  public:
   static inline CityView* Instance = nullptr;
@@ -57,6 +59,8 @@ class CityView : public platform::Component {
   void BuildLandmarks();
   // The house and business plots and the parked cars, each with the component that runs it.
   void BuildPlots();
+  // The spawner of the planes that cross the sky, aimed over the middle of the city.
+  void BuildPlanes();
   void BuildCameraRig();
   // The sun casts shadows while the "Shadows" setting is on.
   static void ApplyShadowsSetting();
