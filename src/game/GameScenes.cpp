@@ -65,7 +65,6 @@
 #include "ui/daily/DailyRewardButton.h"
 #include "ui/daily/DailyRewardPanel.h"
 #include "ui/daily/ICRewardTexts.h"
-#include "ui/planes/PlaneIndicators.h"
 #include "ui/goals/MissionIcon.h"
 #include "ui/goals/MissionPanel.h"
 #include "ui/hud/GUIManager.h"
@@ -73,9 +72,11 @@
 #include "ui/leaderboards/LeaderboardPanel.h"
 #include "ui/menu/MenuPanelsBuilder.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/planes/PlaneIndicators.h"
 #include "ui/settings/SettingsIcon.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/shop/ShopBuilder.h"
+#include "world/city/CityFraming.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 #include "world/planes/PlaneManager.h"
@@ -112,6 +113,8 @@ ZorvCam::Settings CityCamera(const CityMap& map) {
   settings.cameraRect = {static_cast<float>(rect.MinX), static_cast<float>(rect.MinZ),
                          static_cast<float>(rect.MaxX - rect.MinX),
                          static_cast<float>(rect.MaxZ - rect.MinZ)};
+  // Zoomed all the way out, the whole town fits the portrait screen.
+  settings.maxCameraSize = CityFraming::WidestViewSize(map);
   return settings;
 }
 

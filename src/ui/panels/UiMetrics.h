@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/HudFootprint.h"
+
 namespace brickvale {
 
 // Distances in the 1080×1920 reference the canvas scales from, shared so the HUD and the panels line

@@ -26,6 +26,7 @@
 #include "world/buildings/InfoCone.h"
 #include "world/buildings/ParticleBurst.h"
 #include "world/buildings/TramStation.h"
+#include "world/city/CityFraming.h"
 #include "world/city/CityName.h"
 #include "world/models/CityModels.h"
 #include "world/models/LandmarkModels.h"
@@ -44,7 +45,6 @@ using platform::Vector3;
 using Model = CityModels::Id;
 
 constexpr float kRailTop = 0.27f;
-constexpr float kStartViewSize = 40.0f;
 // How far over a roof its warning cone floats.
 constexpr float kConeLift = 0.8f;
 constexpr float kBuildingConeScale = 1.6f;
@@ -331,15 +331,14 @@ void CityView::BuildPlanes() {
 
 void CityView::BuildCameraRig() {
   GameObject& rig = gameObject().CreateChild("CameraRig");
-  const auto& rect = _map.Camera;
-  rig.transform().SetLocalPosition(Vector3::Midpoint(At({rect.MinX, rect.MinZ}), At({rect.MaxX, rect.MaxZ})));
-  // The view looks down at 50 degrees, turned 45 degrees, from far enough to see over the rooftops.
+  rig.transform().SetLocalPosition(CityFraming::StartPoint(_map, CityName::DrawnHeight(_map.Name)));
+  // The view looks down, turned, from far enough to see over the rooftops.
   GameObject& eye = rig.CreateChild("Camera");
-  Quaternion view = Quaternion::Euler(50, 45, 0);
-  eye.transform().SetLocalPosition(view * Vector3{0, 0, 1} * -120.0f);
+  const Quaternion view = CityFraming::ViewRotation();
+  eye.transform().SetLocalPosition(view * Vector3{0, 0, 1} * -CityFraming::kEyeDistance);
   eye.transform().SetLocalRotation(view);
   _camera = &eye.AddComponent<platform::Camera>();
-  _camera->orthographicSize = kStartViewSize;
+  _camera->orthographicSize = CityFraming::kStartViewSize;
   _camera->nearClip = 1.0f;
   _camera->farClip = 300.0f;
   _camera->backgroundColor = Palette::Rgb(156, 210, 236);
