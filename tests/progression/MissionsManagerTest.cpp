@@ -432,9 +432,6 @@ TEST(MissionsShipped, TheListLeadsToPrestigeAndBeyond) {
   });
   ASSERT_NE(prestige, missions.end()) << "no mission asks for the prestige it opened";
   EXPECT_GE(missions.end() - prestige, 5) << "the list goes on after the first prestige";
-  EXPECT_TRUE(std::none_of(missions.begin(), missions.end(), [](const Mission& mission) {
-    return mission.MissionType == MissionType::PackagesCaught;
-  })) << "no plane flies yet to catch a package from";
 }
 
 }  // namespace

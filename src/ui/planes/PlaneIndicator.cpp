@@ -46,9 +46,9 @@ void PlaneIndicator::LateUpdate() {
   if (!edge) return;
   const platform::ui::Canvas* canvas = gameObject().Root().GetComponent<platform::ui::Canvas>();
   const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-  const float side = sideInset * scale, top = topInset * scale;
-  const platform::Vector2 at{std::clamp(edge->x, side, std::max(side, size.x - side)),
-                             std::clamp(edge->y, side, std::max(side, size.y - top))};
+  const float left = insets.left * scale, bottom = insets.bottom * scale;
+  const platform::Vector2 at{std::clamp(edge->x, left, std::max(left, size.x - insets.right * scale)),
+                             std::clamp(edge->y, bottom, std::max(bottom, size.y - insets.top * scale))};
   if (auto* rect = gameObject().GetComponent<platform::ui::RectTransform>()) rect->SetPosition(at);
   // The arrow turns from pointing up to point from where it stands towards the plane.
   const float dx = screen.x - at.x, dy = screen.y - at.y;

@@ -15,7 +15,9 @@ class Camera;
 namespace brickvale {
 
 // An arrow at the edge of the screen that points at a plane out of sight. It follows one plane from
-// Bind until the plane is gone, then hides itself; while the plane is in sight the arrow is away.
+// Bind until the plane is gone, then hides itself; while the plane is in sight the arrow is away. It
+// stands where the plane's edge point lies, held within the part of the screen the interface leaves
+// free, and turns to point at the plane.
 class PlaneIndicator : public platform::Component {
  public:
   // Where the arrow of a plane drawn at `screen` (pixels, origin at the bottom left) goes on a
@@ -32,11 +34,13 @@ class PlaneIndicator : public platform::Component {
   bool InUse() const { return gameObject().activeSelf(); }
   const platform::Handle<platform::GameObject>& planeObject() const { return _planeObject; }
 
-  // Kept between the arrow's centre and the screen's edges, in the reference's pixels (the canvas
-  // scales them): half the arrow and a margin, and at the top the HUD's top bar as well, so the arrow
-  // never covers the money.
-  float sideInset = 0.0f;
-  float topInset = 0.0f;
+  // Kept between the arrow's centre and each edge of the screen, in the reference's pixels (the
+  // canvas scales them): half the arrow and a margin, and the interface's own bars and columns
+  // besides, so an arrow never covers a button or the money.
+  struct Insets {
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+  };
+  Insets insets;
 
  protected:
   void LateUpdate() override;

@@ -4,12 +4,12 @@
 
 #include "economy/PlanesInFlight.h"
 #include "foundation/DontDestroyOnLoad.h"
+#include "foundation/HudFootprint.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "ui/hud/InterfaceBuilder.h"
-#include "ui/panels/UiMetrics.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -21,13 +21,13 @@ PlaneIndicators& PlaneIndicators::Build() {
   root.AddComponent<DontDestroyOnLoad>();
   for (int i = 0; i < kIndicatorCount; ++i) {
     platform::ui::RectTransform& holder =
-        platform::ui::UiBuilder::CreateRect(root, "PlaneIndicator " + std::to_string(i + 1));
+        platform::ui::UiBuilder::CreateRect(root, "PlaneIndicator" + std::to_string(i + 1));
     holder.Place({0.0f, 0.0f}, {0.0f, 0.0f}, {kArrowSize, kArrowSize});
     // Placed by its centre, so the insets keep the whole disc on the screen.
     holder.SetPivot({0.5f, 0.5f});
-    platform::ui::Image& disc =
-        platform::ui::UiBuilder::CreateImage(holder.gameObject(), "Arrow", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                             {kArrowSize, kArrowSize}, UiPalette::kOrange);
+    platform::ui::Image& disc = platform::ui::UiBuilder::CreateImage(
+        holder.gameObject(), "PlaneArrow" + std::to_string(i + 1), {0.5f, 0.5f}, {0.0f, 0.0f},
+        {kArrowSize, kArrowSize}, UiPalette::kOrange);
     disc.SetShape(platform::ui::ShapeKind::Circle, kArrowSize / 2.0f);
     disc.SetType(platform::ui::Image::Type::Sliced);
     disc.SetRaycastTarget(false);
@@ -38,8 +38,9 @@ PlaneIndicators& PlaneIndicators::Build() {
     plane.SetRaycastTarget(false);
     PlaneIndicator& indicator = holder.gameObject().AddComponent<PlaneIndicator>();
     indicator._image = &disc.gameObject();
-    indicator.sideInset = kArrowSize / 2.0f + kEdgeMargin;
-    indicator.topInset = indicator.sideInset + UiMetrics::kHudSafeTop + UiMetrics::kHudTopBarHeight;
+    const float half = kArrowSize / 2.0f + kEdgeMargin;
+    indicator.insets = {HudFootprint::kLeftColumnWidth + half, HudFootprint::kRightColumnWidth + half,
+                        HudFootprint::kPromoteTop + half, HudFootprint::kTopBarBottom + half};
     holder.gameObject().SetActive(false);
   }
   return root.AddComponent<PlaneIndicators>();

@@ -11,11 +11,13 @@
 namespace brickvale {
 
 // The arrows that point at the planes in flight: 20 made at start, hidden, and one taken for each
-// plane the city sends. When all are in use, a further plane gets none.
+// plane the city sends. When all are in use, a further plane gets none. The arrows are PlaneIndicatorN
+// (N from 1, in use while it follows a plane) with its picture PlaneArrowN (shown while that plane is
+// out of sight).
 class PlaneIndicators : public platform::Component {
  public:
   static constexpr int kIndicatorCount = 20;
-  // The arrow's size and its distance from the screen's edges, in the reference's pixels.
+  // The arrow's size and its distance from the interface's edges, in the reference's pixels.
   static constexpr float kArrowSize = 104.0f;
   static constexpr float kEdgeMargin = 16.0f;
 

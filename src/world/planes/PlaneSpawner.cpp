@@ -29,13 +29,18 @@ constexpr float kPackageHang = -2.6f;
 // Sets the planes' stream apart from the game's shared one of the same seed.
 constexpr uint64_t kPlanesSalt = 0x706C616E65735EEDull;
 
-void BuildPlane(platform::GameObject& root, bool special) {
-  auto& body = root.AddComponent<platform::MeshRenderer>();
-  body.mesh = CityModels::Get(CityModels::Id::Plane);
-  body.material().SetColor(special ? Palette::kGold : Palette::kTerracotta);
-  auto& box = root.AddComponent<platform::BoxCollider>();
-  box.center = body.mesh->bounds().center;
-  box.size = body.mesh->bounds().size();
+// The model on `object`, tinted, with a box around it that a finger picks.
+void AddPickableModel(platform::GameObject& object, CityModels::Id model, platform::Color tint) {
+  auto& renderer = object.AddComponent<platform::MeshRenderer>();
+  renderer.mesh = CityModels::Get(model);
+  renderer.material().SetColor(tint);
+  auto& box = object.AddComponent<platform::BoxCollider>();
+  box.center = renderer.mesh->bounds().center;
+  box.size = renderer.mesh->bounds().size();
+}
+
+void BuildPlaneTemplate(platform::GameObject& root, bool special) {
+  AddPickableModel(root, CityModels::Id::Plane, special ? Palette::kGold : Palette::kTerracotta);
 
   platform::GameObject& propeller = root.CreateChild("Proppeler");
   propeller.transform().SetLocalPosition({0, 0, SkyModels::kPropellerOffset});
@@ -44,12 +49,7 @@ void BuildPlane(platform::GameObject& root, bool special) {
   platform::GameObject& package = root.CreateChild("Package");
   package.transform().SetLocalPosition({0, kPackageHang, 0.4f});
   package.transform().SetLocalScale({kPackageScale, kPackageScale, kPackageScale});
-  auto& parcel = package.AddComponent<platform::MeshRenderer>();
-  parcel.mesh = CityModels::Get(CityModels::Id::Package);
-  parcel.material().SetColor(special ? Palette::kGold : Palette::kRose);
-  auto& parcelBox = package.AddComponent<platform::BoxCollider>();
-  parcelBox.center = parcel.mesh->bounds().center;
-  parcelBox.size = parcel.mesh->bounds().size();
+  AddPickableModel(package, CityModels::Id::Package, special ? Palette::kGold : Palette::kRose);
   package.AddComponent<BoxObject>();
 
   PlaneObject& plane = root.AddComponent<PlaneObject>(special);
@@ -60,9 +60,9 @@ void BuildPlane(platform::GameObject& root, bool special) {
 
 void PlaneSpawner::RegisterTemplates() {
   platform::Templates::Register(kNormalPlaneTemplate,
-                                [](platform::GameObject& root) { BuildPlane(root, false); });
+                                [](platform::GameObject& root) { BuildPlaneTemplate(root, false); });
   platform::Templates::Register(kSpecialPlaneTemplate,
-                                [](platform::GameObject& root) { BuildPlane(root, true); });
+                                [](platform::GameObject& root) { BuildPlaneTemplate(root, true); });
 }
 
 PlaneSpawner::PlaneSpawner(Settings settings)
