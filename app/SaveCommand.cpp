@@ -1,18 +1,19 @@
 #include "SaveCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "foundation/SaveImport.h"
 #include "foundation/SaveInspector.h"
 #include "foundation/SaveManager.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/SqliteStoreReader.h"
 
 namespace brickvale {
 namespace {
@@ -25,19 +26,34 @@ std::unique_ptr<platform::SqliteKeyValueStore> OpenStore(const std::filesystem::
   return std::move(opened.store);
 }
 
-// Reading must not make a store where there was none.
-std::unique_ptr<platform::SqliteKeyValueStore> OpenExistingStore(const std::filesystem::path& file,
-                                                                 std::ostream& err) {
-  if (!std::filesystem::exists(file)) {
-    err << "brickvale: no save: " << file.string() << " does not exist\n";
-    return nullptr;
+// The save's text, read without changing the store in any way: reading must not make a store where
+// there was none, nor move a damaged one aside (the game does that when it starts). Nothing when
+// there is none to read, said on `err`.
+std::optional<std::string> ReadSaveText(const std::filesystem::path& file, std::ostream& err) {
+  using Status = platform::SqliteStoreReader::Status;
+  platform::SqliteStoreReader::Result read =
+      platform::SqliteStoreReader::ReadText(file, SaveManager::SAVE_KEY);
+  switch (read.status) {
+    case Status::Found:
+      return std::move(read.text);
+    case Status::NoFile:
+      err << "brickvale: no save: " << file.string() << " does not exist\n";
+      break;
+    case Status::NoKey:
+      err << "brickvale: no save in " << file.string() << "\n";
+      break;
+    case Status::NotText:
+      err << "brickvale: the save in " << file.string() << " is not a text, so no save the game can load\n";
+      break;
+    case Status::Damaged:
+      err << "brickvale: the key-value store " << file.string() << " is damaged (" << read.error
+          << "); it was left as it is, and the game moves it aside when it next starts\n";
+      break;
+    case Status::Failed:
+      err << "brickvale: cannot read the key-value store " << file.string() << ": " << read.error << "\n";
+      break;
   }
-  auto store = OpenStore(file, err);
-  if (store && !store->HasKey(SaveManager::SAVE_KEY)) {
-    err << "brickvale: no save in " << file.string() << "\n";
-    return nullptr;
-  }
-  return store;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -66,16 +82,16 @@ int SaveCommand::Run(const std::filesystem::path& dataDir, std::ostream& out, st
 }
 
 int SaveCommand::Export(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
-  auto store = OpenExistingStore(file, err);
-  if (!store) return EXIT_FAILURE;
-  out << store->GetString(SaveManager::SAVE_KEY) << "\n";
+  const std::optional<std::string> text = ReadSaveText(file, err);
+  if (!text) return EXIT_FAILURE;
+  out << *text << "\n";
   return EXIT_SUCCESS;
 }
 
 int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
-  auto store = OpenExistingStore(file, err);
-  if (!store) return EXIT_FAILURE;
-  SaveManager::DecodeResult decoded = SaveManager::DecodeText(store->GetString(SaveManager::SAVE_KEY));
+  const std::optional<std::string> text = ReadSaveText(file, err);
+  if (!text) return EXIT_FAILURE;
+  SaveManager::DecodeResult decoded = SaveManager::DecodeText(*text);
   if (!decoded.Ok()) {
     err << "brickvale: the save in " << file.string() << " cannot be read: " << decoded.error << "\n";
     return EXIT_FAILURE;
@@ -89,53 +105,32 @@ int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, s
 }
 
 int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
-  std::ifstream input(_importFile, std::ios::binary);
-  if (!input.is_open()) {
-    err << "brickvale: cannot read " << _importFile << ": " << std::strerror(errno) << "\n";
+  std::string read;
+  std::string error;
+  if (!SaveImport::ReadFile(_importFile, read, error)) {
+    err << "brickvale: " << error << "\n";
     return EXIT_FAILURE;
   }
-  std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-  if (input.bad()) {
-    err << "brickvale: cannot read " << _importFile << "\n";
-    return EXIT_FAILURE;
-  }
-  // `save export` ends its text with a line break; an editor may add one more.
-  while (!text.empty() &&
-         (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
-    text.pop_back();
-  }
-
-  // Checked through and through before anything is replaced: the text, the stream, each record.
-  // Records another version of the game left are no fault: the game skips them, and the text is
-  // stored as given, so going back to that version finds them again.
-  SaveManager::DecodeResult decoded = SaveManager::DecodeText(text);
-  std::vector<std::string> faults;
-  std::vector<std::string> unused;
-  if (!decoded.Ok()) faults.push_back(decoded.error);
-  for (const std::string& skipped : decoded.skipped) faults.push_back(skipped);
-  if (decoded.Ok()) {
-    SaveInspector::Report report = SaveInspector::Inspect(decoded.objects);
-    for (std::string& problem : report.problems) faults.push_back(std::move(problem));
-    unused = std::move(report.unused);
-  }
-  if (!faults.empty()) {
-    for (const std::string& fault : faults) err << "brickvale: " << _importFile << ": " << fault << "\n";
+  const SaveImport::Checked checked = SaveImport::Check(std::move(read));
+  if (!checked.Ok()) {
+    for (const std::string& fault : checked.faults)
+      err << "brickvale: " << _importFile << ": " << fault << "\n";
     err << "brickvale: " << _importFile << " is not a save the game can load; nothing was replaced\n";
     return EXIT_FAILURE;
   }
+  const std::string& text = checked.text;
 
   auto store = OpenStore(file, err);
   if (!store) return EXIT_FAILURE;
-  const std::string keptAt = SaveManager::KeepReplaced(*store, text);
-  store->SetString(SaveManager::SAVE_KEY, text);
+  const std::string keptAt = SaveManager::StoreText(*store, text);
   if (!store->Save()) {
     err << "brickvale: cannot write the save into " << file.string() << "; nothing was replaced\n";
     return EXIT_FAILURE;
   }
-  out << "brickvale: imported " << decoded.objects.size() << " records into " << file.string();
+  out << "brickvale: imported " << checked.records << " records into " << file.string();
   if (!keptAt.empty()) out << "; the replaced save is kept under " << keptAt;
   out << "\n";
-  for (const std::string& note : unused) err << "brickvale: note: " << note << "\n";
+  for (const std::string& note : checked.unused) err << "brickvale: note: " << note << "\n";
   return EXIT_SUCCESS;
 }
 

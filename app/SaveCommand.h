@@ -13,7 +13,8 @@ namespace brickvale {
 // `brickvale save export|import FILE|inspect`: the save blob in the data directory's store, for a
 // player who moves a save to another machine and for bug reports. `export` prints the blob's Base64
 // text; `import FILE` checks a text through and through before it replaces anything, and keeps the
-// replaced blob as the backup; `inspect` prints the decoded records as JSON.
+// replaced blob as the backup; `inspect` prints the decoded records as JSON. `export` and `inspect`
+// only read: they change nothing in the store, damaged or not, and work in a read-only directory.
 class SaveCommand {
  public:
   // Adds the `save` subcommand and its three actions to `app`.

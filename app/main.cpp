@@ -3,7 +3,10 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "DevCommand.h"
 #include "SaveCommand.h"
 #include "economy/BusinessesManager.h"
 #include "economy/EconomyCommands.h"
@@ -36,7 +40,9 @@
 #include "platform/headless/ScenarioRunner.h"
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/input/SessionRecorder.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/DesktopNotifier.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -49,7 +55,10 @@
 #include "progression/ProgressionCommands.h"
 #include "progression/ResearchCommands.h"
 #include "progression/RewardsCommands.h"
+#include "services/ads/AdCommands.h"
+#include "services/ads/AdSettings.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/notifications/LocalNotificationService.h"
 #include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
@@ -59,6 +68,9 @@
 namespace {
 
 constexpr int kExitBadScript = 2;
+// Far beyond any use, and short to print: a run of a year of game time, at a million times real time.
+constexpr double kMaxSpeed = 1e6;
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
 
 std::atomic<bool> g_stopRequested{false};
 
@@ -75,6 +87,9 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string screenshot;
   bool allBuilt = false;
+  bool dev = false;  // the developer tools (a development build only)
+  bool fillCities = false;
+  std::string record;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -82,6 +97,34 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::path(xdg) / "brickvale";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "brickvale";
+}
+
+// A number option's check, run on the text before CLI11 converts it: CLI11's own range checks let
+// "nan" through and print the bounds of a double in full. `low` is excluded when `lowOpen`.
+CLI::Validator NumberIn(double low, bool lowOpen, double high, const std::string& range) {
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool number = error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+        if (number && (lowOpen ? value > low : value >= low) && value <= high) return {};
+        return "must be " + range + ", not \"" + text + "\"";
+      },
+      range);
+}
+
+// A seed is any 64-bit pattern, written as a whole number: no sign, no fraction, no exponent, for
+// CLI11 would take "-1" round to the top of the range and a seed must replay exactly.
+CLI::Validator SeedText() {
+  const std::string range = "a whole number from 0 to " + std::to_string(UINT64_MAX);
+  return CLI::Validator(
+      [range](const std::string& text) -> std::string {
+        uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return {};
+        return "must be " + range + ", not \"" + text + "\"";
+      },
+      range);
 }
 
 // Creates the data directory when missing and proves it writable by opening the log in it.
@@ -180,6 +223,20 @@ bool RunWindow(platform::Engine& engine, const std::function<bool()>& stop) {
   platform::sdl::SdlAudioDevice audio;
   if (!audio.Open(platform::Mixer::Main()))
     platform::Log::Line("[Brickvale] no audio device: playing silently");
+  // Reminders that fall due while the window is open reach the desktop too, where it has a
+  // notification service; the window's own banner shows them either way.
+  std::string notifierError;
+  std::unique_ptr<platform::sdl::DesktopNotifier> notifier =
+      platform::sdl::DesktopNotifier::Open("Brickvale", notifierError);
+  if (!notifier) platform::Log::Line("[Brickvale] no desktop notifications (" + notifierError + ")");
+  bool notifierFailed = false;
+  platform::Subscription delivered = brickvale::LocalNotificationService::OnDelivered.Subscribe(
+      [&](const brickvale::LocalNotificationService::Reminder& reminder) {
+        std::string failure;
+        if (!notifier || notifier->Show(reminder.title, reminder.body, failure) || notifierFailed) return;
+        notifierFailed = true;
+        platform::Log::Line("[Brickvale] the desktop did not show a reminder (" + failure + ")");
+      });
   platform::sdl::WindowFrameLoop(engine, *window, *renderer).Run(stop);
   audio.Close();
   return true;
@@ -189,6 +246,16 @@ int Run(const Options& options) {
   std::filesystem::path dataDir =
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
   std::string error;
+  // Checked before the data directory is made: a run refused on its arguments leaves nothing behind.
+  std::optional<platform::ScenarioScript> script;
+  if (!options.script.empty()) {
+    script = platform::ScenarioScript::Load(options.script, error);
+    if (!script) {
+      std::cerr << "brickvale: " << error << "\n";
+      return kExitBadScript;
+    }
+  }
+
   auto logFile = PrepareDataDir(dataDir, error);
   if (!logFile) {
     std::cerr << "brickvale: " << error << "\n";
@@ -206,21 +273,37 @@ int Run(const Options& options) {
   // What the local analytics services send lands beside the log; the game plays on without it.
   brickvale::AnalyticsJournal::Open(dataDir / brickvale::AnalyticsJournal::kFileName);
 
-  std::optional<platform::ScenarioScript> script;
-  if (!options.script.empty()) {
-    script = platform::ScenarioScript::Load(options.script, error);
-    if (!script) {
-      std::cerr << "brickvale: " << error << "\n";
-      return kExitBadScript;
-    }
+  // The ad settings of the deployment. A scenario's ads only fail when it says so (`ad fail`), unless
+  // the settings set a rate of their own.
+  brickvale::AdSettings adDefaults;
+  if (script) adDefaults.failRate = 0.0;
+  std::optional<brickvale::AdSettings> adSettings =
+      brickvale::AdSettings::Load(dataDir / brickvale::AdSettings::kFileName, adDefaults, error);
+  if (!adSettings) {
+    std::cerr << "brickvale: " << error << "\n";
+    return EXIT_FAILURE;
   }
+  brickvale::AdSettings::Use(std::move(*adSettings));
 
-  uint64_t seed = options.seed ? *options.seed : platform::Random::FreshSeed();
+  // A recorded session names its seed on its first line, so it replays the same draws.
+  std::optional<uint64_t> scriptSeed;
+  if (script && !script->lines().empty() && script->lines().front().command == "seed" &&
+      script->lines().front().args.size() == 1) {
+    const std::string& text = script->lines().front().args[0];
+    uint64_t parsed = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (fault == std::errc() && end == text.data() + text.size()) scriptSeed = parsed;
+  }
+  uint64_t seed = options.seed ? *options.seed : scriptSeed ? *scriptSeed : platform::Random::FreshSeed();
   platform::Random::InitState(seed);
   platform::Log::Line(std::string("[Brickvale] version ") + platform::build::kVersion + ", seed " +
                       std::to_string(seed) + ", data directory " + dataDir.string());
   if (!options.headless && options.screenshot.empty() && !HasDisplay()) {
     platform::Log::Line("[Brickvale] no display: running headless");
+  }
+
+  if constexpr (platform::build::kDevelopmentBuild) {
+    if (options.dev) brickvale::DevCommand::EnableTools(options.fillCities);
   }
 
   std::signal(SIGINT, RequestStop);
@@ -231,6 +314,14 @@ int Run(const Options& options) {
   platform::SteadyClock realClock;
   platform::headless::VirtualClock virtualClock;
   platform::Engine engine(stepped ? static_cast<const platform::ClockSource&>(virtualClock) : realClock);
+  std::unique_ptr<platform::SessionRecorder> recorder;
+  if (!options.record.empty()) {
+    recorder = platform::SessionRecorder::Start(options.record, seed, error);
+    if (!recorder) {
+      std::cerr << "brickvale: " << error << "\n";
+      return EXIT_FAILURE;
+    }
+  }
   // The game itself: the start-up scene loads the rest.
   brickvale::GameScenes::Register(engine.Scenes());
   engine.Scenes().LoadScene(brickvale::SceneIndex::kStartUp, platform::LoadSceneMode::Additive);
@@ -248,6 +339,7 @@ int Run(const Options& options) {
     brickvale::RewardsCommands::Register(commands);
     brickvale::MissionsParcelsCommands::Register(commands);
     brickvale::NotificationCommands::Register(commands);
+    brickvale::AdCommands::Register(commands);
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ObjectTaps::Register(commands);
     brickvale::WorldCommands::Register(commands);
@@ -259,6 +351,14 @@ int Run(const Options& options) {
     commands.Register("screenshot", "screenshot FILE", 1, 1,
                       [&offscreen](const platform::ScenarioCommands::Args& args, platform::ScenarioContext&) {
                         return WriteScreenshot(offscreen, args[0]);
+                      });
+    commands.Register("seed", "seed N", 1, 1,
+                      [](const platform::ScenarioCommands::Args& args,
+                         platform::ScenarioContext&) -> std::optional<std::string> {
+                        const uint64_t running = platform::Random::Seed();
+                        if (args[0] == std::to_string(running)) return std::nullopt;
+                        return "the script was recorded with seed " + args[0] + ", and this run's is " +
+                               std::to_string(running) + ": run it without --seed, or with --seed " + args[0];
                       });
     platform::headless::ScenarioRunner runner(
         engine, virtualClock, commands, [](const std::string& line) { std::cout << line << std::endl; });
@@ -275,6 +375,7 @@ int Run(const Options& options) {
     platform::FrameLoop(engine).Run(stop);
   }
 
+  if (recorder) recorder->Finish();
   engine.Quit();
   brickvale::AnalyticsJournal::Close();
   platform::Log::Line("[Brickvale] stopped after " +
@@ -292,25 +393,42 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", options.headless,
                "Run without a window (the default where there is no display)");
   app.add_option("--speed", options.speed, "Run game time X times faster than real time, in exact frames")
-      ->check(CLI::PositiveNumber);
+      ->check(NumberIn(0.0, true, kMaxSpeed, "a number above 0 and at most 1000000"));
   app.add_option("--seconds", options.seconds, "Stop after N seconds of game time")
-      ->check(CLI::NonNegativeNumber);
+      ->check(NumberIn(0.0, false, kMaxSeconds, "a number from 0 to 31536000 (a year)"));
   app.add_option("--data-dir", options.dataDir,
                  "Where the save and the log live (default $XDG_DATA_HOME/brickvale)");
   auto* scriptOption =
       app.add_option("--script", options.script, "Play a scenario file: one command a line, # comments");
-  app.add_option("--seed", options.seed, "Seed of the random source, to replay a run");
+  app.add_option("--seed", options.seed, "Seed of the random source, to replay a run")->check(SeedText());
   auto* screenshotOption = app.add_option("--screenshot", options.screenshot,
                                           "Render a frame off-screen to this PNG file (no display needed)")
                                ->excludes(scriptOption);
   app.add_flag("--all-built", options.allBuilt, "With --screenshot: show every plot of the city built")
       ->needs(screenshotOption);
+  app.add_option("--record", options.record,
+                 "Write what is played (fingers, trips to the background, the time between) and the seed "
+                 "as a scenario file that --script plays back: attach it to a bug report")
+      ->excludes(screenshotOption);
   brickvale::SaveCommand saveCommand(app);
-  CLI11_PARSE(app, argc, argv);
-  if (saveCommand.Chosen()) {
-    return saveCommand.Run(
-        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir), std::cout,
-        std::cerr);
+  const auto dataDir = [&options] {
+    return options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  };
+  // The developer tools exist only in a development build: a normal one knows no --dev.
+  if constexpr (platform::build::kDevelopmentBuild) {
+    brickvale::DevCommand devCommand(app);
+    CLI11_PARSE(app, argc, argv);
+    if (devCommand.BotChosen()) {
+      // The bot keeps to a folder of its own unless one is named.
+      const auto botDir =
+          options.dataDir.empty() ? brickvale::DevCommand::BotDataDir(DefaultDataDir()) : dataDir();
+      return devCommand.RunBot(botDir, std::cout, std::cerr);
+    }
+    options.dev = devCommand.Dev();
+    options.fillCities = devCommand.FillCities();
+  } else {
+    CLI11_PARSE(app, argc, argv);
   }
+  if (saveCommand.Chosen()) return saveCommand.Run(dataDir(), std::cout, std::cerr);
   return Run(options);
 }

@@ -9,6 +9,7 @@ BRICKVALE_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   libsdl2-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libegl1 libegl-mesa0 libpng-dev zlib1g-dev
   libfreetype-dev fonts-dejavu-core fonts-material-design-icons-iconfont fonts-noto-color-emoji
+  libnotify-dev
 )
 
 # apt's own output goes here, so a failure reads as one line that names this file.

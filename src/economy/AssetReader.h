@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,8 +28,6 @@ class AssetReader {
   // The reader of a whole file (named "the file" in errors). Throws AssetError
   // "<file>: not valid JSON: <the parser's reason>" when the text does not parse.
   static AssetReader Parse(std::string file, std::string_view text);
-  // As Parse, but nothing when the text is not JSON.
-  static std::optional<AssetReader> TryParse(std::string file, std::string_view text);
 
   int32_t Int(std::string_view field) const;
   // A whole number from 0 up to the 64-bit range: seeds.
@@ -42,6 +39,10 @@ class AssetReader {
   bool Bool(std::string_view field) const;
   std::string String(std::string_view field) const;
   std::vector<std::string> Strings(std::string_view field) const;
+  // An array of whole numbers, each in the 32-bit range.
+  std::vector<int32_t> Ints(std::string_view field) const;
+  // Whether the record has the field at all (of any type).
+  bool Has(std::string_view field) const;
   // The objects of an array field, each with its place ("housesData[3]") as its record name.
   std::vector<AssetReader> Records(std::string_view field) const;
   // A nested object, named by its path from this record ("the file.roads").

@@ -26,6 +26,10 @@ class AssetRegistry {
   // already loaded as another type.
   template <typename T>
   static const T& Load(std::string_view resourceName);
+  // The same asset, to be changed in place: a developer tool that rewrites design data while the game
+  // runs. Every later reader sees the change; records already copied out (a city's managers) do not.
+  template <typename T>
+  static T& Edit(std::string_view resourceName);
 
   // Forgets every loaded asset; the next Load reads its file again.
   static void Clear();
@@ -33,7 +37,7 @@ class AssetRegistry {
  private:
   struct Entry {
     std::type_index type;
-    std::shared_ptr<const void> asset;
+    std::shared_ptr<void> asset;
   };
   // Parses the file of the resource ("<resource name>.json" in messages).
   static AssetReader ReadDocument(std::string_view resourceName);
@@ -42,16 +46,21 @@ class AssetRegistry {
 
 template <typename T>
 const T& AssetRegistry::Load(std::string_view resourceName) {
+  return Edit<T>(resourceName);
+}
+
+template <typename T>
+T& AssetRegistry::Edit(std::string_view resourceName) {
   auto& cache = Cache();
   if (auto it = cache.find(resourceName); it != cache.end()) {
     if (it->second.type != std::type_index(typeid(T))) {
       throw AssetError("resource \"" + std::string(resourceName) +
                        "\" was already loaded as another kind of asset");
     }
-    return *static_cast<const T*>(it->second.asset.get());
+    return *static_cast<T*>(it->second.asset.get());
   }
-  auto asset = std::make_shared<const T>(T::Read(ReadDocument(resourceName)));
-  const T& loaded = *asset;
+  auto asset = std::make_shared<T>(T::Read(ReadDocument(resourceName)));
+  T& loaded = *asset;
   cache.emplace(std::string(resourceName), Entry{std::type_index(typeid(T)), std::move(asset)});
   return loaded;
 }

@@ -10,6 +10,7 @@
 #include "economy/PeopleManager.h"
 #include "economy/PrestigeBonus.h"
 #include "economy/VehiclesManager.h"
+#include "foundation/BotPresence.h"
 #include "foundation/Data.h"
 #include "foundation/SaveManager.h"
 #include "platform/Log.h"
@@ -85,7 +86,13 @@ void GameManager::OnPrestige() {
 }
 
 void GameManager::Start() {
+  // The balancing bot credits the income itself, in simulated minutes.
+  if (BotPresence::Present()) return;
   StartCoroutine(IncomeTick());
+}
+
+void GameManager::OnSaveLoaded() {
+  if (BotPresence::Present()) Money = 0.0;
 }
 
 void GameManager::OnApplicationPause(bool paused) {

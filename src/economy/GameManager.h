@@ -49,7 +49,8 @@ class GameManager : public platform::Component, public ISaveable {
   void AddPurchases(float interval);
 
   SavedProperties& GetSavedProperties() override { return _saved; }
-  void OnSaveLoaded() override {}
+  // The balancing bot starts every city with no money.
+  void OnSaveLoaded() override;
 
  protected:
   void Awake() override;

@@ -10,6 +10,7 @@
 #include "economy/OldBuildingList.h"
 #include "economy/PeopleManager.h"
 #include "economy/ResearchVariables.h"
+#include "foundation/BotPresence.h"
 #include "platform/Log.h"
 #include "platform/TaskWaits.h"
 #include "services/audio/SfxManager.h"
@@ -99,6 +100,8 @@ void HousesManager::OnSaveLoaded() {
 }
 
 void HousesManager::Start() {
+  // The balancing bot adds the citizens itself, in simulated minutes.
+  if (BotPresence::Present()) return;
   StartCoroutine(Births());
   BuildingKindManager::Start();
 }

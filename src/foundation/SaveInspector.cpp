@@ -130,6 +130,65 @@ std::string ElementTypeName(const platform::NrbfElementType& element) {
   return "object";
 }
 
+// Length of the well-formed UTF-8 sequence at the start of `text`, or 0 when its first byte begins none:
+// no overlong forms, no surrogates, nothing past U+10FFFF.
+size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = Utf8SequenceLength(text.substr(i));
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+// The text with each byte that is not part of UTF-8 written as "\xNN": what a save holds is shown
+// as it stands, and JSON can only carry UTF-8.
+std::string Escaped(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = Utf8SequenceLength(text.substr(i));
+    if (length > 0) {
+      out.append(text.substr(i, length));
+      i += length;
+      continue;
+    }
+    const auto bad = static_cast<unsigned char>(text[i++]);
+    out += "\\x";
+    out += kHex[bad >> 4];
+    out += kHex[bad & 0xF];
+  }
+  return out;
+}
+
 class Renderer {
  public:
   explicit Renderer(std::vector<std::string>& problems) : _problems(problems) {}
@@ -149,6 +208,7 @@ class Renderer {
       case NrbfValue::Kind::Double:
         return {"double", Number(value.AsDouble(), where)};
       case NrbfValue::Kind::String:
+        if (!IsUtf8(value.AsString())) Problem(where, "is not valid UTF-8 text");
         return {"string", value.AsString()};
       case NrbfValue::Kind::DateTime:
         return {"datetime", value.AsDateTime().ToIso8601()};
@@ -267,7 +327,7 @@ std::string Inline(const Json& value) {
     std::string out = "{";
     for (auto it = value.begin(); it != value.end(); ++it) {
       if (it != value.begin()) out += ", ";
-      out += Json(it.key()).dump() + ": " + Inline(it.value());
+      out += Json(Escaped(it.key())).dump() + ": " + Inline(it.value());
     }
     return out + "}";
   }
@@ -285,6 +345,7 @@ std::string Inline(const Json& value) {
     if (number.find_first_of(".e") == std::string::npos) number += ".0";
     return number;
   }
+  if (value.is_string()) return Json(Escaped(value.get_ref<const std::string&>())).dump();
   return value.dump();
 }
 
@@ -301,12 +362,16 @@ SaveInspector::Report SaveInspector::Inspect(const std::vector<SaveObject>& reco
   report.json = "[";
   for (size_t i = 0; i < records.size(); ++i) {
     const SaveObject& record = records[i];
-    const std::string where = "record " + std::to_string(i) + " (" + record.Name + ")";
+    const std::string where = "record " + std::to_string(i) + " (" + Escaped(record.Name) + ")";
     const bool used = IsSavedPropertyName(record.Name);
     std::vector<std::string>& problems = used ? report.problems : ignored;
     if (!used) report.unused.push_back(where + " is not one the game saves: it is skipped");
     Renderer renderer(problems);
-    if (!IsTag(record.Tag)) {
+    // A name or tag the game could not write is a fault whether or not the game uses the record.
+    if (!IsUtf8(record.Name)) report.problems.push_back(where + " has a name that is not valid UTF-8");
+    if (!IsUtf8(record.Tag)) {
+      report.problems.push_back(where + " has a tag that is not valid UTF-8");
+    } else if (!IsTag(record.Tag)) {
       problems.push_back(where + " has the tag \"" + record.Tag +
                          "\", which is none of City, Prestige, Permanent");
     }

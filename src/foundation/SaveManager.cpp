@@ -4,21 +4,24 @@
 #include <limits>
 #include <unordered_set>
 
+#include "foundation/BotPresence.h"
 #include "foundation/BuildingObjectSave.h"
 #include "foundation/KeyBoolPair.h"
 #include "foundation/SaveCodec.h"
+#include "foundation/SaveRecords.h"
 #include "foundation/SaveableObjects.h"
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
+#include "platform/Crc32.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NrbfDocument.h"
-#include "platform/NrbfReader.h"
 #include "platform/NrbfWriter.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/TaskWaits.h"
+#include "platform/Time.h"
 
 namespace brickvale {
 namespace {
@@ -26,39 +29,6 @@ namespace {
 using platform::NrbfValue;
 
 constexpr const char* kCurrentCityId = "CurrentCityID";
-
-// "a string", "a HouseSave record", "a list of KeyBoolPair": what a stored value is, for log lines.
-std::string Describe(const platform::NrbfNode& value) {
-  switch (value.GetKind()) {
-    case NrbfValue::Kind::Null:
-      return "nothing";
-    case NrbfValue::Kind::Boolean:
-      return "a bool";
-    case NrbfValue::Kind::Int32:
-      return "an int32";
-    case NrbfValue::Kind::Double:
-      return "a double";
-    case NrbfValue::Kind::String:
-      return "a string";
-    case NrbfValue::Kind::DateTime:
-      return "a date-time";
-    case NrbfValue::Kind::Class:
-      return "a " + std::string(value.ClassName()) + " record";
-    case NrbfValue::Kind::List: {
-      const std::string_view element = value.ElementClassName();
-      return element.empty() ? "a list" : "a list of " + std::string(element);
-    }
-    case NrbfValue::Kind::OtherPrimitive: {
-      const std::string name = platform::nrbf::PrimitiveName(value.ToValue().AsOther().type);
-      return (name.front() == 'I' || name.front() == 'U' ? "an " : "a ") + name;
-    }
-  }
-  return "a value";
-}
-
-bool IsRecordOf(const platform::NrbfNode& value, std::string_view className) {
-  return value.GetKind() == NrbfValue::Kind::Class && detail::SameClass(value.ClassName(), className);
-}
 
 // The business and vehicle lists were once stored as (ID, built) pairs. A built entry gets plot 0,
 // which the managers take for the mark of an old save; an entry not built gets no plot (-1).
@@ -70,7 +40,7 @@ std::optional<NrbfValue> ConvertOlderList(const platform::NrbfNode& data) {
   } else {
     platform::NrbfNode::Items items = data.Each();
     platform::NrbfNode first = data;
-    older = items.Next(first) && IsRecordOf(first, KeyBoolPair::kClassName);
+    older = items.Next(first) && SaveRecords::IsRecordOf(first, KeyBoolPair::kClassName);
   }
   if (!older) return std::nullopt;
   std::optional<std::vector<KeyBoolPair>> pairs = SaveCodec<std::vector<KeyBoolPair>>::FromNrbf(data);
@@ -79,43 +49,6 @@ std::optional<NrbfValue> ConvertOlderList(const platform::NrbfNode& data) {
   converted.reserve(pairs->size());
   for (const KeyBoolPair& pair : *pairs) converted.push_back({pair.Key, pair.Value, pair.Value ? 0 : -1});
   return SaveCodec<std::vector<BuildingObjectSave>>::ToNrbf(converted);
-}
-
-// The saved records of a decoded stream, as views, with the items that are not well-formed records
-// described in `skipped`; the error when the root is not a list of them.
-std::string CollectRecords(const platform::NrbfNode& root, std::vector<SaveManager::StoredRecord>& records,
-                           std::vector<std::string>& skipped) {
-  if (root.GetKind() != NrbfValue::Kind::List) {
-    return "the stream holds " + Describe(root) + ", not a list of saved records";
-  }
-  records.reserve(root.ItemCount());
-  platform::NrbfNode::Items items = root.Each();
-  size_t i = 0;
-  for (platform::NrbfNode item = root; items.Next(item); ++i) {
-    // Only a record left out needs its place in words.
-    const auto where = [i] { return "item " + std::to_string(i); };
-    if (!IsRecordOf(item, "SaveObject")) {
-      skipped.push_back(where() + " is " + Describe(item) + ", not a SaveObject");
-      continue;
-    }
-    platform::NrbfNode name = item;
-    platform::NrbfNode data = item;
-    platform::NrbfNode tag = item;
-    if (!item.Find("Name", 0, name) || name.GetKind() != NrbfValue::Kind::String || name.AsString().empty()) {
-      skipped.push_back(where() + " has no name");
-      continue;
-    }
-    if (!item.Find("Tag", 2, tag) || tag.GetKind() != NrbfValue::Kind::String) {
-      skipped.push_back(where() + " (" + std::string(name.AsString()) + ") has no tag");
-      continue;
-    }
-    if (!item.Find("Data", 1, data)) {
-      skipped.push_back(where() + " (" + std::string(name.AsString()) + ") has no Data member");
-      continue;
-    }
-    records.push_back({name.AsString(), data, tag.AsString()});
-  }
-  return {};
 }
 
 // Names of one length are common among the records; their first letters tell most of them apart.
@@ -131,6 +64,8 @@ bool IsOlderListProperty(std::string_view name) {
 
 void SaveManager::Awake() {
   Instance = this;
+  // The balancing bot's runs never reach the stored blob.
+  if (BotPresence::Present()) _developerMode = true;
   platform::SceneManager& scenes = platform::SceneManager::Current();
   scenes.DontDestroyOnLoad(gameObject());
   _sceneLoaded = scenes.sceneLoaded.Subscribe(
@@ -140,8 +75,8 @@ void SaveManager::Awake() {
     if (record.Data.GetKind() == NrbfValue::Kind::Int32) {
       _storedCurrentCity = record.Data.AsInt32();
     } else {
-      platform::Log::Line("[SaveManager] The saved CurrentCityID holds " + Describe(record.Data) +
-                          ", not a city ID: loading city 0");
+      platform::Log::Line("[SaveManager] The saved CurrentCityID holds " +
+                          SaveRecords::Describe(record.Data) + ", not a city ID: loading city 0");
     }
     break;
   }
@@ -171,9 +106,35 @@ void SaveManager::OnApplicationQuit() {
   WaitForDisk("quitting");
 }
 
+void SaveManager::Update() {
+  _sinceTroubleCheck += platform::Time::unscaledDeltaTime();
+  if (_sinceTroubleCheck < kTroubleCheckSeconds) return;
+  _sinceTroubleCheck = 0.0;
+  CheckTrouble();
+}
+
+void SaveManager::CheckTrouble() {
+  if (_developerMode) return;
+  std::optional<platform::KeyValueStore::SaveTrouble> trouble = platform::PlayerPrefs::Store().Trouble();
+  if (trouble.has_value() == _trouble.has_value()) {
+    if (trouble) _trouble = std::move(trouble);
+    return;
+  }
+  if (trouble) {
+    platform::Log::Line("[SaveManager] Saves are not reaching the disk (" + trouble->reason +
+                        "): the game keeps its state and the store keeps trying");
+  } else {
+    platform::Log::Line("[SaveManager] Saves reach the disk again");
+  }
+  _trouble = std::move(trouble);
+  OnTroubleChanged.Raise();
+}
+
 void SaveManager::WaitForDisk(const char* moment) {
   // The system may end a game in the background at any time: its last save must be on disk first.
-  if (platform::PlayerPrefs::Store().WaitForSaves(kDiskWait)) return;
+  const bool onDisk = platform::PlayerPrefs::Store().WaitForSaves(kDiskWait);
+  CheckTrouble();
+  if (onDisk) return;
   platform::Log::Line(std::string("[SaveManager] The disk has not taken the last save after ") +
                       std::to_string(kDiskWait.count()) + " ms; " + moment + " without waiting longer");
 }
@@ -274,9 +235,7 @@ void SaveManager::Save(const std::vector<SaveObject>& list) {
 void SaveManager::Store(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return;
   std::string text = platform::Base64::Encode(bytes);
-  platform::KeyValueStore& store = platform::PlayerPrefs::Store();
-  KeepReplaced(store, text, _knownGood);
-  store.SetString(SAVE_KEY, text);
+  StoreText(platform::PlayerPrefs::Store(), text, _knownGood);
   _knownGood = std::move(text);
   ZorvTime::SaveCurrentTime();
 }
@@ -316,7 +275,7 @@ void SaveManager::Load() {
     if (IsOlderListProperty(property.name)) converted = ConvertOlderList(record->data);
     const platform::NrbfNode data = converted ? platform::NrbfNode(*converted) : record->data;
     if (!property.set(data)) {
-      platform::Log::Line("[SaveManager] The saved " + property.name + " (" + Describe(data) +
+      platform::Log::Line("[SaveManager] The saved " + property.name + " (" + SaveRecords::Describe(data) +
                           ") does not fit its property (" + property.typeName +
                           "): it keeps its initial value");
     }
@@ -329,7 +288,7 @@ void SaveManager::Load() {
     });
     if (!known) {
       platform::Log::Line("[SaveManager] The saved record " + std::string(record.name) + " (" +
-                          Describe(record.data) + ") is not one this game saves: skipped");
+                          SaveRecords::Describe(record.data) + ") is not one this game saves: skipped");
     }
   }
   for (ISaveable* saveable : Saveables()) saveable->OnSaveLoaded();
@@ -342,6 +301,7 @@ bool SaveManager::ReadInPlace(std::vector<uint8_t>& bytes, StoredSave& stored) {
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
   if (!store.HasKey(SAVE_KEY)) return true;  // a new game: no records
   std::string text = store.GetString(SAVE_KEY);
+  if (text != _knownGood && !ChecksumFault(store, SAVE_KEY, text).empty()) return false;
   platform::Base64::DecodeResult decoded = platform::Base64::Decode(text);
   if (!decoded.Ok()) return false;
   bytes = std::move(decoded.bytes);
@@ -398,7 +358,7 @@ std::vector<SaveObject> SaveManager::LoadSaveObjects() {
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
   if (!store.HasKey(SAVE_KEY)) return {};
   std::string text = store.GetString(SAVE_KEY);
-  DecodeResult stored = DecodeText(text);
+  DecodeResult stored = DecodeStored(store, SAVE_KEY, text);
   if (stored.Ok()) {
     if (text != _knownGood) {
       for (const std::string& skipped : stored.skipped)
@@ -408,8 +368,9 @@ std::vector<SaveObject> SaveManager::LoadSaveObjects() {
     return std::move(stored.objects);
   }
   const std::string keptAt = text.empty() ? std::string() : KeepDamaged(store, text);
-  DecodeResult backup = store.HasKey(SAVE_BACKUP_KEY) ? DecodeText(store.GetString(SAVE_BACKUP_KEY))
-                                                      : DecodeResult{{}, {}, "none stored"};
+  DecodeResult backup = store.HasKey(SAVE_BACKUP_KEY)
+                            ? DecodeStored(store, SAVE_BACKUP_KEY, store.GetString(SAVE_BACKUP_KEY))
+                            : DecodeResult{{}, {}, "none stored"};
   if (_reportedDamage != text) {
     _reportedDamage = text;
     platform::Log::Line(
@@ -501,36 +462,15 @@ std::vector<uint8_t> SaveManager::SaveToBytes(const std::vector<SaveObject>& lis
 }
 
 SaveManager::DecodeResult SaveManager::LoadFromBytes(std::span<const uint8_t> bytes) {
-  DecodeResult result;
-  platform::NrbfReader::Result read = platform::NrbfReader::Read(bytes);
-  if (!read.Ok()) {
-    result.error = "not a readable object stream: " + read.error;
-    return result;
-  }
-  std::vector<StoredRecord> records;
-  result.error = CollectRecords(read.value, records, result.skipped);
-  for (const StoredRecord& record : records) {
-    result.objects.push_back({std::string(record.name), record.data.ToValue(), std::string(record.tag)});
-  }
-  return result;
+  return SaveRecords::FromBytes(bytes);
 }
 
 SaveManager::StoredSave SaveManager::ReadStored(std::span<const uint8_t> bytes) {
-  StoredSave stored;
-  platform::NrbfDocument::ParseResult parsed = platform::NrbfDocument::Parse(bytes);
-  if (!parsed.Ok()) {
-    stored.error = "not a readable object stream: " + parsed.error;
-    return stored;
-  }
-  stored.document = std::move(parsed.document);
-  stored.error = CollectRecords(stored.document->Root(), stored.records, stored.skipped);
-  return stored;
+  return SaveRecords::InPlace(bytes);
 }
 
 SaveManager::DecodeResult SaveManager::DecodeText(std::string_view text) {
-  platform::Base64::DecodeResult decoded = platform::Base64::Decode(text);
-  if (!decoded.Ok()) return DecodeResult{{}, {}, "not Base64: " + decoded.error};
-  return LoadFromBytes(decoded.bytes);
+  return SaveRecords::Decode(text);
 }
 
 std::string SaveManager::KeepDamaged(platform::KeyValueStore& store, const std::string& text) {
@@ -550,11 +490,42 @@ std::string SaveManager::KeepReplaced(platform::KeyValueStore& store, const std:
   if (!store.HasKey(SAVE_KEY)) return {};
   const std::string current = store.GetString(SAVE_KEY);
   if (current.empty() || current == replacement) return {};
-  if ((!knownGood.empty() && current == knownGood) || DecodeText(current).Ok()) {
+  if ((!knownGood.empty() && current == knownGood) || DecodeStored(store, SAVE_KEY, current).Ok()) {
     store.SetString(SAVE_BACKUP_KEY, current);
+    store.SetString(ChecksumKey(SAVE_BACKUP_KEY), platform::Crc32::Hex(platform::Crc32::Of(current)));
     return SAVE_BACKUP_KEY;
   }
   return KeepDamaged(store, current);
+}
+
+std::string SaveManager::StoreText(platform::KeyValueStore& store, const std::string& text,
+                                   const std::string& knownGood) {
+  std::string keptAt = KeepReplaced(store, text, knownGood);
+  store.SetString(SAVE_KEY, text);
+  store.SetString(ChecksumKey(SAVE_KEY), platform::Crc32::Hex(platform::Crc32::Of(text)));
+  return keptAt;
+}
+
+std::string SaveManager::ChecksumKey(std::string_view key) {
+  return std::string(key) + CHECKSUM_SUFFIX;
+}
+
+std::string SaveManager::ChecksumFault(const platform::KeyValueStore& store, std::string_view key,
+                                       std::string_view text) {
+  const std::string checksumKey = ChecksumKey(key);
+  if (!store.HasKey(checksumKey)) return {};
+  const std::string kept = store.GetString(checksumKey);
+  const std::string actual = platform::Crc32::Hex(platform::Crc32::Of(text));
+  if (kept == actual) return {};
+  return "its checksum is " + actual + ", not the " + (kept.empty() ? std::string("(empty)") : kept) +
+         " kept under " + checksumKey;
+}
+
+SaveManager::DecodeResult SaveManager::DecodeStored(const platform::KeyValueStore& store,
+                                                    std::string_view key, const std::string& text) {
+  std::string fault = ChecksumFault(store, key, text);
+  if (!fault.empty()) return DecodeResult{{}, {}, std::move(fault)};
+  return DecodeText(text);
 }
 
 }  // namespace brickvale

@@ -35,8 +35,10 @@ namespace brickvale {
 // stored records are written back into the fresh managers, which are then told so (OnSaveLoaded).
 //
 // The blob is outside input. A record whose value does not fit its property is skipped and logged;
-// a blob that cannot be decoded at all is kept under a key of its own, the backup (the blob before
-// the latest write) is tried, and failing that the game starts as a new one. Nothing is written
+// a blob that cannot be decoded at all, or whose checksum (kept beside it, so the blob itself stays
+// what .NET reads and writes) does not match, is kept under a key of its own, the backup (the blob
+// before the latest write) is tried, and failing that the game starts as a new one. A blob stored
+// without a checksum, by an older version, loads as it is and gets one with the next save. Nothing is written
 // before the first load has completed, nor between a reset (DeleteTag, DeleteExceptTag) or the start
 // of a load and the end of the next load, so the old city's managers never write their records back.
 //
@@ -85,6 +87,8 @@ class SaveManager : public platform::Component {
   // Blobs found unreadable are kept here ("brickvale.data.damaged", then ".2", ".3"...); the game
   // never deletes them.
   static constexpr const char* SAVE_DAMAGED_KEY = "brickvale.data.damaged";
+  // Beside a blob's key: the CRC-32 of its text, as eight hexadecimal digits.
+  static constexpr const char* CHECKSUM_SUFFIX = ".crc32";
   static constexpr double kSavePeriodSeconds = 30.0;
   // How long a pause or a quit waits for the last save to reach the disk.
   static constexpr std::chrono::milliseconds kDiskWait{2000};
@@ -96,6 +100,14 @@ class SaveManager : public platform::Component {
   // Raised as the application goes to the background, just before the save that follows: what must
   // reach that save settles now (the offline earnings waiting on the screen are collected).
   static inline platform::Event<> OnPausing;
+
+  // Raised when the saves stop reaching the disk and when they reach it again; Trouble() says which.
+  static inline platform::Event<> OnTroubleChanged;
+  // Why the saves do not reach the disk, while they do not (a full disk, say). Meanwhile the game
+  // keeps its state in memory and the store keeps trying with the newest one.
+  const std::optional<platform::KeyValueStore::SaveTrouble>& Trouble() const { return _trouble; }
+  // How often the store is asked whether its saves reach the disk, in seconds of real time.
+  static constexpr double kTroubleCheckSeconds = 0.5;
 
   // True once a load has completed; it never goes back.
   bool Loaded() const { return _loaded; }
@@ -151,6 +163,18 @@ class SaveManager : public platform::Component {
   static StoredSave ReadStored(std::span<const uint8_t> bytes);
   // A stored text: Base64, then LoadFromBytes.
   static DecodeResult DecodeText(std::string_view text);
+  // The key of the checksum of the blob stored under `key`.
+  static std::string ChecksumKey(std::string_view key);
+  // Why the text stored under `key` is not the one written there: its checksum differs from the one
+  // kept beside it. Empty when they agree or when no checksum is kept (a blob of an older version).
+  static std::string ChecksumFault(const platform::KeyValueStore& store, std::string_view key,
+                                   std::string_view text);
+  // The text stored under `key`, checked against its checksum, then decoded.
+  static DecodeResult DecodeStored(const platform::KeyValueStore& store, std::string_view key,
+                                   const std::string& text);
+  // Writes `text` under SAVE_KEY with its checksum, after KeepReplaced; returns what KeepReplaced does.
+  static std::string StoreText(platform::KeyValueStore& store, const std::string& text,
+                               const std::string& knownGood = {});
   // Keeps an unreadable blob under the first free damaged key, or finds the one already holding it;
   // returns that key.
   static std::string KeepDamaged(platform::KeyValueStore& store, const std::string& text);
@@ -166,8 +190,10 @@ class SaveManager : public platform::Component {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
+  void CheckTrouble();
   std::vector<ISaveable*> Saveables() const;
   std::vector<MemberObject> CollectMembers(std::vector<std::string>* duplicates) const;
   void OnSceneLoaded(platform::Scene& scene);
@@ -193,6 +219,8 @@ class SaveManager : public platform::Component {
   // The last unreadable text reported, so one damaged blob makes one log line.
   std::optional<std::string> _reportedDamage;
   platform::Subscription _sceneLoaded;
+  std::optional<platform::KeyValueStore::SaveTrouble> _trouble;
+  double _sinceTroubleCheck = 0.0;
 };
 
 }  // namespace brickvale

@@ -97,9 +97,13 @@ double ZorvTime::GetTimeDifference() {
   // one had; the counters alone only see a restart when they went back.
   const bool restarted =
       !_savedBootId.empty() && !bootId.empty() ? _savedBootId != bootId : uptime < _savedTimes.SaveUptime;
-  const double seconds =
-      restarted ? (platform::SystemClocks::Current().UtcNow() - _savedTimes.SaveRealTime).TotalSeconds()
-                : uptime - _savedTimes.SaveUptime;
+  // Without a boot-time counter the "uptime" is the wall clock itself, so the wall clock's rule holds.
+  const bool byWallClock = restarted || !platform::SystemClocks::Current().BootTimeMilliseconds();
+  // By the wall clock, from the later of what it read and what the game clock read at the save: a wall
+  // clock set back before the save and put right after it must not pay out the difference.
+  const platform::DateTime from = std::max(_savedTimes.SaveRealTime, _savedTimes.SaveZorvTime);
+  const double seconds = byWallClock ? (platform::SystemClocks::Current().UtcNow() - from).TotalSeconds()
+                                     : uptime - _savedTimes.SaveUptime;
   // A wall clock set back, or counters from two different sources, must not run the clock backwards
   // or decades ahead.
   if (!(seconds > 0.0)) return 0.0;

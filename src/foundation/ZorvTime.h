@@ -78,7 +78,8 @@ class ZorvTime : public platform::Component {
   static double GetDefaultElapsedTime();
 
   // Seconds since the stored save, clamped to [0, kMaxAbsenceSeconds]: by the boot-time counter when
-  // the device has not restarted since, otherwise by the wall clock.
+  // the device has not restarted since, otherwise (and on a device without the counter) by the wall
+  // clock, counted from the later of the wall clock's and the game clock's readings at the save.
   static double GetTimeDifference();
   // The stored game-clock time moved on by GetTimeDifference().
   static platform::DateTime CalculateTimeByUptime();

@@ -6,6 +6,7 @@
 
 #include "camera/CameraEffects.h"
 #include "camera/ZorvCam.h"
+#include "devtools/DevTools.h"
 #include "economy/AssetRegistry.h"
 #include "economy/BuildingsManager.h"
 #include "economy/BusinessesManager.h"
@@ -25,6 +26,7 @@
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "game/LoadingScreenBuilder.h"
+#include "platform/BuildInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -43,6 +45,7 @@
 #include "progression/PrestidgeManager.h"
 #include "progression/SpecialOffersManager.h"
 #include "progression/UpgradesManager.h"
+#include "services/ads/VorbAdmobUtil.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/application/GameInit.h"
 #include "services/audio/AudioManager.h"
@@ -70,7 +73,9 @@
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/InterfaceBuilder.h"
 #include "ui/leaderboards/LeaderboardPanel.h"
+#include "ui/menu/MenuPanel.h"
 #include "ui/menu/MenuPanelsBuilder.h"
+#include "ui/messages/Quote.h"
 #include "ui/panels/PanelArt.h"
 #include "ui/planes/PlaneIndicators.h"
 #include "ui/settings/SettingsIcon.h"
@@ -141,8 +146,9 @@ void GameScenes::BuildStartUp(platform::Scene& scene) {
   // moves to the persistent scene while its scene wakes must not be followed by another root of
   // that scene.
   platform::GameObject& kept = scene.CreateObject("StartUp");
-  // The application service that GameInit starts makes the analytics from this template.
+  // The application service that GameInit starts makes the analytics and the ads from these templates.
   AnalyticsUtil::RegisterTemplate();
+  VorbAdmobUtil::RegisterTemplate();
   AddChild<GameInit>(kept, "GameInit");
   AddChild<ZorvTime>(kept, "ZorvTime");
   AddChild<SaveManager>(kept, "SaveManager");
@@ -189,7 +195,8 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   SettingsPanel& settings = SettingsPanel::Build(panels);
   LeaderboardPanel::Build(panels);
   DailyRewardPanel::Build(panels);
-  MenuPanelsBuilder::Build(gui, panels);
+  MenuPanel& menu = MenuPanelsBuilder::Build(gui, panels);
+  if constexpr (platform::build::kDevelopmentBuild) DevTools::BuildInterface(panels, menu);
   ShopBuilder::Build(panels, gui);
   MultiplierInfo::Build(gui);
   RunningBonusIcon::Build(gui);
@@ -236,7 +243,8 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
     }
     const ZorvCam::Settings camera = CityCamera(map);
     scene.CreateObject("City").AddComponent<CityView>(
-        std::move(map), [camera](platform::GameObject& rig) { rig.AddComponent<ZorvCam>(camera); });
+        std::move(map), [camera](platform::GameObject& rig) { rig.AddComponent<ZorvCam>(camera); },
+        [](platform::GameObject& car) { car.AddComponent<Quote>(); });
   } catch (const AssetError& error) {
     // The economy runs on without the map; nothing is drawn.
     platform::Log::Line(std::string("[GameScenes] ") + city.Name + " has no usable map: " + error.what());
@@ -244,6 +252,7 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
     buildings.BusinessBuildings = PlotIds(city.Buildings);
     buildings.VehiclesObjects = PlotIds(city.Buildings);
   }
+  if constexpr (platform::build::kDevelopmentBuild) DevTools::BuildCity(scene);
 }
 
 }  // namespace brickvale

@@ -74,6 +74,7 @@ void Engine::Step() {
 void Engine::SetPaused(bool paused) {
   if (_paused == paused) return;
   _paused = paused;
+  OnPausedChanged.Raise(paused);
   if (!paused) {
     _lastClock = _clock.NowSeconds();
     // Resume handlers read the clock before the next frame does.

@@ -5,6 +5,7 @@
 
 #include "platform/ClockSource.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Handle.h"
 #include "platform/SceneManager.h"
 #include "platform/TaskScheduler.h"
@@ -43,6 +44,8 @@ class Engine {
   // The application going to the background and back: OnApplicationPause reaches every woken
   // component. No frame runs while paused, and the time spent away never shows up as a frame's step.
   void SetPaused(bool paused);
+  // Raised by SetPaused before the components hear of it: true going to the background, false back.
+  static inline Event<bool> OnPausedChanged;
   bool IsPaused() const { return _paused; }
   // OnApplicationQuit, once, to every woken component; the frame loop stops after this frame.
   void Quit();

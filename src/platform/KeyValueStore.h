@@ -53,6 +53,14 @@ class KeyValueStore {
   };
   virtual SaveProgress Progress() const = 0;
 
+  // Why the changes saved have not reached the disk, while the latest try failed and the next has
+  // not yet succeeded: the store keeps them and tries again. `storageFull` when the disk has no room.
+  struct SaveTrouble {
+    std::string reason;
+    bool storageFull = false;
+  };
+  virtual std::optional<SaveTrouble> Trouble() const { return std::nullopt; }
+
   // Starts again from what the last Save made last, as the next start of the game would find the
   // store: every change since then is gone. The store stays the same object, so references to it
   // stay valid. Nothing on success; otherwise why it could not be opened again.

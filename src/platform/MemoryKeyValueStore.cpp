@@ -7,9 +7,16 @@ void MemoryKeyValueStore::DeleteAll() {
 }
 
 bool MemoryKeyValueStore::Save() {
+  _failing = _storageFull;
+  if (_failing) return false;
   _saved = _values;
   ++_saveCount;
   return true;
+}
+
+std::optional<KeyValueStore::SaveTrouble> MemoryKeyValueStore::Trouble() const {
+  if (!_failing) return std::nullopt;
+  return SaveTrouble{"database or disk is full", true};
 }
 
 std::optional<std::string> MemoryKeyValueStore::Reopen() {

@@ -20,6 +20,10 @@ class MemoryKeyValueStore final : public KeyValueStore {
 
   // Forgets every change since the last Save, as if the process had died.
   void DiscardUnsavedChanges();
+  // A disk with no room: while full, each Save fails and keeps the changes pending, as a store on a
+  // full disk does; the first Save after it has room again makes them last.
+  void SetStorageFull(bool full) { _storageFull = full; }
+  std::optional<SaveTrouble> Trouble() const override;
   int SaveCount() const { return _saveCount; }
   SaveProgress Progress() const override {
     return {static_cast<uint64_t>(_saveCount), static_cast<uint64_t>(_saveCount)};
@@ -34,6 +38,8 @@ class MemoryKeyValueStore final : public KeyValueStore {
   std::map<std::string, Value, std::less<>> _values;
   std::map<std::string, Value, std::less<>> _saved;
   int _saveCount = 0;
+  bool _storageFull = false;
+  bool _failing = false;  // the latest Save failed
 };
 
 }  // namespace platform

@@ -4,12 +4,14 @@
 
 namespace platform {
 
-// A random source of its own, with the ranges of Random: for a part of the game whose draws must not
-// move the draws of the rest (a decoration of the world drawing on the shared source would change
-// every reward a seed replays). Seed it from Random::Seed() so a replayed seed replays it too.
+// A random source of its own, drawn with the same generator and ranges as Random and seeded from
+// the game's seed, so a run replays the same with either. What draws from a stream never moves the
+// draws of Random: the city's movers can come and go without changing which gift or offer a
+// replayed run sees. Main thread only.
 class RandomStream {
  public:
-  explicit RandomStream(uint64_t seed);
+  // `salt` tells the streams apart; each restarts whenever Random is seeded anew.
+  explicit RandomStream(uint64_t salt) : _salt(salt) {}
 
   // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int Range(int minInclusive, int maxExclusive);
@@ -18,9 +20,15 @@ class RandomStream {
   // A float in [0, 1].
   float value();
 
-  uint64_t Next();
+  // The stream of the city's movers (cars, citizens, planes) and of their speech bubbles.
+  static RandomStream& Movers();
 
  private:
+  uint64_t Next();
+
+  uint64_t _salt;
+  uint64_t _seededFrom = 0;
+  bool _seeded = false;
   uint64_t _s[4] = {};
 };
 

@@ -2,12 +2,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace platform {
 
 std::optional<ScenarioScript> ScenarioScript::Load(const std::string& path, std::string& error) {
+  // A directory opens as a stream that reads nothing: it would run as an empty script.
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = path + ": cannot read: it is a directory, not a scenario file";
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = path + ": cannot read: " + std::strerror(errno);
@@ -15,6 +22,10 @@ std::optional<ScenarioScript> ScenarioScript::Load(const std::string& path, std:
   }
   std::ostringstream text;
   text << file.rdbuf();
+  if (file.bad()) {
+    error = path + ": cannot read: " + std::strerror(errno);
+    return std::nullopt;
+  }
   return Parse(path, text.str());
 }
 

@@ -64,9 +64,10 @@ uint64_t SqliteCommitter::Submitted() const {
   return _submitted;
 }
 
-bool SqliteCommitter::Failing(std::string* error) const {
+bool SqliteCommitter::Failing(std::string* error, bool* storageFull) const {
   std::lock_guard lock(_mutex);
   if (error) *error = _error;
+  if (storageFull) *storageFull = _storageFull;
   return _failing;
 }
 
@@ -102,12 +103,14 @@ void SqliteCommitter::Run(const std::stop_token& stop) {
     _pending.reset();
     lock.unlock();
     std::string error;
-    const bool ok = Commit(batch, error);
+    bool storageFull = false;
+    const bool ok = Commit(batch, error, storageFull);
     lock.lock();
     if (ok) {
       _attempted = number;
       _durable = number;
       _failing = false;
+      _storageFull = false;
       _error.clear();
       retry = kFirstRetry;
       _changed.notify_all();
@@ -121,6 +124,7 @@ void SqliteCommitter::Run(const std::stop_token& stop) {
     }
     _pending = std::move(batch);
     _failing = true;
+    _storageFull = storageFull;
     _error = error;
     lock.unlock();
     // Said before a waiter hears of it, so what it reads next already holds the line.
@@ -166,7 +170,7 @@ bool SqliteCommitter::Execute(const char* sql) {
   return sqlite3_exec(_database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool SqliteCommitter::Commit(const Batch& batch, std::string& error) {
+bool SqliteCommitter::Commit(const Batch& batch, std::string& error, bool& storageFull) {
   if (!Open()) {
     error = "it cannot be opened for writing";
     return false;
@@ -196,6 +200,7 @@ bool SqliteCommitter::Commit(const Batch& batch, std::string& error) {
   if (ok) ok = Execute("COMMIT");
   if (!ok) {
     error = sqlite3_errmsg(_database);
+    storageFull = (sqlite3_extended_errcode(_database) & 0xFF) == SQLITE_FULL;
     if (sqlite3_get_autocommit(_database) == 0) Execute("ROLLBACK");
     // A connection left in a bad state must not spoil the next try.
     Close();

@@ -60,14 +60,15 @@ class SqliteCommitter {
   // Waits until the thread has tried to commit every batch submitted, at most `timeout`; true when
   // they are on disk, false when that try failed (or none ended in time).
   bool WaitForAttempt(std::chrono::milliseconds timeout);
-  // True while the latest commit attempt failed; `error` says why.
-  bool Failing(std::string* error = nullptr) const;
+  // True while the latest commit attempt failed; `error` says why, `storageFull` whether the disk
+  // had no room for it.
+  bool Failing(std::string* error = nullptr, bool* storageFull = nullptr) const;
 
  private:
   void Run(const std::stop_token& stop);
   bool Open();
   void Close();
-  bool Commit(const Batch& batch, std::string& error);
+  bool Commit(const Batch& batch, std::string& error, bool& storageFull);
   bool Execute(const char* sql);
   static void Merge(Batch& into, Batch&& newer);
 
@@ -81,6 +82,7 @@ class SqliteCommitter {
   uint64_t _durable = 0;
   uint64_t _attempted = 0;  // the newest batch a commit was tried with, whatever came of it
   bool _failing = false;
+  bool _storageFull = false;
   std::string _error;
 
   // The thread's own.

@@ -310,6 +310,13 @@ KeyValueStore::SaveProgress SqliteKeyValueStore::Progress() const {
   return {_committer->Submitted(), _committer->Durable()};
 }
 
+std::optional<KeyValueStore::SaveTrouble> SqliteKeyValueStore::Trouble() const {
+  if (!_committer) return SaveTrouble{"the store could not be opened again", false};
+  SaveTrouble trouble;
+  if (!_committer->Failing(&trouble.reason, &trouble.storageFull)) return std::nullopt;
+  return trouble;
+}
+
 const KeyValueStore::Value* SqliteKeyValueStore::Find(std::string_view key) const {
   const auto found = _values.find(key);
   return found != _values.end() ? &found->second : nullptr;

@@ -51,6 +51,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
   void SaveInBackground() override;
   bool WaitForSaves(std::chrono::milliseconds timeout) override;
   SaveProgress Progress() const override;
+  std::optional<SaveTrouble> Trouble() const override;
 
   static constexpr std::chrono::milliseconds kSaveTimeout{10000};
   // Closes the database, dropping the changes not yet saved, and opens the file again as Open does.

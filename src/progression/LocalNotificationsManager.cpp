@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/BotPresence.h"
 #include "foundation/ParcelType.h"
 #include "platform/PlayerPrefs.h"
 #include "progression/DailyRewardManager.h"
@@ -13,6 +14,11 @@ namespace brickvale {
 
 void LocalNotificationsManager::Awake() {
   Instance = this;
+  // The balancing bot's runs schedule no reminders.
+  if (BotPresence::Present()) {
+    SetEnabled(false);
+    return;
+  }
   LocalNotificationService::Initialize();
   LocalNotificationService::CancelAllPending();
   LocalNotificationService::ClearDelivered();

@@ -249,8 +249,13 @@ bool MissionsManager::PrestigeMissionCompleted() const {
 }
 
 bool MissionsManager::CompleteMission() {
+  if (!CurrentMission() || !(CalculateMissionProgress() >= 1.0)) return false;
+  return CompleteMissionNow();
+}
+
+bool MissionsManager::CompleteMissionNow() {
   Mission* current = CurrentMission();
-  if (!current || !(CalculateMissionProgress() >= 1.0)) return false;
+  if (!current) return false;
   // A reward that cannot be given is logged where it is refused; the mission is done all the same,
   // so one bad reward cannot hold back the rest of the list.
   current->Reward.GiveReward(true, false);

@@ -54,6 +54,8 @@ class MissionsManager : public platform::Component, public ISaveable, public Fir
   // Claims the current mission when its progress has reached 1: gives the reward, marks it done,
   // raises OnMissionCompleted and makes the next one current. False, changing nothing, otherwise.
   bool CompleteMission();
+  // The same whatever the progress (the developers' cheat panel); false when no mission is current.
+  bool CompleteMissionNow();
 
   // The uncompleted mission with the smallest ID becomes current; none when all are done.
   void SetCurrentMission();

@@ -1,5 +1,7 @@
 #include "progression/ProgressionCommands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "platform/ScenarioCommands.h"
 #include "platform/SettableSystemClocks.h"
 #include "platform/Subscription.h"
+#include "platform/TimeSpan.h"
 #include "progression/BoostsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/OfflineManager.h"
@@ -50,10 +53,15 @@ platform::SettableSystemClocks& Clocks() {
 
 // The application goes to the background for that long and comes back, by the path of a real
 // absence. The run stands in for the offline panel, which listens while the game returns.
+// Ten years: past every cap on offline time, and far inside what the device clocks can hold.
+constexpr double kMaxAwaySeconds = 10.0 * 365 * 24 * 3600;
+
 Result Away(const Args& args, platform::ScenarioContext& context) {
-  if (!Running()) return "no city is loaded";
   auto seconds = platform::ScenarioCommands::ParseNumber(args[0]);
-  if (!seconds || *seconds < 0) return "SECONDS must be a number of 0 or more, not \"" + args[0] + "\"";
+  if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > kMaxAwaySeconds) {
+    return "SECONDS must be a number from 0 to 315360000 (ten years), not \"" + args[0] + "\"";
+  }
+  if (!Running()) return "no city is loaded";
   platform::SettableSystemClocks& clocks = Clocks();
   bool shown = false;
   platform::Subscription panel = OfflineManager::OnOfflineIncome.Subscribe([&] { shown = true; });
@@ -63,6 +71,26 @@ Result Away(const Args& args, platform::ScenarioContext& context) {
   // The earnings are computed the frame after the return.
   context.StepFrames(2);
   if (shown) context.Print("offline reward waiting");
+  return std::nullopt;
+}
+
+// The player sets the device's date: only the wall clock moves, by SECONDS (negative: back).
+Result MoveWallClock(const Args& args) {
+  auto seconds = platform::ScenarioCommands::ParseNumber(args[0]);
+  constexpr double kMostSeconds = 100.0 * 365 * 86400;
+  if (!seconds || !std::isfinite(*seconds) || std::abs(*seconds) > kMostSeconds)
+    return "SECONDS must be a number from -3153600000 to 3153600000, not \"" + args[0] + "\"";
+  platform::SettableSystemClocks& clocks = Clocks();
+  clocks.SetUtcNow(clocks.UtcNow() + platform::TimeSpan::FromSeconds(*seconds));
+  return std::nullopt;
+}
+
+// The device restarts: a new boot whose counter starts again from a minute. The game goes with it,
+// so a restart of the game follows in the script.
+Result Reboot() {
+  static int boots = 0;
+  platform::SettableSystemClocks& clocks = Clocks();
+  clocks.Restart("scenario-boot-" + std::to_string(++boots), 60'000.0);
   return std::nullopt;
 }
 
@@ -102,6 +130,10 @@ void ProgressionCommands::Register(platform::ScenarioCommands& commands) {
   });
   commands.Register("away", "away SECONDS", 1, 1,
                     [](const Args& args, platform::ScenarioContext& context) { return Away(args, context); });
+  commands.Register("wall-clock", "wall-clock SECONDS", 1, 1,
+                    [](const Args& args, platform::ScenarioContext&) { return MoveWallClock(args); });
+  commands.Register("reboot", "reboot", 0, 0,
+                    [](const Args&, platform::ScenarioContext&) { return Reboot(); });
   commands.Register("collect-offline", "collect-offline", 0, 0,
                     [](const Args&, platform::ScenarioContext&) { return CollectOffline(); });
   commands.Register("double-offline", "double-offline", 0, 0,
@@ -109,6 +141,8 @@ void ProgressionCommands::Register(platform::ScenarioCommands& commands) {
 
   Value(commands, "BoostValue", [] { return BoostsManager::Instance->BoostValue(); });
   Value(commands, "AdsCount", [] { return MultipliersManager::Instance->AdsCount(); });
+  Value(commands, "AdEndsIn",
+        [] { return std::max(0.0, MultipliersManager::Instance->TvAdBoost.TimeLeft().TotalSeconds()); });
   Value(commands, "BoostEndsIn", [] { return MultipliersManager::Instance->FirstEndIn().TotalSeconds(); });
   Value(commands, "TVAdsWatched", [] { return MultipliersManager::Instance->TVAdsWatched; });
   Value(commands, "MultipliersUsed", [] { return MultipliersManager::Instance->MultipliersUsed; });

@@ -17,7 +17,6 @@
 #include "progression/MissionsManager.h"
 #include "progression/PrestidgeManager.h"
 #include "progression/SpecialOffersManager.h"
-#include "services/ads/ScriptedAdvertisementService.h"
 
 namespace brickvale {
 namespace {
@@ -115,13 +114,6 @@ Result GiftNow(bool rewarded) {
   return std::nullopt;
 }
 
-Result AdResult(const Args& args) {
-  if (args[0] != "finished" && args[0] != "failed")
-    return "expected finished or failed, not \"" + args[0] + "\"";
-  ScriptedAdvertisementService::Installed().SetRewardedFinished(args[0] == "finished");
-  return std::nullopt;
-}
-
 void TextValue(platform::ScenarioCommands& commands, std::string name, std::function<std::string()> read) {
   commands.RegisterValue(
       std::move(name), [read = std::move(read)] { return EconomyCommands::CityRunning() ? read() : "none"; });
@@ -130,7 +122,6 @@ void TextValue(platform::ScenarioCommands& commands, std::string name, std::func
 }  // namespace
 
 void RewardsCommands::Register(platform::ScenarioCommands& commands) {
-  ScriptedAdvertisementService::Installed();
   commands.Register("prestige", "prestige", 0, 0,
                     [](const Args&, platform::ScenarioContext& context) { return Prestige(context); });
   commands.Register("daily-collect", "daily-collect", 0, 0,
@@ -141,8 +132,6 @@ void RewardsCommands::Register(platform::ScenarioCommands& commands) {
                     [](const Args&, platform::ScenarioContext&) { return GiftNow(false); });
   commands.Register("gift-rewarded", "gift-rewarded", 0, 0,
                     [](const Args&, platform::ScenarioContext&) { return GiftNow(true); });
-  commands.Register("ad-result", "ad-result finished|failed", 1, 1,
-                    [](const Args& args, platform::ScenarioContext&) { return AdResult(args); });
 
   auto prestige = [] { return PrestidgeManager::instance; };
   TextValue(commands, "PrestigePoints", [prestige] {

@@ -10,10 +10,8 @@ namespace brickvale {
 // panel's confirmed button: refused while no prestige is available), `daily-collect` (collect the
 // daily gift that is ready), `gift-collect` (accept the oldest gift or advertisement offer waiting as a
 // notification), `gift-random` and `gift-rewarded` (make a random gift or an advertisement offer now
-// instead of waiting for its timer) and `ad-result finished|failed` (whether the rewarded videos shown
-// from now on are watched to the end; the scripted ad service they use is installed by Register); and
-// the values PrestigePoints, Prestiges, PrestigePointsToCollect, PrestigeAvailable, RewardsCollected,
-// DailyRewardReady and CurrentOfferId.
+// instead of waiting for its timer); and the values PrestigePoints, Prestiges, PrestigePointsToCollect,
+// PrestigeAvailable, RewardsCollected, DailyRewardReady and CurrentOfferId.
 class RewardsCommands {
  public:
   static void Register(platform::ScenarioCommands& commands);

@@ -68,6 +68,16 @@ TEST_F(DataFiles, AFileThatCannotBeUsedIsRefusedNamingFileRecordAndField) {
        "field \"ID\" is out of the 32-bit range"},
       {"RecordNotAnObject", R"({"housesData": [7]})",
        "1 HousesData.json: housesData[0] must be an object, not a number"},
+      // Numbers past the range of a double parse as text but not as values: named where they stand.
+      {"NumberPastDouble",
+       R"({"housesData": [{"CityId": 0, "ID": 3, "BuildingId": -1, "BuildCost": 1, "BaseCapacity": 5},
+                          {"CityId": 0, "ID": 4, "BuildingId": -1, "BuildCost": 1e999, "BaseCapacity": 5}]})",
+       "1 HousesData.json: housesData[1]: field \"BuildCost\" cannot be read: number overflow parsing "
+       "'1e999'"},
+      {"NegativeNumberPastDouble", R"({"housesData": -1e400})",
+       "1 HousesData.json: the file: field \"housesData\" cannot be read: number overflow"},
+      {"NumberPastDoubleInANestedList", R"({"housesData": [{"CityId": 0, "Levels": [[1, 2], [3, 4e308]]}]})",
+       "1 HousesData.json: housesData[0]: field \"Levels\" item 1 item 1 cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -99,6 +99,12 @@ TEST(SaveInspector, NamesWhateverTheGameWouldNotTake) {
         NrbfValue::FromClass({"AdMultiplierSave", "", {{"EndTime", NrbfValue::FromInt32(3), false}}}),
         "Permanent"},
        "record 0 (AdBoostSave), field EndTime is not a date-time"},
+      // Bytes that are not UTF-8 are refused and shown escaped, never passed on to JSON as they are.
+      {{"Mo\xFFney", NrbfValue::FromDouble(1.0), "City"},
+       "record 0 (Mo\\xFFney) has a name that is not valid UTF-8"},
+      {{"Gold", NrbfValue::FromInt32(1), "Perm\xE2\x82"},
+       "record 0 (Gold) has a tag that is not valid UTF-8"},
+      {{"Gold", NrbfValue::FromString("\xC0\xAF"), "Permanent"}, "record 0 (Gold) is not valid UTF-8 text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
@@ -107,6 +113,9 @@ TEST(SaveInspector, NamesWhateverTheGameWouldNotTake) {
     EXPECT_EQ(report.problems.front(), c.problem);
     EXPECT_TRUE(nlohmann::json::accept(report.json)) << "still shown, as valid JSON: " << report.json;
   }
+  EXPECT_NE(
+      SaveInspector::Inspect({{"Mo\xFFney", NrbfValue::FromDouble(1.0), "City"}}).json.find("Mo\\\\xFFney"),
+      std::string::npos);
 }
 
 }  // namespace

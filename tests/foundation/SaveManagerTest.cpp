@@ -21,6 +21,7 @@
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
 #include "platform/Base64.h"
+#include "platform/Crc32.h"
 #include "platform/GameObject.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/NrbfWriter.h"
@@ -438,6 +439,54 @@ TEST_F(SaveStore, AnUnreadableBlobIsKeptAsideAndTheBackupLoads) {
     platform::Object::Destroy(Saves().gameObject());
     Step();
   }
+}
+
+TEST_F(SaveStore, ABlobThatNoLongerMatchesItsChecksumIsDamageAndTheBackupLoads) {
+  Launch();
+  Holder().fields.Gold = 10;
+  Saves().Save();
+  Holder().fields.Gold = 20;
+  Saves().Save();
+  EXPECT_EQ(Store().GetString(SaveManager::ChecksumKey(SaveManager::SAVE_KEY)),
+            platform::Crc32::Hex(platform::Crc32::Of(Store().GetString(SaveManager::SAVE_KEY))));
+  // Well-formed, so only the checksum can tell that it is not what the game wrote.
+  const std::string edited = Encode({Record("Gold", NrbfValue::FromInt32(99999))});
+  Store().SetString(SaveManager::SAVE_KEY, edited);
+  Store().Save();
+
+  testing_support::LogCapture log;
+  platform::Object::Destroy(Saves().gameObject());
+  Step();
+  Launch();
+  EXPECT_EQ(Holder().fields.Gold, 10);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("cannot be read (its checksum is "));
+  EXPECT_TRUE(
+      log.Contains(" kept under brickvale.data.crc32); it is kept under brickvale.data.damaged; "
+                   "loading the backup"));
+  EXPECT_EQ(Store().GetString(SaveManager::SAVE_DAMAGED_KEY), edited);
+
+  Holder().fields.Gold = 30;
+  Saves().Save();
+  EXPECT_EQ(StoredData("Gold"), NrbfValue::FromInt32(30));
+  EXPECT_EQ(StoredData("Gold", SaveManager::SAVE_BACKUP_KEY), NrbfValue::FromInt32(10))
+      << "the damaged blob never becomes the backup";
+  EXPECT_EQ(Store().GetString(SaveManager::ChecksumKey(SaveManager::SAVE_BACKUP_KEY)),
+            platform::Crc32::Hex(platform::Crc32::Of(Store().GetString(SaveManager::SAVE_BACKUP_KEY))));
+}
+
+TEST_F(SaveStore, ABlobStoredWithoutAChecksumLoadsAndGetsOneWithTheNextSave) {
+  StoreRecords({Record("Gold", NrbfValue::FromInt32(7))});
+  testing_support::LogCapture log;
+  Launch();
+  EXPECT_EQ(Holder().fields.Gold, 7);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_FALSE(Store().HasKey(SaveManager::ChecksumKey(SaveManager::SAVE_KEY)));
+  Saves().Save();
+  EXPECT_EQ(Store().GetString(SaveManager::ChecksumKey(SaveManager::SAVE_KEY)),
+            platform::Crc32::Hex(platform::Crc32::Of(Store().GetString(SaveManager::SAVE_KEY))));
+  EXPECT_EQ(Store().GetString(SaveManager::ChecksumKey(SaveManager::SAVE_BACKUP_KEY)),
+            platform::Crc32::Hex(platform::Crc32::Of(Store().GetString(SaveManager::SAVE_BACKUP_KEY))));
 }
 
 TEST_F(SaveStore, WithNeitherBlobReadableTheGameStartsAfreshAndSaves) {

@@ -122,6 +122,45 @@ INSTANTIATE_TEST_SUITE_P(
                                  At(2024, 3, 1, 12) + TimeSpan::FromSeconds(ZorvTime::kMaxAbsenceSeconds)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The wall clock is set back a year and the device restarted; after an hour of play it is put right
+// and the device restarted again, half an hour after that save. Only the half hour may count, with the
+// boot-time counter and without one.
+TEST_F(GameClock, AWallClockSetBackAndPutRightAcrossRestartsPaysNothingExtra) {
+  for (const bool counter : {true, false}) {
+    SCOPED_TRACE(counter ? "with a boot-time counter" : "without one");
+    platform::PlayerPrefs::Install(std::make_unique<platform::MemoryKeyValueStore>());
+    auto uptime = [&](double seconds) {
+      return counter ? std::optional<double>(seconds * 1000.0) : std::nullopt;
+    };
+    // An hour of play, then the save a pause makes.
+    auto playAnHourAndSave = [&] {
+      clocks->Advance(3600);
+      Step(3600);
+      ZorvTime::SaveCurrentTime();
+    };
+    clocks->SetUtcNow(At(2024, 3, 1, 12));
+    clocks->SetBootTimeMilliseconds(uptime(5000));
+    clocks->SetBootId(counter ? "boot-1" : "");
+    Open();
+    playAnHourAndSave();
+    EXPECT_EQ(ZorvTime::UTCNow(), At(2024, 3, 1, 13));
+
+    clocks->SetUtcNow(At(2023, 3, 1, 13));
+    clocks->SetBootTimeMilliseconds(uptime(100));
+    clocks->SetBootId(counter ? "boot-2" : "");
+    Open();
+    EXPECT_EQ(ZorvTime::UTCNow(), At(2024, 3, 1, 13)) << "a clock set back never runs the game clock back";
+    playAnHourAndSave();
+
+    clocks->SetUtcNow(At(2024, 3, 1, 14, 30));
+    clocks->SetBootTimeMilliseconds(uptime(100));
+    clocks->SetBootId(counter ? "boot-3" : "");
+    Open();
+    EXPECT_EQ(ZorvTime::UTCNow().ToIso8601(), At(2024, 3, 1, 14, 30).ToIso8601());
+    EXPECT_EQ(ZorvTime::OfflineTimeSpan(), TimeSpan(0, 0, 30, 0));
+  }
+}
+
 TEST_F(GameClock, StoredTimesThatCannotBeReadAreTreatedAsAFirstLaunch) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   auto encoded = [](const platform::NrbfValue& root) {

@@ -24,6 +24,7 @@ class RewardsCommandsRun : public CityFixture {
     CityFixture::SetUp();
     EconomyCommands::Register(commands);
     RewardsCommands::Register(commands);
+    ScriptedAdvertisementService::Installed();
     StartGame();
   }
   void TearDown() override {
@@ -103,12 +104,13 @@ TEST_F(RewardsCommandsRun, GiftCollectAcceptsTheWaitingOfferAsThePanelDoes) {
 
   // An advertisement offer is given only when its video finishes.
   const double before = Game().Money + Gold().Gold + Houses().Houses[0].PeopleCount;
-  ASSERT_EQ(Run("ad-result failed\ngift-rewarded\ngift-collect\n"), "");
+  ScriptedAdvertisementService::Installed().SetRewardedFinished(false);
+  ASSERT_EQ(Run("gift-rewarded\ngift-collect\n"), "");
   EXPECT_EQ(Game().Money + Gold().Gold + Houses().Houses[0].PeopleCount, before);
-  ASSERT_EQ(Run("ad-result finished\ngift-rewarded\ngift-collect\n"), "");
+  ScriptedAdvertisementService::Installed().SetRewardedFinished(true);
+  ASSERT_EQ(Run("gift-rewarded\ngift-collect\n"), "");
   EXPECT_GT(Game().Money + Gold().Gold + Houses().Houses[0].PeopleCount, before);
   EXPECT_EQ(ScriptedAdvertisementService::Installed().RewardedShown(), 2);
-  EXPECT_NE(Run("ad-result maybe\n").find("expected finished or failed, not \"maybe\""), std::string::npos);
 }
 
 }  // namespace

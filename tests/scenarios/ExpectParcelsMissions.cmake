@@ -7,9 +7,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 
 expect(MissionID 0 "1")
 expect(Parcels 0 "Rare:Unlocking:14399:240 Empty Empty Empty")
-# A video not finished takes nothing off (three seconds passed); a finished one takes 30 minutes.
+# A video not finished takes nothing off (three seconds passed); a finished one, once the next video
+# has loaded, takes 30 minutes.
 expect(Parcels 1 "Rare:Unlocking:14396:240 Empty Empty Empty")
-expect(Parcels 2 "Rare:Unlocking:12593:210 Empty Empty Empty")
+expect(Parcels 2 "Rare:Unlocking:12591:210 Empty Empty Empty")
 expect(OpenedParcels 0 "1")
 expect(Parcels 3 "Empty Empty Empty Empty")
 list(LENGTH value_MissionID missions)

@@ -129,10 +129,18 @@ TEST(CityMapTest, GeneratedMapsKeepTheirInvariants) {
     }
     for (const auto& parking : map.Parkings) {
       place(parking.Position);
-      const CityMap::RoadNode* exit = map.FindNode(parking.ExitCrossroad);
-      ASSERT_NE(exit, nullptr);
-      EXPECT_LE(std::hypot(exit->Position.X - parking.Position.X, exit->Position.Z - parking.Position.Z),
-                CityMapGenerator::kPitch);
+      // Cars leave onto the street right in front of their car park, then along it.
+      ASSERT_EQ(parking.ExitCrossroads.size(), 2u);
+      const CityMap::RoadNode* gate = map.FindNode(parking.ExitCrossroads[0]);
+      const CityMap::RoadNode* onward = map.FindNode(parking.ExitCrossroads[1]);
+      ASSERT_NE(gate, nullptr);
+      ASSERT_NE(onward, nullptr);
+      EXPECT_LE(std::hypot(gate->Position.X - parking.Position.X, gate->Position.Z - parking.Position.Z),
+                CityMapGenerator::kPitch * 0.5);
+      EXPECT_LT(DistanceToStreet(map, gate->Position), 1e-9);
+      EXPECT_TRUE(std::any_of(map.RoadEdges.begin(), map.RoadEdges.end(), [&](const CityMap::RoadEdge& e) {
+        return (e.From == gate->Id && e.To == onward->Id) || (e.To == gate->Id && e.From == onward->Id);
+      }));
       for (const auto& slot : parking.Slots) slotIds.push_back(slot.BuildingId);
     }
     place(map.Bank.Position);
@@ -193,8 +201,12 @@ TEST(CityMapTest, LoaderNamesTheFaultyRecordAndField) {
          d["roads"]["nodes"].push_back({{"id", 500}, {"position", {{"x", 0.0}, {"z", 0.0}}}});
        },
        "City 0.json: roads: node 500 cannot be reached from node 1"},
-      {"exit crossroad", [](Json& d) { d["parkings"][0]["exitCrossroad"] = 999; },
-       "the file.parkings[0]: field \"exitCrossroad\" names no road node: 999"},
+      {"exit crossroad", [](Json& d) { d["parkings"][0]["exitCrossroads"][1] = 999; },
+       "the file.parkings[0]: field \"exitCrossroads\" names no road node: 999"},
+      {"one exit", [](Json& d) { d["parkings"][0]["exitCrossroads"].erase(1); },
+       "the file.parkings[0]: field \"exitCrossroads\" must hold at least two road nodes"},
+      {"no exits", [](Json& d) { d["parkings"][0].erase("exitCrossroads"); },
+       "the file.parkings[0]: field \"exitCrossroads\" must hold at least two road nodes"},
       {"empty parking", [](Json& d) { d["parkings"][0]["slots"] = Json::array(); },
        "the file.parkings[0]: field \"slots\" must hold at least one slot"},
       {"camera", [](Json& d) { d["camera"]["maxZ"] = d["camera"]["minZ"]; },
@@ -225,6 +237,7 @@ TEST(CityMapTest, LoadReportsUnreadableFiles) {
       std::filesystem::temp_directory_path() / ("brickvale_citymap_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "Broken.json") << "{\"format\": 1,";
+  std::ofstream(dir / "Overflowing.json") << "{\"format\": 1, \"camera\": {\"minX\": -1e999}}";
   auto errorOf = [](const std::filesystem::path& file) -> std::string {
     try {
       CityMap::Load(file);
@@ -233,7 +246,11 @@ TEST(CityMapTest, LoadReportsUnreadableFiles) {
     }
     return "";
   };
-  EXPECT_NE(errorOf(dir / "Broken.json").find("Broken.json: is not valid JSON"), std::string::npos);
+  EXPECT_NE(errorOf(dir / "Broken.json").find("Broken.json: not valid JSON"), std::string::npos);
+  EXPECT_NE(errorOf(dir / "Overflowing.json")
+                .find("Overflowing.json: the file.camera: field \"minX\" cannot be read: number overflow"),
+            std::string::npos)
+      << errorOf(dir / "Overflowing.json");
   EXPECT_NE(errorOf(dir / "Missing.json").find("Missing.json: cannot be opened"), std::string::npos);
   std::filesystem::remove_all(dir);
 }

@@ -71,7 +71,7 @@ class MapBuildingsTest : public testing::CityFixture {
     Step(kFrame);
   }
   static float Greyscale(const std::string& path) {
-    return Object(path).GetComponent<platform::MeshRenderer>()->material().GetFloat(
+    return Object(path).GetComponentInChildren<platform::MeshRenderer>()->material().GetFloat(
         platform::Material::kGreyscale);
   }
   static ParticleBurst& Burst() { return *BuildParticleObject::Instance->particles; }

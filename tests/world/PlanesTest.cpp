@@ -241,8 +241,14 @@ TEST_F(PlanesTest, NoPlaneComesDuringTheTutorialAndTheFirstComesAtTheNextTimerAf
   StepSeconds(2 * PlaneSpawner::MAX_INTERVAL + 1, 0.25);
   EXPECT_EQ(Spawner().Spawned(), 0);
   tutorial.Done = true;
-  StepSeconds(PlaneSpawner::MAX_INTERVAL + 0.5, 0.25);
+  // The first comes when the timer next runs out, at most the longest wait later.
+  double waited = 0.0;
+  while (Spawner().Spawned() == 0 && waited <= PlaneSpawner::MAX_INTERVAL + 0.5) {
+    StepSeconds(0.25, 0.25);
+    waited += 0.25;
+  }
   EXPECT_EQ(Spawner().Spawned(), 1);
+  EXPECT_LE(waited, PlaneSpawner::MAX_INTERVAL + 0.25);
 }
 
 TEST_F(PlanesTest, TwentyPlanesTakeEveryArrowAndAnArrowIsFreeAgainOnceItsPlaneIsGone) {

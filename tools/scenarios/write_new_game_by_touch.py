@@ -29,6 +29,8 @@ PLOTS = {'house': 'Houses/Plot %d', 'business': 'Businesses/Plot %d', 'vehicle':
 FAR = {('vehicle', 5), ('vehicle', 6), ('house', 5)}
 AWAY = ['drag 800 600 300 600 1.5', 'advance 2']
 BACK = ['drag 300 600 800 600 1.5', 'advance 2']
+# A gift that asks for an ad plays the local ad network's video: watched to its end and closed.
+WATCH_AD = ['advance 6', 'press AdVideoClose', 'advance 1']
 OPENING = ['drag 540 700 456 818 1.5', 'advance 2']
 CLOSE = {'UpgradesPanel': 'UpgradesPanelClose', 'BuildingPanel': 'BuildingPanelClose',
          'MissionPanel': 'MissionCloseButton', 'BoostsPanel': 'BoostsClose', 'ParcelsPanel': 'ParcelsCloseButton'}
@@ -119,9 +121,14 @@ def collect_notifications(game, kept):
         if not shown:
             return
         trial = ['press NotificationIconButton', 'advance 1', 'press RightOKButton', 'advance 1']
-        out, ok = game.run(kept + trial + ['print-panel'])
+        out, ok = game.run(kept + trial + ['print-shown AdVideoScreen'])
         if not ok:
             sys.exit('a notification could not be answered')
+        if out.splitlines()[-1] == 'AdVideoScreen shown':
+            trial += WATCH_AD
+        out, ok = game.run(kept + trial + ['print-panel'])
+        if not ok:
+            sys.exit('a gift\'s ad could not be watched')
         panel = out.splitlines()[-1]
         if panel != 'none':
             if panel not in CLOSE:

@@ -91,7 +91,9 @@ std::optional<std::string> ObjectTaps::Aim(GameObject& object, const std::string
     return Quoted(path) + " is covered by the interface";
   }
   if (collider) {
-    auto hit = Physics::Raycast(camera->ScreenPointToRay(point));
+    // As a finger picks: a trigger volume (a car's sensor ahead of it) hides nothing.
+    auto hit = Physics::Raycast(camera->ScreenPointToRay(point), Physics::kInfinity, Physics::kAllLayers,
+                                Physics::Triggers::Ignore);
     if (hit && hit->collider && !IsUnder(hit->collider->gameObject(), object)) {
       return Quoted(path) + " is hidden behind " + Quoted(hit->collider->gameObject().name());
     }

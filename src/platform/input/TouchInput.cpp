@@ -21,6 +21,7 @@ TouchInput::~TouchInput() {
 }
 
 void TouchInput::Feed(const InputEvent& event) {
+  OnFed.Raise(event);
   for (TouchInput* input : Listening()) input->_pending.push_back(event);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/Physics.h"
@@ -24,6 +25,8 @@ class TouchInput : public Component {
 
   // Main thread only.
   static void Feed(const InputEvent& event);
+  // Every event fed, as it is fed, whether a TouchInput listens or not: what a recording keeps.
+  static inline Event<const InputEvent&> OnFed;
 
   int TouchCount() const { return _recognizer.TouchCount(); }
 

@@ -121,6 +121,11 @@ void TweenManager::Clear() {
   _needsSweep = false;
 }
 
+bool TweenManager::IsTweening(ObjectId target) const {
+  return std::any_of(_tweens.begin(), _tweens.end(),
+                     [target](const auto& state) { return !state->killed && state->target == target; });
+}
+
 size_t TweenManager::ActiveCount() const {
   return static_cast<size_t>(
       std::count_if(_tweens.begin(), _tweens.end(), [](const auto& state) { return !state->killed; }));

@@ -38,6 +38,8 @@ class TweenManager {
   void Clear();
 
   size_t ActiveCount() const;
+  // Whether a tween of `target` is still running.
+  bool IsTweening(ObjectId target) const;
   // The shakes' own random numbers in [-1, 1]; kept apart from the game's random source so a
   // shake on screen never changes what a seed plays.
   float NextSigned();

@@ -189,7 +189,7 @@ Tween Punch(Transform& transform, Vector3 punch, float duration, int vibrato, fl
 }
 
 Tween Shake(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
-            Channel channel) {
+            Channel channel, bool fadeOut = true) {
   const int jolts = Swings(vibrato, duration);
   const float turn = std::clamp(randomness, 0.0f, 180.0f) / 180.0f;
   TweenManager& manager = Manager();
@@ -202,7 +202,7 @@ Tween Shake(Transform& transform, float duration, Vector3 strength, int vibrato,
     direction = -direction * (1.0f - turn) + random * turn;
     direction = {std::clamp(direction.x, -1.0f, 1.0f), std::clamp(direction.y, -1.0f, 1.0f),
                  std::clamp(direction.z, -1.0f, 1.0f)};
-    const float fade = 1.0f - static_cast<float>(i) / static_cast<float>(jolts);
+    const float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(jolts) : 1.0f;
     points[static_cast<size_t>(i)] =
         Vector3{direction.x * strength.x, direction.y * strength.y, direction.z * strength.z} * fade;
   }
@@ -284,8 +284,8 @@ Tween Tweens::ShakePosition(Transform& transform, float duration, Vector3 streng
 }
 
 Tween Tweens::ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato,
-                            float randomness) {
-  return Shake(transform, duration, strength, vibrato, randomness, Channel::Rotation);
+                            float randomness, bool fadeOut) {
+  return Shake(transform, duration, strength, vibrato, randomness, Channel::Rotation, fadeOut);
 }
 
 Tween Tweens::ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato,
@@ -341,6 +341,10 @@ Tween Tweens::Fade(ui::CanvasGroup& group, float alpha, float duration) {
 
 int Tweens::KillAll(const Object& target, bool complete) {
   return Manager().KillAll(target.Id(), complete);
+}
+
+bool Tweens::IsTweening(const Object& target) {
+  return Manager().IsTweening(target.Id());
 }
 
 size_t Tweens::ActiveCount() {

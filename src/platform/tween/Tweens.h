@@ -48,13 +48,13 @@ class Tweens {
   // `punch` in Euler degrees, on the local rotation.
   static Tween PunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                              float elasticity = 1.0f);
-  // Random jolts within `strength` on each axis, `vibrato` a second, fading out; `randomness` in
-  // degrees (0..180) is how far each jolt may turn from the opposite of the last one. Ends exactly
-  // on the start values.
+  // Random jolts within `strength` on each axis, `vibrato` a second, fading out unless `fadeOut` is
+  // false; `randomness` in degrees (0..180) is how far each jolt may turn from the opposite of the
+  // last one. Ends exactly on the start values.
   static Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
                              float randomness = 90.0f);
   static Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
-                             float randomness = 90.0f);
+                             float randomness = 90.0f, bool fadeOut = true);
   static Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
                           float randomness = 90.0f);
 
@@ -75,6 +75,8 @@ class Tweens {
   // Ends every tween whose target is `target` (a transform's tweens belong to its game object);
   // with `complete` each jumps to its end and calls its completion. Returns how many ended.
   static int KillAll(const Object& target, bool complete = false);
+  // Whether a tween of `target` (a transform's: of its game object) is running.
+  static bool IsTweening(const Object& target);
   // Tweens running on the engine, for diagnostics and benchmarks.
   static size_t ActiveCount();
 };

@@ -6,11 +6,11 @@
 
 namespace brickvale {
 
-// An advertisement service for scenarios and tests, in place of a real ad network: every ad is ready,
-// and whether a rewarded video is watched to the end is decided beforehand (SetRewardedFinished, the
-// scenario command `ad-result finished|failed`). An ad closes at once: its callback runs inside the
-// show call, on the caller's (main) thread, as a callback raised on the main thread does. Each show
-// sends the analytics events an ad network's show, open, reward and close would.
+// An advertisement service for tests, in place of the application's ad chain: every ad is ready, and
+// whether a rewarded video is watched to the end is decided beforehand (SetRewardedFinished). An ad
+// closes at once: its callback runs inside the show call, on the caller's (main) thread, as a callback
+// raised on the main thread does. Each show sends the analytics events an ad network's show, open,
+// reward and close would.
 class ScriptedAdvertisementService : public IAdvertisementService {
  public:
   // The outcome of the rewarded videos shown from now on; finished until told otherwise.

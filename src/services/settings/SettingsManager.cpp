@@ -1,5 +1,6 @@
 #include "services/settings/SettingsManager.h"
 
+#include "foundation/BotPresence.h"
 #include "platform/PlayerPrefs.h"
 
 namespace brickvale {
@@ -10,6 +11,8 @@ SettingsManager::~SettingsManager() {
 
 void SettingsManager::Awake() {
   Instance = this;
+  // The balancing bot plays silently and leaves the player's switches alone.
+  if (BotPresence::Present()) return;
   platform::KeyValueStore& store = platform::PlayerPrefs::Store();
   SetLanguage(store.GetString(kLanguageKey));
   if (_language.empty()) {

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "ui/ads/AdVideoScreen.h"
 #include "ui/building/BuildingPanelBuilder.h"
 #include "ui/city/CityPanelBuilder.h"
 #include "ui/goals/ProgressionPanelsBuilder.h"
@@ -26,6 +27,7 @@
 #include "ui/messages/MessageUI.h"
 #include "ui/messages/NotificationsUI.h"
 #include "ui/messages/ReminderToast.h"
+#include "ui/messages/SaveTroubleNotice.h"
 #include "ui/panels/SmallPanel.h"
 #include "ui/panels/UISelectableEx.h"
 #include "ui/panels/UiMetrics.h"
@@ -220,6 +222,8 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   tessel::MessageBox::Build();
   MessageSystem::Build();
   ReminderToast::Build();
+  AdVideoScreen::Build();
+  SaveTroubleNotice::Build();
   BuildLoadingOverlay();
   return gui;
 }

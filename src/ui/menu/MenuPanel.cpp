@@ -4,6 +4,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "services/social/SocialManager.h"
@@ -29,44 +30,40 @@ void MenuPanel::ShowLeaderboards() {
   SocialManager::ShowLeadearbordsUi();
 }
 
+platform::ui::Button& MenuPanel::AddEntry(const std::string& name, const char* sprite, const char* title,
+                                          const char* line) {
+  platform::GameObject& card = *_panel;
+  const float y = kFirstEntry - static_cast<float>(_entries++) * kEntryStep;
+  card.GetComponent<platform::ui::RectTransform>()->SetSizeDelta(
+      {kWidth, -kFirstEntry + static_cast<float>(_entries) * kEntryStep + kBottomMargin});
+  platform::ui::Button& button = platform::ui::UiBuilder::CreateButton(
+      card, "Menu" + name + "Button", {0.5f, 1.0f}, {0.0f, y}, {kEntryWidth, kEntryHeight}, PanelArt::kRow);
+  auto* face = button.gameObject().GetComponent<platform::ui::Image>();
+  face->SetShape(platform::ui::ShapeKind::RoundedRect, 44.0f);
+  face->SetType(platform::ui::Image::Type::Sliced);
+  platform::GameObject& object = button.gameObject();
+  PanelParts::Picture(object, "Menu" + name + "Icon", {0.0f, 0.5f}, {36.0f, 0.0f}, 130.0f, sprite);
+  PanelArt::Label(object, "Menu" + name + "Title", {0.0f, 1.0f}, {200.0f, -30.0f}, {560.0f, 80.0f}, 60.0f,
+                  UiPalette::kInk, true, platform::ui::HorizontalAlign::Left)
+      .SetText(title);
+  PanelArt::Label(object, "Menu" + name + "Line", {0.0f, 0.0f}, {200.0f, 28.0f}, {560.0f, 60.0f}, 38.0f,
+                  UiPalette::kOrangeDeep, false, platform::ui::HorizontalAlign::Left)
+      .SetText(line);
+  return button;
+}
+
 MenuPanel& MenuPanel::Build(platform::GameObject& layer, StatsPanel& stats, BankPanel& bank) {
-  constexpr float kWidth = 900.0f;
-  constexpr float kEntryWidth = 800.0f;
-  constexpr float kEntryHeight = 190.0f;
-  constexpr float kEntryStep = kEntryHeight + 32.0f;
-  constexpr float kFirstEntry = -170.0f;
-  constexpr int kEntries = 3;
-  constexpr float kHeight = -kFirstEntry + kEntries * kEntryStep + 40.0f;
-  auto& panel = PanelArt::Panel<MenuPanel>(layer, "MenuPanel", {kWidth, kHeight}, {0.0f, -60.0f});
+  auto& panel =
+      PanelArt::Panel<MenuPanel>(layer, "MenuPanel", {kWidth, -kFirstEntry + kBottomMargin}, {0.0f, -60.0f});
   platform::GameObject& card = *panel._panel;
   PanelArt::Label(card, "MenuTitle", {0.5f, 1.0f}, {0.0f, -40.0f}, {600.0f, 100.0f}, 72.0f, UiPalette::kInk,
                   true)
       .SetText("MENU");
 
-  int entry = 0;
-  // A wide cream button: the screen's picture, its name and one line on what it holds.
-  const auto addEntry = [&](const std::string& name, const char* sprite, const char* title,
-                            const char* line) -> platform::ui::Button& {
-    const float y = kFirstEntry - static_cast<float>(entry++) * kEntryStep;
-    platform::ui::Button& button = platform::ui::UiBuilder::CreateButton(
-        card, "Menu" + name + "Button", {0.5f, 1.0f}, {0.0f, y}, {kEntryWidth, kEntryHeight}, PanelArt::kRow);
-    auto* face = button.gameObject().GetComponent<platform::ui::Image>();
-    face->SetShape(platform::ui::ShapeKind::RoundedRect, 44.0f);
-    face->SetType(platform::ui::Image::Type::Sliced);
-    platform::GameObject& object = button.gameObject();
-    PanelParts::Picture(object, "Menu" + name + "Icon", {0.0f, 0.5f}, {36.0f, 0.0f}, 130.0f, sprite);
-    PanelArt::Label(object, "Menu" + name + "Title", {0.0f, 1.0f}, {200.0f, -30.0f}, {560.0f, 80.0f}, 60.0f,
-                    UiPalette::kInk, true, platform::ui::HorizontalAlign::Left)
-        .SetText(title);
-    PanelArt::Label(object, "Menu" + name + "Line", {0.0f, 0.0f}, {200.0f, 28.0f}, {560.0f, 60.0f}, 38.0f,
-                    UiPalette::kOrangeDeep, false, platform::ui::HorizontalAlign::Left)
-        .SetText(line);
-    return button;
-  };
-  platform::ui::Button& statsButton = addEntry("Stats", "Invoice", "Stats", "Your city in figures");
+  platform::ui::Button& statsButton = panel.AddEntry("Stats", "Invoice", "Stats", "Your city in figures");
   platform::ui::Button& leaderboards =
-      addEntry("Leaderboards", "Earnings", "Leaderboards", "The best cities of all");
-  platform::ui::Button& bankButton = addEntry("Bank", "Bank", "Bank", "Offline earnings doubled");
+      panel.AddEntry("Leaderboards", "Earnings", "Leaderboards", "The best cities of all");
+  platform::ui::Button& bankButton = panel.AddEntry("Bank", "Bank", "Bank", "Offline earnings doubled");
 
   platform::ui::Button& close = PanelArt::CloseButton(card, "MenuClose");
   MenuPanel* self = &panel;

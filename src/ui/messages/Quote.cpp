@@ -8,7 +8,7 @@
 #include "foundation/DontDestroyOnLoad.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/RandomStream.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -83,7 +83,7 @@ bool Quote::CanShow() const {
 }
 
 bool Quote::ShowQuote(QuoteType quoteType, float chancesRatio) {
-  if (!CanShow() || !(platform::Random::value() < chancesRatio)) return false;
+  if (!CanShow() || !(platform::RandomStream::Movers().value() < chancesRatio)) return false;
   const Emojis* emojis = GameManager::instance ? GameManager::instance->emojis : nullptr;
   const std::vector<std::string>* list = emojis ? EmojisOf(*emojis, quoteType) : nullptr;
   if (!list || list->empty()) {
@@ -94,7 +94,8 @@ bool Quote::ShowQuote(QuoteType quoteType, float chancesRatio) {
     platform::Log::Line(line);
     return false;
   }
-  const auto pick = static_cast<size_t>(platform::Random::Range(0, static_cast<int>(list->size())));
+  const auto pick =
+      static_cast<size_t>(platform::RandomStream::Movers().Range(0, static_cast<int>(list->size())));
   return ShowQuote((*list)[pick], kTypedQuoteSeconds);
 }
 

@@ -4,11 +4,10 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "services/notifications/LocalNotificationService.h"
+#include "ui/messages/BannerArt.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -18,43 +17,19 @@ ReminderToast& ReminderToast::Build() {
   platform::GameObject& canvas = UiBuilder::CreateCanvas("ReminderToastCanvas", kCanvasOrder).gameObject();
   canvas.AddComponent<DontDestroyOnLoad>();
 
-  platform::ui::Image& banner =
-      UiBuilder::CreateImage(canvas, "ReminderToastBanner", {0.5f, 1.0f}, {0.0f, -(kTopGap + kHeight / 2.0f)},
-                             {kWidth, kHeight}, UiPalette::kCream);
-  banner.SetShape(platform::ui::ShapeKind::RoundedRect, 36.0f);
-  banner.SetType(platform::ui::Image::Type::Sliced);
-  banner.SetRaycastTarget(false);
-
-  platform::ui::Image& stripe =
-      UiBuilder::CreateImage(banner.gameObject(), "ReminderToastStripe", {0.0f, 0.5f}, {28.0f, 0.0f},
-                             {16.0f, kHeight - 56.0f}, UiPalette::kOrange);
-  stripe.SetShape(platform::ui::ShapeKind::RoundedRect, 8.0f);
-  stripe.SetRaycastTarget(false);
-
-  auto& title = UiBuilder::Create<platform::ui::Text>(banner.gameObject(), "ReminderToastTitle");
-  title.rectTransform().Place({0.5f, 1.0f}, {24.0f, -24.0f}, {kWidth - 140.0f, 56.0f});
-  title.SetFontSize(36.0f);
-  title.SetBold(true);
-  title.SetColor(UiPalette::kOrangeDeep);
-  title.SetAlignment(platform::ui::HorizontalAlign::Left);
-  title.SetVerticalAlignment(platform::ui::VerticalAlign::Middle);
-  title.SetRaycastTarget(false);
-
-  auto& body = UiBuilder::Create<platform::ui::Text>(banner.gameObject(), "ReminderToastText");
-  body.rectTransform().Place({0.5f, 0.0f}, {24.0f, 22.0f}, {kWidth - 140.0f, 96.0f});
-  body.SetFontSize(44.0f);
-  body.SetBold(true);
-  body.SetColor(UiPalette::kInk);
-  body.SetAlignment(platform::ui::HorizontalAlign::Left);
-  body.SetVerticalAlignment(platform::ui::VerticalAlign::Middle);
-  body.SetAutoSize(true, 26.0f, 44.0f);
-  body.SetRaycastTarget(false);
-
-  banner.gameObject().SetActive(false);
+  BannerArt::Look look;
+  look.anchor = {0.5f, 1.0f};
+  look.position = {0.0f, -(kTopGap + kHeight / 2.0f)};
+  look.size = {kWidth, kHeight};
+  look.face = UiPalette::kCream;
+  look.stripe = UiPalette::kOrange;
+  look.titleColor = UiPalette::kOrangeDeep;
+  look.textColor = UiPalette::kInk;
+  const BannerArt::Parts parts = BannerArt::Build(canvas, "ReminderToastBanner", "ReminderToast", look);
   ReminderToast& toast = canvas.AddComponent<ReminderToast>();
-  toast._banner = banner.gameObject();
-  toast._title = title;
-  toast._body = body;
+  toast._banner = parts.face->gameObject();
+  toast._title = *parts.title;
+  toast._body = *parts.text;
   return toast;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Task.h"
+#include "platform/Vector2.h"
 
 namespace brickvale {
 

@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "services/settings/SettingsManager.h"
+#include "world/WorldLayers.h"
 #include "world/buildings/BankBuilding.h"
 #include "world/buildings/BankCoin.h"
 #include "world/buildings/BuildParticleObject.h"
@@ -33,7 +34,10 @@
 #include "world/models/Palette.h"
 #include "world/models/RoadModels.h"
 #include "world/models/Sun.h"
+#include "world/models/VehicleModels.h"
 #include "world/planes/PlaneSpawner.h"
+#include "world/roads/RoadNetwork.h"
+#include "world/traffic/ParkingBuilding.h"
 
 namespace brickvale {
 namespace {
@@ -52,6 +56,11 @@ constexpr float kBuildingConeScale = 1.6f;
 constexpr float kTramSpeed = 5.0f;
 // How far beyond the town's corners the planes start, in world units.
 constexpr float kPlaneStartBeyond = 60.0f;
+// The body stands a hair over the street, so its shadow and the asphalt never fight.
+constexpr float kCarLift = 0.03f;
+// How far ahead of a car its trigger for citizens reaches.
+constexpr float kSensorLength = 1.5f;
+constexpr Model kCarModels[] = {Model::Hatchback, Model::Sedan, Model::Van, Model::Pickup};
 
 Vector3 At(CityMap::Point point, float y = 0.0f) {
   return {static_cast<float>(point.X), y, static_cast<float>(point.Z)};
@@ -119,11 +128,15 @@ GameObject& AddCone(GameObject& object, float scale) {
 
 }  // namespace
 
-CityView::CityView(CityMap map, RigController addRigController)
-    : _map(std::move(map)), _addRigController(std::move(addRigController)) {}
+CityView::CityView(CityMap map, RigController addRigController, BubbleMaker addBubble)
+    : _map(std::move(map)),
+      _addRigController(std::move(addRigController)),
+      _addBubble(std::move(addBubble)) {}
 
 void CityView::Awake() {
   Instance = this;
+  // Before the cars, which check their exits against it.
+  gameObject().AddComponent<RoadNetwork>(RoadNetwork::FromMap(_map));
   BuildStatic();
   BuildCameraRig();
 }
@@ -165,7 +178,20 @@ void CityView::BuildStatic() {
 
   GameObject& roads = city.CreateChild("Roads");
   const float sidewalk = RoadModels::kAsphaltWidth * 0.5f + RoadModels::kSidewalkWidth * 0.5f;
+  // A car park's gate is a node in the middle of a street: the street runs on through it.
+  std::map<int32_t, std::vector<Vector3>> ways;
+  for (const auto& edge : _map.RoadEdges) {
+    const Vector3 a = At(_map.FindNode(edge.From)->Position), b = At(_map.FindNode(edge.To)->Position);
+    ways[edge.From].push_back(b - a);
+    ways[edge.To].push_back(a - b);
+  }
+  auto passesThrough = [&ways](int32_t node) {
+    const auto& out = ways[node];
+    return out.size() == 2 &&
+           Vector3::Dot(out[0], out[1]) < -0.999f * out[0].Magnitude() * out[1].Magnitude();
+  };
   for (const auto& node : _map.RoadNodes) {
+    if (passesThrough(node.Id)) continue;
     Place(roads, "Crossroad", CityModels::Get(Model::Crossroad), At(node.Position)).castShadows = false;
     Place(roads, "StreetLamp", CityModels::Get(Model::StreetLamp),
           At(node.Position, 0.16f) + Vector3{-sidewalk - 0.3f, 0, -sidewalk - 0.3f}, 45.0);
@@ -173,13 +199,16 @@ void CityView::BuildStatic() {
   // Streets of one length share one mesh, so they draw as one batch.
   std::map<float, std::shared_ptr<const platform::Mesh>> straights;
   for (const auto& edge : _map.RoadEdges) {
-    CityMap::Point a = _map.FindNode(edge.From)->Position, b = _map.FindNode(edge.To)->Position;
-    double length = std::hypot(b.X - a.X, b.Z - a.Z);
-    const float pieceLength = static_cast<float>(length) - RoadModels::kWidth;
+    const Vector3 a = At(_map.FindNode(edge.From)->Position), b = At(_map.FindNode(edge.To)->Position);
+    const Vector3 along = (b - a) / (b - a).Magnitude();
+    // A street piece stops at the square of a crossroad and runs on through a gate.
+    const float trimA = passesThrough(edge.From) ? 0.0f : RoadModels::kWidth * 0.5f;
+    const float trimB = passesThrough(edge.To) ? 0.0f : RoadModels::kWidth * 0.5f;
+    const Vector3 start = a + along * trimA, end = b - along * trimB;
+    const float pieceLength = std::round((end - start).Magnitude() * 1000.0f) / 1000.0f;
     auto& mesh = straights[pieceLength];
     if (!mesh) mesh = RoadModels::BuildStraight(pieceLength);
-    Place(roads, "Road", mesh, Vector3::Midpoint(At(a), At(b)), Vector3::YawDegrees(At(b) - At(a)))
-        .castShadows = false;
+    Place(roads, "Road", mesh, Vector3::Midpoint(start, end), Vector3::YawDegrees(b - a)).castShadows = false;
   }
 
   // Trees on the block corners the plots leave free.
@@ -263,7 +292,6 @@ void CityView::BuildPlots() {
   constexpr Model kHouses[] = {Model::Cottage, Model::Townhouse, Model::Bungalow, Model::Villa,
                                Model::Apartments};
   constexpr Model kStores[] = {Model::Cafe, Model::Grocery, Model::Boutique};
-  constexpr Model kCars[] = {Model::Hatchback, Model::Sedan, Model::Van, Model::Pickup};
   auto plotParts = [&](GameObject& parent, const CityMap::Plot& plot, Model model, size_t salt) {
     PlotParts parts;
     parts.BuildingId = plot.BuildingId;
@@ -301,18 +329,52 @@ void CityView::BuildPlots() {
   }
   GameObject& parkings = city.CreateChild("Parkings");
   for (const auto& parking : _map.Parkings) {
-    Place(parkings, "ParkingLot", CityModels::Get(Model::EmptyPlot), At(parking.Position), parking.Rotation)
-        .castShadows = false;
-    for (const auto& slot : parking.Slots) {
-      auto& car = Place(parkings, "Car " + std::to_string(slot.BuildingId),
-                        CityModels::Get(kCars[Pick(seed, slot.BuildingId, 6, std::size(kCars))]),
-                        At(slot.Position, 0.03f), slot.Rotation);
-      car.material().SetColor(Variant(seed, slot.BuildingId, 7));
-      car.material().SetFloat(platform::Material::kGreyscale, 1.0f);
-      AddBox(car.gameObject());
-      AddCone(car.gameObject(), 1.0f);
-      _vehicles.push_back(&car.gameObject().AddComponent<VehicleObject>(slot.BuildingId, &car));
-    }
+    auto& lot = Place(parkings, "ParkingLot", CityModels::Get(Model::EmptyPlot), At(parking.Position),
+                      parking.Rotation);
+    lot.castShadows = false;
+    std::vector<VehicleObject*> cars;
+    for (const auto& slot : parking.Slots) cars.push_back(&BuildCar(parkings, parking, slot));
+    _vehicles.insert(_vehicles.end(), cars.begin(), cars.end());
+    _parkings.push_back(&lot.gameObject().AddComponent<ParkingBuilding>(std::move(cars)));
+  }
+}
+
+VehicleObject& CityView::BuildCar(GameObject& parkings, const CityMap::Parking& parking,
+                                  const CityMap::ParkingSlot& slot) {
+  const uint64_t seed = _map.Seed;
+  const size_t kind = Pick(seed, slot.BuildingId, 6, VehicleModels::kKindCount);
+  // The car steers; its body, a child, rocks with its moods.
+  GameObject& car = parkings.CreateChild("Car " + std::to_string(slot.BuildingId));
+  car.SetLayer(WorldLayers::kVehicle);
+  car.transform().SetLocalPosition(At(slot.Position));
+  car.transform().SetLocalRotation(Quaternion::Euler(0, static_cast<float>(slot.Rotation), 0));
+  auto& body = Place(car, "Body", CityModels::Get(kCarModels[kind]), {0, kCarLift, 0});
+  body.material().SetColor(Variant(seed, slot.BuildingId, 7));
+  body.material().SetFloat(platform::Material::kGreyscale, 1.0f);
+  auto& lights = Place(body.gameObject(), "BrakeLights",
+                       VehicleModels::BuildBrakeLights(static_cast<VehicleModels::Kind>(kind)), {});
+  lights.material().SetColor(platform::Material::kEmissionColor, Palette::kBrakeLight);
+  lights.castShadows = false;
+  AddBox(car, {&body.gameObject()});
+  // A citizen inside this, ahead of the bonnet, makes the car brake.
+  const auto& solid = *car.GetComponent<platform::BoxCollider>();
+  auto& sensor = car.AddComponent<platform::BoxCollider>();
+  sensor.isTrigger = true;
+  sensor.size = {solid.size.x, solid.size.y, kSensorLength};
+  sensor.center = {solid.center.x, solid.center.y,
+                   solid.center.z + solid.size.z * 0.5f + kSensorLength * 0.5f};
+  AddCone(body.gameObject(), 1.0f);
+  if (_addBubble) _addBubble(car);
+  return car.AddComponent<VehicleObject>(slot.BuildingId, &body, parking.ExitCrossroads,
+                                         &lights.gameObject());
+}
+
+void CityView::CountCars(int& parked, int& driving) const {
+  parked = 0;
+  driving = 0;
+  for (const ParkingBuilding* parking : _parkings) {
+    parked += parking->ParkedCount();
+    driving += parking->DrivingCount();
   }
 }
 

@@ -8,8 +8,9 @@
 #include "platform/Subscription.h"
 #include "world/buildings/BusinessBuilding.h"
 #include "world/buildings/HouseBuilding.h"
-#include "world/buildings/VehicleObject.h"
 #include "world/maps/CityMap.h"
+#include "world/traffic/ParkingBuilding.h"
+#include "world/traffic/VehicleObject.h"
 
 namespace platform {
 class Camera;
@@ -25,7 +26,8 @@ namespace brickvale {
 //
 // The objects a scenario's tap-object names, under the "City" root of a city's scene:
 //   Houses/Plot N, Businesses/Plot N   a plot (N its plot id); Building or ForSale/CoinSign under it
-//   Parkings/Car N                     a parked car (N its slot id)
+//   Parkings/Car N                     a car (N its slot id), parked or out driving: the path stays
+//                                      the same while it roams the streets
 //   Bank, Flag, TramLine/TramStation, TramLine/Tram, CityName
 //   Planes/Plane N                     a plane in flight (N counts the planes of this scene from 1)
 //   Planes/Plane N/Package             the package it carries; once caught, Packages/Package N
@@ -39,7 +41,11 @@ class CityView : public platform::Component {
   // the view: the city only places its camera, whoever builds the city drives it.
   using RigController = std::function<void(platform::GameObject& rig)>;
 
-  CityView(CityMap map, RigController addRigController);
+  // Gives each car, before it wakes, the speech bubble it shows its moods in: the bubbles are drawn
+  // by the interface, which the city cannot see.
+  using BubbleMaker = std::function<void(platform::GameObject& car)>;
+
+  CityView(CityMap map, RigController addRigController, BubbleMaker addBubble = {});
 
   const CityMap& Map() const { return _map; }
   platform::Camera& Camera() const { return *_camera; }
@@ -47,6 +53,8 @@ class CityView : public platform::Component {
   bool ShowsHouse(int32_t buildingId) const;
   bool ShowsBusiness(int32_t buildingId) const;
   bool ShowsVehicle(int32_t buildingId) const;
+  // How many cars stand in their car parks and how many are out on the streets.
+  void CountCars(int& parked, int& driving) const;
 
  protected:
   void Awake() override;
@@ -59,6 +67,8 @@ class CityView : public platform::Component {
   void BuildLandmarks();
   // The house and business plots and the parked cars, each with the component that runs it.
   void BuildPlots();
+  VehicleObject& BuildCar(platform::GameObject& parkings, const CityMap::Parking& parking,
+                          const CityMap::ParkingSlot& slot);
   // The spawner of the planes that cross the sky, aimed over the middle of the city.
   void BuildPlanes();
   void BuildCameraRig();
@@ -67,11 +77,13 @@ class CityView : public platform::Component {
 
   CityMap _map;
   RigController _addRigController;
+  BubbleMaker _addBubble;
   platform::Camera* _camera = nullptr;
   // Components of this object's own children: they live as long as the view.
   std::vector<HouseBuilding*> _houses;
   std::vector<BusinessBuilding*> _businesses;
   std::vector<VehicleObject*> _vehicles;
+  std::vector<ParkingBuilding*> _parkings;
   std::vector<platform::Subscription> _subscriptions;
 };
 

@@ -6,6 +6,7 @@
 #include "economy/BuildingTaps.h"
 #include "platform/Subscription.h"
 #include "platform/render/Renderer.h"
+#include "world/city/CityView.h"
 
 namespace brickvale {
 namespace {
@@ -37,6 +38,11 @@ void WorldCommands::Register(platform::ScenarioCommands& commands) {
         raw->text = std::string(KindName(kind)) + " " + std::to_string(plot);
       });
   commands.RegisterValue("LastBuildingTap", [last] { return last->text; });
+  commands.RegisterValue("cars", [] {
+    int parked = 0, driving = 0;
+    if (CityView::Instance) CityView::Instance->CountCars(parked, driving);
+    return "parked " + std::to_string(parked) + ", driving " + std::to_string(driving);
+  });
   commands.RegisterValue("ShadowMap",
                          [] { return std::string(platform::Renderer::shadowsEnabled() ? "on" : "off"); });
 }

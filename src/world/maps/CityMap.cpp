@@ -113,9 +113,7 @@ CityMap CityMap::Load(const std::filesystem::path& file) {
 }
 
 CityMap CityMap::Read(const std::string& file, std::string_view text) {
-  std::optional<AssetReader> document = AssetReader::TryParse(file, text);
-  if (!document) AssetReader::FailFile(file, "is not valid JSON");
-  const AssetReader& root = *document;
+  const AssetReader root = AssetReader::Parse(file, text);
   if (int32_t format = root.Int("format"); format != kFormatVersion) {
     root.Fail("format", "must be " + std::to_string(kFormatVersion) + ", not " + std::to_string(format));
   }
@@ -184,9 +182,12 @@ CityMap CityMap::Read(const std::string& file, std::string_view text) {
     Parking parking;
     parking.Position = PointOf(node, "position");
     parking.Rotation = node.Number("rotation");
-    parking.ExitCrossroad = node.Int("exitCrossroad");
-    if (!nodeIndex.contains(parking.ExitCrossroad)) {
-      node.Fail("exitCrossroad", "names no road node: " + std::to_string(parking.ExitCrossroad));
+    // A car reads the first two exits as it leaves, so one exit is as unusable as none.
+    if (node.Has("exitCrossroads")) parking.ExitCrossroads = node.Ints("exitCrossroads");
+    if (parking.ExitCrossroads.size() < 2) node.Fail("exitCrossroads", "must hold at least two road nodes");
+    for (int32_t exit : parking.ExitCrossroads) {
+      if (!nodeIndex.contains(exit))
+        node.Fail("exitCrossroads", "names no road node: " + std::to_string(exit));
     }
     RequireOnMap(map.Camera, node, "position", parking.Position);
     for (AssetReader& slotNode : node.Objects("slots")) {
@@ -226,7 +227,7 @@ std::string CityMap::ToJson() const {
     }
     parkings.push_back({{"position", PointJson(parking.Position)},
                         {"rotation", parking.Rotation},
-                        {"exitCrossroad", parking.ExitCrossroad},
+                        {"exitCrossroads", parking.ExitCrossroads},
                         {"slots", slots}});
   }
   Json trams = Json::array();

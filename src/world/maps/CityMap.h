@@ -30,11 +30,12 @@ struct CityMap {
     Point Position;
     double Rotation = 0.0;
   };
-  // A car park; its cars leave through the road node ExitCrossroad.
+  // A car park; its cars leave along the road nodes ExitCrossroads, in order: the gate on the
+  // street in front, then the way on. At least two.
   struct Parking {
     Point Position;
     double Rotation = 0.0;
-    int32_t ExitCrossroad = 0;
+    std::vector<int32_t> ExitCrossroads;
     std::vector<ParkingSlot> Slots;
   };
   struct RoadNode {

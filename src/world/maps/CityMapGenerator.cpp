@@ -56,6 +56,12 @@ Point Rotated(Point local, double yaw) {
   return {local.X * c + local.Z * s, -local.X * s + local.Z * c};
 }
 
+// A car's model drives towards +z: parked, it faces the street its car park fronts, ready to leave.
+double CarFacing(double plotYaw) {
+  const double yaw = 180.0 - plotYaw;
+  return yaw > 180.0 ? yaw - 360.0 : yaw;
+}
+
 // Millimetres are plenty, and keep the committed files free of binary fractions.
 double Snap(double value) {
   return std::round(value * 1000.0) / 1000.0;
@@ -154,18 +160,6 @@ CityMap CityMapGenerator::Generate(const Request& request) {
       if (row > 0) map.RoadEdges.push_back({nodeId(column, row - 1), nodeId(column, row)});
     }
   }
-  auto nearestNode = [&](Point point) {
-    const CityMap::RoadNode* best = &map.RoadNodes.front();
-    double bestDistance = INFINITY;
-    for (const auto& node : map.RoadNodes) {
-      double distance = std::hypot(node.Position.X - point.X, node.Position.Z - point.Z);
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = &node;
-      }
-    }
-    return best->Id;
-  };
 
   size_t next = 0;
   int32_t vehicleId = 1;
@@ -191,11 +185,12 @@ CityMap CityMapGenerator::Generate(const Request& request) {
               {static_cast<int32_t>(map.Businesses.size()) + 1, position, place.yaw, door});
           break;
         case Kind::Parking: {
-          CityMap::Parking parking{position, place.yaw, nearestNode(door), {}};
+          CityMap::Parking parking{position, place.yaw, {}, {}};
           for (int slot = 0; slot < kSlotsPerParking && vehicleId <= request.Vehicles; ++slot) {
             Point local{slot % 2 == 0 ? -1.1 : 1.1, slot < 2 ? -1.0 : 1.0};
             Point offset = Rotated(local, place.yaw);
-            parking.Slots.push_back({vehicleId++, {position.X + offset.X, position.Z + offset.Z}, place.yaw});
+            parking.Slots.push_back(
+                {vehicleId++, {position.X + offset.X, position.Z + offset.Z}, CarFacing(place.yaw)});
           }
           map.Parkings.push_back(std::move(parking));
           break;
@@ -211,8 +206,69 @@ CityMap CityMapGenerator::Generate(const Request& request) {
   // The grass reaches past the edges of the widest view, wherever over the streets the rig stands.
   const double groundMargin = 140.0;
   map.Grounds.push_back({0, Square({0.0, 0.0}, std::max(-originX, -originZ) + groundMargin)});
+  AddParkingExits(map);
   SnapAll(map);
   return map;
+}
+
+void CityMapGenerator::AddParkingExits(CityMap& map) {
+  struct Gate {
+    size_t parking;
+    int32_t node;
+    Point right;
+  };
+  std::vector<Gate> gates;
+  for (size_t p = 0; p < map.Parkings.size(); ++p) {
+    const CityMap::Parking& parking = map.Parkings[p];
+    const Point front = Front(parking.Rotation);
+    // The nearest street ahead that runs across the car park's front.
+    size_t best = map.RoadEdges.size();
+    double bestAhead = INFINITY;
+    Point at;
+    for (size_t e = 0; e < map.RoadEdges.size(); ++e) {
+      const Point a = map.FindNode(map.RoadEdges[e].From)->Position;
+      const Point b = map.FindNode(map.RoadEdges[e].To)->Position;
+      const double length = std::hypot(b.X - a.X, b.Z - a.Z);
+      const Point along{(b.X - a.X) / length, (b.Z - a.Z) / length};
+      if (std::abs(along.X * front.X + along.Z * front.Z) > 1e-9) continue;
+      const double ahead = (a.X - parking.Position.X) * front.X + (a.Z - parking.Position.Z) * front.Z;
+      const double side = (parking.Position.X - a.X) * along.X + (parking.Position.Z - a.Z) * along.Z;
+      // The ends count: a gate across the street may already stand there.
+      if (ahead <= 0.0 || side < -1e-9 || side > length + 1e-9 || ahead >= bestAhead) continue;
+      best = e;
+      bestAhead = ahead;
+      at = {a.X + along.X * side, a.Z + along.Z * side};
+    }
+    if (best == map.RoadEdges.size()) throw std::logic_error("a car park fronts no street");
+    gates.push_back({p, GateOn(map, best, at), {front.Z, -front.X}});
+  }
+  // Once every street is split, so a gate's neighbour is the next node along, gate or corner.
+  for (const Gate& gate : gates) {
+    const Point from = map.FindNode(gate.node)->Position;
+    for (const CityMap::RoadEdge& edge : map.RoadEdges) {
+      if (edge.From != gate.node && edge.To != gate.node) continue;
+      const int32_t other = edge.From == gate.node ? edge.To : edge.From;
+      const Point to = map.FindNode(other)->Position;
+      if ((to.X - from.X) * gate.right.X + (to.Z - from.Z) * gate.right.Z > 0.0) {
+        map.Parkings[gate.parking].ExitCrossroads = {gate.node, other};
+        break;
+      }
+    }
+  }
+}
+
+int32_t CityMapGenerator::GateOn(CityMap& map, size_t edge, Point point) {
+  for (const auto& node : map.RoadNodes) {
+    if (std::hypot(node.Position.X - point.X, node.Position.Z - point.Z) < 1e-6) return node.Id;
+  }
+  int32_t id = 0;
+  for (const auto& node : map.RoadNodes) id = std::max(id, node.Id);
+  ++id;
+  map.RoadNodes.push_back({id, point});
+  const CityMap::RoadEdge split = map.RoadEdges[edge];
+  map.RoadEdges[edge] = {split.From, id};
+  map.RoadEdges.insert(map.RoadEdges.begin() + static_cast<std::ptrdiff_t>(edge) + 1, {id, split.To});
+  return id;
 }
 
 }  // namespace brickvale

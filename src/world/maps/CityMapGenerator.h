@@ -36,6 +36,13 @@ class CityMapGenerator {
   // never takes the town off the screen), and the name stands beyond the north-east corner, where the
   // view, turned 45 degrees, sees it face on at the middle of the screen's width.
   static void FrameCity(CityMap& map);
+
+ private:
+  // Gives each car park a gate on the street it fronts (a road node splitting that street) and its
+  // exit list: the gate, then the next node to the right, so cars leave keeping to their lane.
+  static void AddParkingExits(CityMap& map);
+  // The road node at `point` on the street `edge` runs along, made by splitting it unless one stands there.
+  static int32_t GateOn(CityMap& map, size_t edge, CityMap::Point point);
 };
 
 }  // namespace brickvale

@@ -72,6 +72,7 @@ class Palette {
   static constexpr platform::Color kTyre = detail::PaletteRgb(48, 50, 56);
   static constexpr platform::Color kHeadlight = detail::PaletteRgb(255, 246, 200);
   static constexpr platform::Color kTaillight = detail::PaletteRgb(232, 60, 60);
+  static constexpr platform::Color kBrakeLight = detail::PaletteRgb(255, 40, 30);
   static constexpr platform::Color kOrange = detail::PaletteRgb(250, 128, 44);
   static constexpr platform::Color kKraft = detail::PaletteRgb(206, 154, 98);
 

@@ -115,6 +115,23 @@ std::shared_ptr<const platform::Mesh> VehicleModels::Build(Kind kind) {
   return b.Build("Car");
 }
 
+std::shared_ptr<const platform::Mesh> VehicleModels::BuildBrakeLights(Kind kind) {
+  struct Rear {
+    float halfWidth, z, y;
+  };
+  // Where each kind's tail lamps sit (see Lamps above).
+  constexpr Rear kRears[kKindCount] = {
+      {0.6f, -1.15f, 0.6f}, {0.62f, -1.35f, 0.58f}, {0.65f, -1.3f, 0.6f}, {0.64f, -1.4f, 0.62f}};
+  const Rear rear = kRears[static_cast<int>(kind)];
+  MeshBuilder b;
+  b.SetColor(Palette::kBrakeLight);
+  for (float side : {-1.0f, 1.0f}) {
+    ModelParts::WallPanel(b, {side * (rear.halfWidth - 0.16f), rear.y, rear.z - 0.012f},
+                          ModelParts::Facing::MinusZ, 0.3f, 0.2f, 0.02f);
+  }
+  return b.Build("Car.BrakeLights");
+}
+
 std::shared_ptr<const platform::Mesh> VehicleModels::BuildTram() {
   MeshBuilder b;
   const float hw = 1.1f, length = 9.0f;

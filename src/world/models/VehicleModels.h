@@ -16,6 +16,8 @@ class VehicleModels {
 
   static std::shared_ptr<const platform::Mesh> Build(Kind kind);
   static std::shared_ptr<const platform::Mesh> BuildTram();
+  // The glow of a braking car's tail lamps, just behind that kind's own lamps: shown while it brakes.
+  static std::shared_ptr<const platform::Mesh> BuildBrakeLights(Kind kind);
 };
 
 }  // namespace brickvale

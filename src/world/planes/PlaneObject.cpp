@@ -14,6 +14,7 @@
 #include "services/audio/SfxManager.h"
 #include "world/buildings/MapTap.h"
 #include "world/planes/BoxObject.h"
+#include "world/planes/PlaneSpawner.h"
 
 namespace brickvale {
 
@@ -40,14 +41,13 @@ void PlaneObject::OnDestroy() {
   _onTouchStart.Reset();
 }
 
-void PlaneObject::StartFlying(platform::Vector3 start, platform::Vector3 aim, uint64_t seed) {
-  _dice = platform::RandomStream(seed);
+void PlaneObject::StartFlying(platform::Vector3 start, platform::Vector3 aim) {
   transform().SetPosition(start);
   _yaw = platform::Vector3::YawDegrees(aim - start);
   ApplyRotation();
   _endPoint = start + (aim - start) * 3.0f;
   _flying = true;
-  _speed = _dice.Range(MinSpeed, MaxSpeed);
+  _speed = PlaneSpawner::Dice().Range(MinSpeed, MaxSpeed);
   if (platform::GameObject* propeller = Proppeler.Get()) {
     platform::Transform& spun = propeller->transform();
     const platform::Quaternion rest = spun.LocalRotation();
@@ -102,9 +102,9 @@ bool PlaneObject::Catch() {
 ICReward PlaneObject::SetReward() {
   RewardDraws draws;
   if (!IsSpecialDelivery) {
-    draws.kind = _dice.value();
-    draws.gold = _dice.value();
-    draws.seconds = _dice.Range(kMinRewardSeconds, kMaxRewardSeconds);
+    draws.kind = PlaneSpawner::Dice().value();
+    draws.gold = PlaneSpawner::Dice().value();
+    draws.seconds = PlaneSpawner::Dice().Range(kMinRewardSeconds, kMaxRewardSeconds);
   }
   const double packagesReward =
       ResearchVariables::instance ? ResearchVariables::instance->E_PackagesRewardIncreased.Value : 1.0;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
-#include "platform/RandomStream.h"
 #include "platform/Subscription.h"
 #include "platform/Vector3.h"
 #include "platform/input/Gesture.h"
@@ -54,9 +51,10 @@ class PlaneObject : public platform::Component {
   // The propeller, spun while the plane flies; may be left empty.
   platform::Handle<platform::GameObject> Proppeler;
 
-  // Places the plane at `start` facing `aim`, picks its speed and sets it flying to start + 3 × (aim −
-  // start). Its speed and its package's reward are drawn from a random stream of its own, seeded with `seed`.
-  void StartFlying(platform::Vector3 start, platform::Vector3 aim, uint64_t seed);
+  // Places the plane at `start` facing `aim`, picks its speed and sets it flying to
+  // start + 3 × (aim − start). Its speed, and later its package's reward, are drawn from the planes'
+  // random stream (PlaneSpawner::Dice).
+  void StartFlying(platform::Vector3 start, platform::Vector3 aim);
   // Catches the package now, as a finger on the plane does; false once it has been dropped.
   bool Catch();
 
@@ -78,7 +76,6 @@ class PlaneObject : public platform::Component {
   void Wobble();
   void ApplyRotation();
 
-  platform::RandomStream _dice{0};
   float _speed = MinSpeed;
   platform::Handle<BoxObject> _boxObject;
   platform::Vector3 _endPoint;

@@ -6,7 +6,7 @@
 #include "economy/PlanesInFlight.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/RandomStream.h"
 #include "platform/TaskWaits.h"
 #include "platform/Templates.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,7 +26,7 @@ namespace {
 // hangs below the wheels.
 constexpr float kPackageScale = 1.8f;
 constexpr float kPackageHang = -2.6f;
-// Sets the planes' stream apart from the game's shared one of the same seed.
+// Tells the planes' stream apart from the other streams of the same seed.
 constexpr uint64_t kPlanesSalt = 0x706C616E65735EEDull;
 
 // The model on `object`, tinted, with a box around it that a finger picks.
@@ -58,6 +58,11 @@ void BuildPlaneTemplate(platform::GameObject& root, bool special) {
 
 }  // namespace
 
+platform::RandomStream& PlaneSpawner::Dice() {
+  static platform::RandomStream dice(kPlanesSalt);
+  return dice;
+}
+
 void PlaneSpawner::RegisterTemplates() {
   platform::Templates::Register(kNormalPlaneTemplate,
                                 [](platform::GameObject& root) { BuildPlaneTemplate(root, false); });
@@ -65,8 +70,7 @@ void PlaneSpawner::RegisterTemplates() {
                                 [](platform::GameObject& root) { BuildPlaneTemplate(root, true); });
 }
 
-PlaneSpawner::PlaneSpawner(Settings settings)
-    : _settings(std::move(settings)), _dice(platform::Random::Seed() ^ kPlanesSalt) {}
+PlaneSpawner::PlaneSpawner(Settings settings) : _settings(std::move(settings)) {}
 
 void PlaneSpawner::Awake() {
   auto bad = [this](const std::string& field) {
@@ -91,9 +95,9 @@ void PlaneSpawner::Start() {
 
 platform::Task PlaneSpawner::SpawnEvery() {
   while (true) {
-    co_await platform::WaitForSeconds(_dice.Range(MIN_INTERVAL, MAX_INTERVAL));
+    co_await platform::WaitForSeconds(Dice().Range(MIN_INTERVAL, MAX_INTERVAL));
     // The timer runs through the tutorial; the first plane comes at the first expiry after it.
-    if (TutorialProgress::IsDone()) SpawnPlane(_dice.value() < SPECIAL_FREQUENCY);
+    if (TutorialProgress::IsDone()) SpawnPlane(Dice().value() < SPECIAL_FREQUENCY);
   }
 }
 
@@ -110,15 +114,15 @@ PlaneObject* PlaneSpawner::SpawnPlane(bool special) {
   }
   copy->SetName("Plane " + std::to_string(++_spawned));
   const platform::Vector3& c = _settings.Center;
-  const float angle = _dice.Range(0.0f, 360.0f) * std::numbers::pi_v<float> / 180.0f;
+  const float angle = Dice().Range(0.0f, 360.0f) * std::numbers::pi_v<float> / 180.0f;
   const platform::Vector3 start{c.x + std::sin(angle) * _settings.StartRadius, c.y + Height,
                                 c.z + std::cos(angle) * _settings.StartRadius};
   // A uniform point of the unit disc: the square root spreads the radius evenly over the area.
-  const float aimAngle = _dice.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-  const float aimRadius = std::sqrt(_dice.value());
+  const float aimAngle = Dice().Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+  const float aimRadius = std::sqrt(Dice().value());
   const platform::Vector3 aim{c.x + std::cos(aimAngle) * aimRadius * _settings.Radius, c.y + Height,
                               c.z + std::sin(aimAngle) * aimRadius * _settings.Radius};
-  plane->StartFlying(start, aim, _dice.Next());
+  plane->StartFlying(start, aim);
   PlanesInFlight::OnPlaneSpawned.Raise(copy);
   return plane;
 }

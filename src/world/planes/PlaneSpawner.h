@@ -37,6 +37,10 @@ class PlaneSpawner : public platform::Component {
     float StartRadius = 0.0f;
   };
 
+  // The planes' random stream: their own, so they never move the draws of the cars (or of the
+  // gifts and rewards a replayed seed depends on).
+  static platform::RandomStream& Dice();
+
   // Registers the two plane templates: the plane with its propeller and package, the special one in gold.
   static void RegisterTemplates();
 
@@ -56,9 +60,6 @@ class PlaneSpawner : public platform::Component {
   platform::Task SpawnEvery();
 
   Settings _settings;
-  // The planes draw on a stream of their own, so a city with planes gives the same parcels, gifts
-  // and rewards for a seed as one without.
-  platform::RandomStream _dice;
   bool _configured = false;
   int32_t _spawned = 0;
 };

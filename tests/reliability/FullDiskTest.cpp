@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "reliability/GameRun.h"
+#include "reliability/StoredSave.h"
+
+// The game playing on a disk that fills up under it and empties again, on a small filesystem of the
+// suite's own (scripts/reliability mounts one and names it in BRICKVALE_SMALL_FS). While the disk is
+// full the game must say so and play on with its state in memory; once there is room, a save must
+// reach the disk without the player doing anything, and the next start must find it.
+namespace brickvale::reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits until the file holds `text`, at most `timeout`.
+bool AwaitText(const fs::path& file, const std::string& text, std::chrono::seconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < until) {
+    if (ReadText(file).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// Writes to `file` until the filesystem refuses; the bytes written.
+long long FillUp(const fs::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  const std::string block(64 * 1024, 'x');
+  long long written = 0;
+  while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    out.flush();
+    if (!out) break;
+    written += static_cast<long long>(block.size());
+  }
+  // The last blocks may sit in the stream's buffer: a byte at a time takes what is left.
+  out.clear();
+  while (out.put('x') && out.flush()) ++written;
+  return written;
+}
+
+TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
+  const char* small = std::getenv("BRICKVALE_SMALL_FS");
+  if (!small || !*small) {
+    GTEST_SKIP()
+        << "no small filesystem in BRICKVALE_SMALL_FS (scripts/reliability mounts one where the machine "
+           "lets it); the unit tests check the same through a store whose disk fills";
+  }
+  const fs::path data = fs::path(small) / "data";
+  const fs::path filler = fs::path(small) / "filler";
+  const fs::path scratch = fs::temp_directory_path() / ("brickvale-fulldisk-" + std::to_string(getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  fs::remove_all(data);
+  fs::remove(filler);
+
+  ASSERT_EQ(GameRun::RunToEnd(
+                {"--headless", "--speed", "1000", "--seconds", "40", "--data-dir", data.string()}, scratch)
+                .exitCode,
+            0);
+  const StoredSave before = StoredSave::Read(data);
+  ASSERT_TRUE(before.times);
+
+  const fs::path errors = scratch / "err";
+  GameRun run({"--headless", "--speed", "60", "--data-dir", data.string()}, scratch / "out", errors);
+  ASSERT_TRUE(run.Started());
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  const long long filled = FillUp(filler);
+  EXPECT_TRUE(AwaitText(errors, "[SaveManager] Saves are not reaching the disk (", std::chrono::seconds(15)))
+      << ReadText(errors);
+  EXPECT_TRUE(run.Running()) << "the game plays on";
+  fs::remove(filler);
+  EXPECT_TRUE(AwaitText(errors, "[SaveManager] Saves reach the disk again", std::chrono::seconds(20)))
+      << ReadText(errors);
+  const std::optional<int> status = run.Signal(SIGTERM);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+
+  const StoredSave after = StoredSave::Read(data);
+  EXPECT_TRUE(after.openError.empty()) << after.openError;
+  EXPECT_TRUE(after.decoded.Ok()) << after.decoded.error;
+  EXPECT_FALSE(after.movedAside);
+  ASSERT_TRUE(after.times);
+  EXPECT_GT(after.times->SaveZorvTime, before.times->SaveZorvTime) << "the session reached the disk";
+  Figure("full_disk_bytes_filled", std::to_string(filled));
+  fs::remove_all(scratch);
+  fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace brickvale::reliability
