@@ -65,6 +65,7 @@
 #include "services/notifications/NotificationCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
+#include "world/commands/PlaneCommands.h"
 #include "world/commands/WorldCommands.h"
 
 namespace {
@@ -353,6 +354,7 @@ int Run(const Options& options) {
     platform::headless::ScriptedInput::RegisterInputCommands(commands);
     platform::headless::ObjectTaps::Register(commands);
     brickvale::WorldCommands::Register(commands);
+    brickvale::PlaneCommands::Register(commands);
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);
     brickvale::PanelCommands::Register(commands);

@@ -78,9 +78,11 @@
 #include "ui/menu/MenuPanelsBuilder.h"
 #include "ui/messages/Quote.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/planes/PlaneIndicators.h"
 #include "ui/settings/SettingsIcon.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/shop/ShopBuilder.h"
+#include "world/city/CityFraming.h"
 #include "world/city/CityView.h"
 #include "world/maps/CityMap.h"
 #include "world/navigation/CityNavMesh.h"
@@ -88,6 +90,7 @@
 #include "world/people/CitizenTemplates.h"
 #include "world/people/PersonPool.h"
 #include "world/people/PersonTouch.h"
+#include "world/planes/PlaneManager.h"
 
 namespace brickvale {
 namespace {
@@ -121,6 +124,8 @@ ZorvCam::Settings CityCamera(const CityMap& map) {
   settings.cameraRect = {static_cast<float>(rect.MinX), static_cast<float>(rect.MinZ),
                          static_cast<float>(rect.MaxX - rect.MinX),
                          static_cast<float>(rect.MaxZ - rect.MinZ)};
+  // Zoomed all the way out, the whole town fits the portrait screen.
+  settings.maxCameraSize = CityFraming::WidestViewSize(map);
   return settings;
 }
 
@@ -213,6 +218,7 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
   SettingsIcon::Build(gui.gameObject(), settings);
   DailyRewardButton::Build(gui);
   ICRewardTexts::Build(gui.gameObject(), kRewardTextLabels);
+  PlaneIndicators::Build();
   // The camera's screen effects follow the panels, kept across loads with the HUD.
   gui.gameObject().AddComponent<CameraEffects>(GUIManager::OnPanelShow, GUIManager::OnPanelHide);
 }
@@ -238,6 +244,7 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
   AddChild<GiftsManager>(saveables, "GiftsManager");
   AddChild<SpecialOffersManager>(saveables, "SpecialOffersManager");
   AddChild<DailyRewardManager>(saveables, "DailyRewardManager");
+  AddChild<PlaneManager>(saveables, "PlaneManager");
   scene.CreateObject("LeaderboardReporter").AddComponent<LeaderboardReporter>();
   auto& buildings = scene.CreateObject("BuildingsManager").AddComponent<BuildingsManager>();
   try {

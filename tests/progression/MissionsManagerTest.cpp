@@ -123,6 +123,9 @@ TEST_F(Missions, PackagesCountFromWhatThePlanesPublishAndStayAtNothingWithoutPla
     int32_t LifetimePackagesCaught() const override { return caught; }
     int32_t caught = 0;
   } planes;
+  // The city's own planes step aside, so the test decides what is published.
+  const CaughtPackages* cityPlanes = CaughtPackages::instance;
+  CaughtPackages::instance = nullptr;
   Play({Goal(1, MissionType::PackagesCaught, 10, 3), Goal(2, MissionType::LifetimeEarnings, 1e30)});
   EXPECT_EQ(Manager().CurrentMissionProgress(), 0.0);
 
@@ -131,7 +134,7 @@ TEST_F(Missions, PackagesCountFromWhatThePlanesPublishAndStayAtNothingWithoutPla
   EXPECT_DOUBLE_EQ(Manager().CurrentMissionProgress(), 0.5);
   planes.caught = 13;
   EXPECT_TRUE(Manager().CompleteMission());
-  CaughtPackages::instance = nullptr;
+  CaughtPackages::instance = cityPlanes;
 }
 
 TEST_F(Missions, TheNextMissionCountsFromItsCounterWhenItBecomesCurrent) {
@@ -429,9 +432,6 @@ TEST(MissionsShipped, TheListLeadsToPrestigeAndBeyond) {
   });
   ASSERT_NE(prestige, missions.end()) << "no mission asks for the prestige it opened";
   EXPECT_GE(missions.end() - prestige, 5) << "the list goes on after the first prestige";
-  EXPECT_TRUE(std::none_of(missions.begin(), missions.end(), [](const Mission& mission) {
-    return mission.MissionType == MissionType::PackagesCaught;
-  })) << "no plane flies yet to catch a package from";
 }
 
 }  // namespace

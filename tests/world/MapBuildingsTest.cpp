@@ -29,6 +29,7 @@
 #include "world/buildings/InfoCone.h"
 #include "world/buildings/ParticleBurst.h"
 #include "world/buildings/TramStation.h"
+#include "world/city/CityFraming.h"
 #include "world/city/CityView.h"
 
 namespace brickvale {
@@ -45,6 +46,13 @@ class MapBuildingsTest : public testing::CityFixture {
         [this](BuildingTaps::Kind kind, int32_t plot) { taps.emplace_back(kind, plot); });
   }
 
+  // The game, with the view slid over the middle of the town, where every plot these tests tap shows
+  // clear of the interface (the town opens a little further up, so its name stands whole).
+  void StartOverTheMiddle() {
+    StartGame();
+    ZorvCam::Instance->MoveToPoint(CityFraming::Middle(CityView::Instance->Map()), 0.1f);
+    StepSeconds(0.2);
+  }
   static GameObject& Object(const std::string& path) {
     GameObject* object = ObjectTaps::Find(path);
     EXPECT_NE(object, nullptr) << path;
@@ -77,7 +85,7 @@ class MapBuildingsTest : public testing::CityFixture {
 // The tap reaches the plot's component from whichever part of it the finger picked: the building
 // (a window of it), the lot or its coin sign.
 TEST_F(MapBuildingsTest, ATapOnAnyPartOfAPlotNamesItsKindAndPlot) {
-  StartGame();
+  StartOverTheMiddle();
   BuyFirstBuildings();
   struct Case {
     const char* path;
@@ -106,7 +114,7 @@ TEST_F(MapBuildingsTest, ATapOnAnyPartOfAPlotNamesItsKindAndPlot) {
 }
 
 TEST_F(MapBuildingsTest, TapsUnderAPanelTheInterfaceOrOnTheGroundOpenNothing) {
-  StartGame();
+  StartOverTheMiddle();
   BuyFirstBuildings();
   GUIManager::Instance->FireOnPanelShow();
   Step(kFrame);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/ZorvCam.h"
 #include "economy/BuildingTaps.h"
 #include "economy/CityFixture.h"
 #include "platform/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/headless/ObjectTaps.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/TouchInput.h"
+#include "world/city/CityFraming.h"
 #include "world/city/CityView.h"
 #include "world/models/RoadModels.h"
 #include "world/roads/RoadNetwork.h"
@@ -144,7 +146,11 @@ TEST_F(TrafficCityTest, ATapOnADrivingCarCountsOnlyWhenItsBubbleShows) {
   EXPECT_EQ(Vehicles().CarTaps, before + 1.0) << "its bubble is still up: the tap is swallowed";
   EXPECT_TRUE(taps.empty()) << "a driving car opens no building panel";
 
-  // A parked, unbought car still opens the panel on its slot.
+  // A parked, unbought car still opens the panel on its slot. Its car park shows clear of the
+  // promote button once the view is over the middle of the town (it opens further up, the town's
+  // name whole).
+  ZorvCam::Instance->MoveToPoint(CityFraming::Middle(CityView::Instance->Map()), 0.1f);
+  StepSeconds(0.2);
   TapCar(3);
   EXPECT_EQ(taps, std::vector<int32_t>{3});
 }

@@ -24,9 +24,14 @@ STEP_SECONDS = 10
 MAX_CLAIMED = 6  # mission 7 gives a parcel whose mission waits hours on its unlock
 SUFFIXES = {'K': 1e3, 'm': 1e6, 'b': 1e9, 't': 1e12}
 PLOTS = {'house': 'Houses/Plot %d', 'business': 'Businesses/Plot %d', 'vehicle': 'Parkings/Car %d'}
-# The far car park (slots 5 and 6) shows once the town has slid over to the left.
+# The far car park (slots 5 and 6) and the house beside it (plot 5) show once the town has slid over
+# to the left.
+FAR = {('vehicle', 5), ('vehicle', 6), ('house', 5)}
 AWAY = ['drag 800 600 300 600 1.5', 'advance 2']
 BACK = ['drag 300 600 800 600 1.5', 'advance 2']
+# A gift that asks for an ad plays the local ad network's video: watched to its end and closed.
+WATCH_AD = ['advance 6', 'press AdVideoClose', 'advance 1']
+OPENING = ['drag 540 700 456 818 1.5', 'advance 2']
 CLOSE = {'UpgradesPanel': 'UpgradesPanelClose', 'BuildingPanel': 'BuildingPanelClose',
          'MissionPanel': 'MissionCloseButton', 'BoostsPanel': 'BoostsClose', 'ParcelsPanel': 'ParcelsCloseButton'}
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -36,8 +41,9 @@ HEADER = '''\
 # button pressed while the houses have room, the finished missions claimed in the mission panel, the
 # gifts of the notification column collected, research bought in the research panel (tier 1, the
 # research of whatever holds the city back first), and every plot built, the cheapest thing first,
-# every ten seconds; the two cars of the far car park are bought after sliding the town over to them.
-# Once the city may be sold, the map's flag opens the city panel and its sell button moves on.
+# every ten seconds; the town is first slid back over its middle, and the two cars of the far car park
+# and the house beside them are bought after sliding the town over to them. Once the city may be
+# sold, the map's flag opens the city panel and its sell button moves on.
 #
 # The purchases follow the design data and the map: after a change to the prices, the missions or
 # the plots, tools/scenarios/write_new_game_by_touch.py plays the same player again and rewrites them.
@@ -106,7 +112,7 @@ def values(out):
 
 def visit(kind, slot, inner):
     tap = ['tap-object ' + PLOTS[kind] % slot, 'advance 1'] + inner
-    return AWAY + tap + BACK if kind == 'vehicle' and slot >= 5 else tap
+    return AWAY + tap + BACK if (kind, slot) in FAR else tap
 
 
 def collect_notifications(game, kept):
@@ -115,9 +121,14 @@ def collect_notifications(game, kept):
         if not shown:
             return
         trial = ['press NotificationIconButton', 'advance 1', 'press RightOKButton', 'advance 1']
-        out, ok = game.run(kept + trial + ['print-panel'])
+        out, ok = game.run(kept + trial + ['print-shown AdVideoScreen'])
         if not ok:
             sys.exit('a notification could not be answered')
+        if out.splitlines()[-1] == 'AdVideoScreen shown':
+            trial += WATCH_AD
+        out, ok = game.run(kept + trial + ['print-panel'])
+        if not ok:
+            sys.exit('a gift\'s ad could not be watched')
         panel = out.splitlines()[-1]
         if panel != 'none':
             if panel not in CLOSE:
@@ -127,7 +138,9 @@ def collect_notifications(game, kept):
 
 
 def play(game):
-    kept = ['advance 2']
+    # The town opens with its name whole under the money bar, the first car park under the promote
+    # button: slide it back over its middle first.
+    kept = ['advance 2'] + OPENING
     for first in ('Parkings/Car 1', 'Businesses/Plot 1', 'Houses/Plot 1'):
         kept += ['tap-object ' + first, 'advance 1', 'press BuildingPanelBuy', 'advance 1']
     built = {'house': 1, 'business': 1, 'vehicle': 1}

@@ -72,6 +72,7 @@ constexpr char32_t kWbSunny = 0xE430;
 constexpr char32_t kEmojiEvents = 0xEA23;
 constexpr char32_t kArrowCircleLeft = 0xEAA7;
 constexpr char32_t kArrowCircleRight = 0xEAAA;
+constexpr char32_t kFlight = 0xE539;
 
 constexpr char32_t kAngryFace = 0x1F620;
 constexpr char32_t kPointingDown = 0x1F447;
@@ -193,6 +194,7 @@ constexpr std::array kNames{
     NamedIcon{"HandPointer", Emoji(kPointingDown)},
     NamedIcon{"ArrowLeft", Glyph(kArrowCircleLeft, kWhite)},
     NamedIcon{"ArrowRight", Glyph(kArrowCircleRight, kWhite)},
+    NamedIcon{"Plane", Glyph(kFlight, kWhite)},
 };
 
 // The speech bubbles' faces, set by set, as the emoji lists of the design data hold them.

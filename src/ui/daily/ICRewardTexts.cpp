@@ -23,6 +23,7 @@ constexpr float kRewardTextPadding = 28.0f;  // each side of the text on its pil
 
 void ICRewardTexts::Awake() {
   instance = this;
+  RewardTextDisplay::instance = this;
   texts.clear();
   for (platform::ui::Text* label : gameObject().GetComponentsInChildren<platform::ui::Text>(true)) {
     texts.emplace_back(*label);
@@ -32,6 +33,7 @@ void ICRewardTexts::Awake() {
 
 void ICRewardTexts::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (RewardTextDisplay::instance == this) RewardTextDisplay::instance = nullptr;
 }
 
 platform::GameObject& ICRewardTexts::Shown(platform::ui::Text& label) const {

@@ -7,6 +7,7 @@
 #include "platform/Handle.h"
 #include "platform/Task.h"
 #include "platform/Vector2.h"
+#include "progression/RewardTextDisplay.h"
 
 namespace platform::ui {
 class Text;
@@ -19,8 +20,8 @@ class ICReward;
 // The texts that rise from a caught package: a small pool of labels, used in turn, each showing what
 // the package gave where it landed for a second. A label may sit on a backing plate: the child of the
 // pool that holds the label is what is shown, moved and hidden, and a plate there is fitted to the
-// text.
-class ICRewardTexts : public platform::Component {
+// text. It is the city's RewardTextDisplay while it lives.
+class ICRewardTexts : public platform::Component, public RewardTextDisplay {
  public:
   static inline ICRewardTexts* instance = nullptr;
 
@@ -36,7 +37,7 @@ class ICRewardTexts : public platform::Component {
   // pixels), rising 50 pixels over a second and gone after it. The next label of the pool is taken,
   // the first again after the last, so when more texts are up than there are labels the oldest one
   // moves to the new place. With no labels the reward is still given, and the set-up error logged.
-  void ShowRewardText(ICReward& reward, platform::Vector2 position);
+  void ShowRewardText(ICReward& reward, platform::Vector2 position) override;
 
   // A pool of `labels` labels on the HUD, over the city, each on a dark pill so it reads over the
   // grass and the roads alike.

@@ -44,10 +44,6 @@ using platform::ui::ShapeKind;
 using platform::ui::Text;
 using platform::ui::UiBuilder;
 
-// Phones cut into the top of the screen; the HUD keeps clear of the notch.
-constexpr float kSafeTop = 56.0f;
-constexpr float kTopBarHeight = 172.0f;
-
 Image& RoundedPlate(platform::GameObject& parent, std::string name, Vector2 anchor, Vector2 offset,
                     Vector2 size, platform::Color color, float radius) {
   Image& plate = UiBuilder::CreateImage(parent, std::move(name), anchor, offset, size, color);
@@ -93,8 +89,8 @@ platform::ui::Button& RoundButton(platform::GameObject& parent, std::string name
 void PlaceTopBar(platform::ui::RectTransform& rect) {
   rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   rect.SetPivot({0.5f, 1.0f});
-  rect.SetSizeDelta({-2 * UiMetrics::kScreenMargin, kTopBarHeight});
-  rect.SetAnchoredPosition({0.0f, -kSafeTop});
+  rect.SetSizeDelta({-2 * UiMetrics::kScreenMargin, UiMetrics::kHudTopBarHeight});
+  rect.SetAnchoredPosition({0.0f, -UiMetrics::kHudSafeTop});
 }
 
 struct MoneyLabels {
@@ -113,8 +109,8 @@ MoneyLabels CreateMoneyLabels(platform::GameObject& bar, const char* moneyName, 
 
 void BuildTopBar(platform::GameObject& canvas, GUIManager& gui) {
   // One plate across the top holds what the player reads most: the flag, the money and its rate.
-  Image& bar = RoundedPlate(canvas, "TopBar", {0.5f, 1.0f}, {0.0f, 0.0f}, {100.0f, kTopBarHeight},
-                            UiPalette::kPlate, 40.0f);
+  Image& bar = RoundedPlate(canvas, "TopBar", {0.5f, 1.0f}, {0.0f, 0.0f},
+                            {100.0f, UiMetrics::kHudTopBarHeight}, UiPalette::kPlate, 40.0f);
   PlaceTopBar(bar.rectTransform());
 
   Disc(bar.gameObject(), "FlagRim", {0.0f, 0.5f}, {22.0f, 0.0f}, 128.0f, UiPalette::kCream);
@@ -138,16 +134,17 @@ void BuildTopBar(platform::GameObject& canvas, GUIManager& gui) {
 
 void BuildSideButtons(platform::GameObject& canvas, GUIManager& gui) {
   // Citizens under the bar on the left: how many live in the city now.
-  Image& people = RoundedPlate(canvas, "PeoplePlate", {0.0f, 1.0f},
-                               {UiMetrics::kScreenMargin, -kSafeTop - kTopBarHeight - 20.0f}, {300.0f, 88.0f},
-                               UiPalette::kPlate, 44.0f);
+  Image& people =
+      RoundedPlate(canvas, "PeoplePlate", {0.0f, 1.0f},
+                   {UiMetrics::kScreenMargin, -UiMetrics::kHudSafeTop - UiMetrics::kHudTopBarHeight - 20.0f},
+                   {300.0f, 88.0f}, UiPalette::kPlate, 44.0f);
   Text& count =
       InterfaceBuilder::CreateLabel(people.gameObject(), "PeopleCountText", {0.5f, 0.5f}, {0.0f, 0.0f},
                                     {280.0f, 76.0f}, 50.0f, UiPalette::kLight, HorizontalAlign::Center, true);
   gui.peopleCountText = count;
 
   // The parcels and the leaderboard on the right, thumb-sized.
-  const float top = -kSafeTop - kTopBarHeight - 24.0f;
+  const float top = -UiMetrics::kHudSafeTop - UiMetrics::kHudTopBarHeight - 24.0f;
   platform::ui::Button& parcels = RoundButton(canvas, "ParcelsButton", {1.0f, 1.0f},
                                               {-UiMetrics::kScreenMargin, top}, 132.0f, UiPalette::kCream);
   Icon(parcels.gameObject(), "ParcelsIcon", 18, 132.0f);

@@ -27,6 +27,7 @@
 #include "world/buildings/InfoCone.h"
 #include "world/buildings/ParticleBurst.h"
 #include "world/buildings/TramStation.h"
+#include "world/city/CityFraming.h"
 #include "world/city/CityName.h"
 #include "world/models/CityModels.h"
 #include "world/models/LandmarkModels.h"
@@ -34,6 +35,7 @@
 #include "world/models/RoadModels.h"
 #include "world/models/Sun.h"
 #include "world/models/VehicleModels.h"
+#include "world/planes/PlaneSpawner.h"
 #include "world/roads/RoadNetwork.h"
 #include "world/traffic/ParkingBuilding.h"
 
@@ -47,12 +49,13 @@ using platform::Vector3;
 using Model = CityModels::Id;
 
 constexpr float kRailTop = 0.27f;
-constexpr float kStartViewSize = 40.0f;
 // How far over a roof its warning cone floats.
 constexpr float kConeLift = 0.8f;
 constexpr float kBuildingConeScale = 1.6f;
 // World units a second; the line is short, so the tram takes its time.
 constexpr float kTramSpeed = 5.0f;
+// How far beyond the town's corners the planes start, in world units.
+constexpr float kPlaneStartBeyond = 60.0f;
 // The body stands a hair over the street, so its shadow and the asphalt never fight.
 constexpr float kCarLift = 0.03f;
 // How far ahead of a car its trigger for citizens reaches.
@@ -236,6 +239,7 @@ void CityView::BuildStatic() {
 
   BuildLandmarks();
   BuildPlots();
+  BuildPlanes();
 }
 
 void CityView::BuildLandmarks() {
@@ -388,17 +392,29 @@ void CityView::CountCars(int& parked, int& driving) const {
   }
 }
 
+void CityView::BuildPlanes() {
+  const CityMap::Rect& area = _map.Camera;
+  const double halfX = (area.MaxX - area.MinX) * 0.5, halfZ = (area.MaxZ - area.MinZ) * 0.5;
+  PlaneSpawner::Settings settings;
+  settings.Center = Vector3::Midpoint(At({area.MinX, area.MinZ}), At({area.MaxX, area.MaxZ}));
+  // They aim over the inner half of the town, so most cross the view whichever way they come.
+  settings.Radius = static_cast<float>(std::min(halfX, halfZ) * 0.5);
+  // And start out of sight: beyond the town's corners by more than the widest view's half-height.
+  settings.StartRadius = static_cast<float>(std::hypot(halfX, halfZ)) + kPlaneStartBeyond;
+  PlaneSpawner::RegisterTemplates();
+  gameObject().CreateChild("Planes").AddComponent<PlaneSpawner>(settings);
+}
+
 void CityView::BuildCameraRig() {
   GameObject& rig = gameObject().CreateChild("CameraRig");
-  const auto& rect = _map.Camera;
-  rig.transform().SetLocalPosition(Vector3::Midpoint(At({rect.MinX, rect.MinZ}), At({rect.MaxX, rect.MaxZ})));
-  // The view looks down at 50 degrees, turned 45 degrees, from far enough to see over the rooftops.
+  rig.transform().SetLocalPosition(CityFraming::StartPoint(_map, CityName::DrawnHeight(_map.Name)));
+  // The view looks down, turned, from far enough to see over the rooftops.
   GameObject& eye = rig.CreateChild("Camera");
-  Quaternion view = Quaternion::Euler(50, 45, 0);
-  eye.transform().SetLocalPosition(view * Vector3{0, 0, 1} * -120.0f);
+  const Quaternion view = CityFraming::ViewRotation();
+  eye.transform().SetLocalPosition(view * Vector3{0, 0, 1} * -CityFraming::kEyeDistance);
   eye.transform().SetLocalRotation(view);
   _camera = &eye.AddComponent<platform::Camera>();
-  _camera->orthographicSize = kStartViewSize;
+  _camera->orthographicSize = CityFraming::kStartViewSize;
   _camera->nearClip = 1.0f;
   _camera->farClip = 300.0f;
   _camera->backgroundColor = Palette::Rgb(156, 210, 236);

@@ -29,6 +29,8 @@ namespace brickvale {
 //   Parkings/Car N                     a car (N its slot id), parked or out driving: the path stays
 //                                      the same while it roams the streets
 //   Bank, Flag, TramLine/TramStation, TramLine/Tram, CityName
+//   Planes/Plane N                     a plane in flight (N counts the planes of this scene from 1)
+//   Planes/Plane N/Package             the package it carries; once caught, Packages/Package N
 class CityView : public platform::Component {
  public:
   static inline CityView* Instance = nullptr;
@@ -71,6 +73,8 @@ class CityView : public platform::Component {
   void BuildPlots();
   VehicleObject& BuildCar(platform::GameObject& parkings, const CityMap::Parking& parking,
                           const CityMap::ParkingSlot& slot);
+  // The spawner of the planes that cross the sky, aimed over the middle of the city.
+  void BuildPlanes();
   void BuildCameraRig();
   // The sun casts shadows while the "Shadows" setting is on.
   static void ApplyShadowsSetting();

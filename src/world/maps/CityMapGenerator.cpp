@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "world/models/RoadModels.h"
+
 namespace brickvale {
 namespace {
 
@@ -150,6 +152,29 @@ void AddWalkables(CityMap& map, double originX, double originZ, double tramX) {
 
 }  // namespace
 
+void CityMapGenerator::FrameCity(CityMap& map) {
+  if (map.RoadNodes.empty()) return;
+  // The streets' outer edge, sidewalks included.
+  const double half = RoadModels::kWidth * 0.5;
+  CityMap::Rect streets{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const auto& node : map.RoadNodes) {
+    streets.MinX = std::min(streets.MinX, node.Position.X - half);
+    streets.MinZ = std::min(streets.MinZ, node.Position.Z - half);
+    streets.MaxX = std::max(streets.MaxX, node.Position.X + half);
+    streets.MaxZ = std::max(streets.MaxZ, node.Position.Z + half);
+  }
+  for (double* edge : {&streets.MinX, &streets.MinZ, &streets.MaxX, &streets.MaxZ}) *edge = Snap(*edge);
+  map.Camera = streets;
+  // On the diagonal through the middle, which the view shows as the screen's vertical middle line, as
+  // far out as the corner plus the clearance: the word, running across that diagonal, clears the
+  // corner along its whole length.
+  const double centreX = (streets.MinX + streets.MaxX) * 0.5, centreZ = (streets.MinZ + streets.MaxZ) * 0.5;
+  const double out =
+      (streets.MaxX - centreX + streets.MaxZ - centreZ) * 0.5 + kLabelClearance * std::numbers::sqrt2 * 0.5;
+  // The name faces the camera, which looks at the city turned 45 degrees.
+  map.NameLabel = {{centreX + out, centreZ + out}, 45.0};
+}
+
 CityMap CityMapGenerator::Generate(const Request& request) {
   if (request.Houses < 0 || request.Businesses < 0 || request.Vehicles < 0) {
     throw std::invalid_argument("city " + std::to_string(request.CityId) + ": plot counts must be 0 or more");
@@ -186,8 +211,6 @@ CityMap CityMapGenerator::Generate(const Request& request) {
       if (row > 0) map.RoadEdges.push_back({nodeId(column, row - 1), nodeId(column, row)});
     }
   }
-  const double margin = 9.0;
-  map.Camera = {originX - margin, originZ - margin, -originX + margin, -originZ + margin};
 
   size_t next = 0;
   int32_t vehicleId = 1;
@@ -231,9 +254,9 @@ CityMap CityMapGenerator::Generate(const Request& request) {
   const double tramX = originX - 7.0;
   map.TramStarts = {{{tramX, originZ}, 180.0}, {{tramX, -originZ}, 0.0}};
   AddWalkables(map, originX, originZ, tramX);
-  // The name faces the camera, which looks at the city turned 45 degrees.
-  map.NameLabel = {{0.0, -originZ + margin * 0.5}, 45.0};
-  const double groundMargin = 30.0;
+  FrameCity(map);
+  // The grass reaches past the edges of the widest view, wherever over the streets the rig stands.
+  const double groundMargin = 140.0;
   map.Grounds.push_back({0, Square({0.0, 0.0}, std::max(-originX, -originZ) + groundMargin)});
   AddParkingExits(map);
   SnapAll(map);

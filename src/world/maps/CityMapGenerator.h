@@ -27,8 +27,15 @@ class CityMapGenerator {
   static constexpr int kColumns = 3;          // blocks across; the rows grow with the plots
   static constexpr int kSlotsPerParking = 4;
 
+  // From the streets' outer edge to the name label's foot, across the north-east corner.
+  static constexpr double kLabelClearance = 2.0;
+
   // Throws std::invalid_argument for a negative count or an empty name.
   static CityMap Generate(const Request& request);
+  // How the city is framed, from its streets: the camera rig stays over them (so a drag or a flick
+  // never takes the town off the screen), and the name stands beyond the north-east corner, where the
+  // view, turned 45 degrees, sees it face on at the middle of the screen's width.
+  static void FrameCity(CityMap& map);
 
  private:
   // Gives each car park a gate on the street it fronts (a road node splitting that street) and its

@@ -1,0 +1,103 @@
+#include "world/city/CityFraming.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "world/city/CityName.h"
+#include "world/models/RoadModels.h"
+
+namespace brickvale {
+namespace {
+
+constexpr float Radians(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+
+platform::Vector3 Ground(CityMap::Point point, float height = 0.0f) {
+  return {static_cast<float>(point.X), height, static_cast<float>(point.Z)};
+}
+
+// The tram track runs this far past each end of the line.
+constexpr float kTrackOverhang = 5.0f;
+
+// The points that must be seen for the city to be seen whole: the streets' corners, the tram track's
+// ends, and the name label's ends at its foot and its top.
+std::vector<platform::Vector3> Outline(const CityMap& map) {
+  const CityMap::Rect& streets = map.Camera;
+  std::vector<platform::Vector3> points{
+      Ground({streets.MinX, streets.MinZ}), Ground({streets.MaxX, streets.MinZ}),
+      Ground({streets.MaxX, streets.MaxZ}), Ground({streets.MinX, streets.MaxZ})};
+  if (map.TramStarts.size() >= 2) {
+    const platform::Vector3 a = Ground(map.TramStarts.front().Position),
+                            b = Ground(map.TramStarts.back().Position);
+    const platform::Vector3 along = b - a;
+    const float length = along.Magnitude();
+    if (length > 0.0f) {
+      const platform::Vector3 unit = along / length;
+      points.push_back(a - unit * kTrackOverhang);
+      points.push_back(b + unit * kTrackOverhang);
+    }
+  }
+  const float yaw = Radians(static_cast<float>(map.NameLabel.Rotation));
+  // The word runs along the label's own x.
+  const platform::Vector3 across{std::cos(yaw), 0.0f, -std::sin(yaw)};
+  const platform::Vector3 foot = Ground(map.NameLabel.Position);
+  for (float side : {-0.5f, 0.5f}) {
+    const platform::Vector3 end = foot + across * (side * CityName::kMaxWidth);
+    points.push_back(end);
+    points.push_back(end + platform::Vector3{0.0f, CityName::kLetterHeight, 0.0f});
+  }
+  return points;
+}
+
+}  // namespace
+
+platform::Vector2 CityFraming::OnScreen(platform::Vector3 point, platform::Vector3 rig) {
+  const float yaw = Radians(kViewYaw), pitch = Radians(kViewPitch);
+  const platform::Vector3 d = point - rig;
+  const float across = d.x * std::cos(yaw) - d.z * std::sin(yaw);
+  const float ahead = d.x * std::sin(yaw) + d.z * std::cos(yaw);
+  return {across, ahead * std::sin(pitch) + d.y * std::cos(pitch)};
+}
+
+platform::Vector3 CityFraming::Middle(const CityMap& map) {
+  return Ground({(map.Camera.MinX + map.Camera.MaxX) * 0.5, (map.Camera.MinZ + map.Camera.MaxZ) * 0.5});
+}
+
+platform::Vector3 CityFraming::StartPoint(const CityMap& map, float labelHeight) {
+  const platform::Vector3 middle = Middle(map);
+  const float top = kStartViewSize * (1.0f - 2.0f * kCoveredTop) - kMargin;
+  // The letters' depth stands behind their face, further up the screen.
+  const platform::Vector3 labelTop =
+      Ground(map.NameLabel.Position, labelHeight) +
+      platform::Vector3{1.0f, 0.0f, 1.0f} * (CityName::kLetterDepth * 0.5f * std::numbers::sqrt2_v<float>);
+  const platform::Vector2 label = OnScreen(labelTop, middle);
+  const float above = std::max(0.0f, label.y - top);
+  // The band's middle, right of the screen's: the rig goes the other way by as much.
+  const float bandMiddle = ((kFreeLeft + kFreeRight) - 1.0f) * kStartViewSize * kPortraitAspect;
+  const float across = label.x - bandMiddle;
+  // Up the screen is ahead on the ground, foreshortened by the view's pitch.
+  const float ahead = above / std::sin(Radians(kViewPitch));
+  const float yaw = Radians(kViewYaw);
+  platform::Vector3 start = middle + platform::Vector3{std::sin(yaw), 0.0f, std::cos(yaw)} * ahead +
+                            platform::Vector3{std::cos(yaw), 0.0f, -std::sin(yaw)} * across;
+  start.x = std::clamp(start.x, static_cast<float>(map.Camera.MinX), static_cast<float>(map.Camera.MaxX));
+  start.z = std::clamp(start.z, static_cast<float>(map.Camera.MinZ), static_cast<float>(map.Camera.MaxZ));
+  return start;
+}
+
+float CityFraming::WidestViewSize(const CityMap& map) {
+  const platform::Vector3 middle = Middle(map);
+  float size = kDesignersMaxViewSize;
+  for (const platform::Vector3& point : Outline(map)) {
+    const platform::Vector2 at = OnScreen(point, middle);
+    size = std::max(size, (std::abs(at.x) + kMargin) / kPortraitAspect);
+    if (at.y > 0.0f) size = std::max(size, (at.y + kMargin) / (1.0f - 2.0f * kCoveredTop));
+    if (at.y < 0.0f) size = std::max(size, (-at.y + kMargin) / (1.0f - 2.0f * kCoveredBottom));
+  }
+  return size;
+}
+
+}  // namespace brickvale
