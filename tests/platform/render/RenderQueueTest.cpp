@@ -27,6 +27,9 @@ std::shared_ptr<const Mesh> Cube(const std::string& name) {
 class RenderQueueTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
+    // The game's quality manager sets the renderer's level for the whole process (a first run's is
+    // Low): these cases start from the full one whatever ran before them.
+    Renderer::SetQuality({});
     Screen::SetSize(1000, 1000);
     GameObject& rig = GameObject::Create("Camera");
     rig.transform().SetPosition({0, 50, 0});
