@@ -11,6 +11,9 @@ namespace {
 struct Generator {
   uint64_t s[4] = {};
   uint64_t seed = 0;
+  // How many times it has been seeded: the streams restart on every seeding, the same seed again
+  // included (a test that seeds 7 after another that did must see the same streams).
+  uint64_t seedings = 0;
 
   static uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -22,6 +25,7 @@ struct Generator {
 
   void Seed(uint64_t value) {
     seed = value;
+    ++seedings;
     uint64_t x = value;
     for (auto& word : s) word = SplitMix(x);
   }
@@ -94,11 +98,11 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 uint64_t RandomStream::Next() {
-  if (!_seeded || _seededFrom != Random::Seed()) {
+  if (!_seeded || _seeding != TheGenerator().seedings) {
     Generator generator;
     generator.Seed(Random::Seed() ^ (_salt * 0xD1B54A32D192ED03ull));
     for (int i = 0; i < 4; ++i) _s[i] = generator.s[i];
-    _seededFrom = Random::Seed();
+    _seeding = TheGenerator().seedings;
     _seeded = true;
   }
   Generator generator;

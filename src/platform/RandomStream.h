@@ -30,7 +30,7 @@ class RandomStream {
   uint64_t Next();
 
   uint64_t _salt;
-  uint64_t _seededFrom = 0;
+  uint64_t _seeding = 0;
   bool _seeded = false;
   uint64_t _s[4] = {};
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "platform/RandomStream.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,23 @@ TEST(Random, RangesKeepTheirBoundsAndCoverThem) {
   EXPECT_EQ(Random::Range(5, 5), 5);
   EXPECT_EQ(Random::Range(5, 2), 5);
   EXPECT_EQ(Random::Range(INT32_MIN, INT32_MIN + 1), INT32_MIN);
+}
+
+TEST(RandomStream, EverySeedingRestartsItTheSameSeedAgainIncludedAndItNeverMovesRandom) {
+  RandomStream stream(99);
+  Random::InitState(7);
+  const float first = stream.value();
+  const float second = stream.value();
+  Random::InitState(7);
+  EXPECT_EQ(stream.value(), first) << "seeded again with the same seed: the stream starts over";
+  EXPECT_EQ(stream.value(), second);
+
+  Random::InitState(7);
+  const float game = Random::value();
+  Random::InitState(7);
+  for (int i = 0; i < 5; ++i) stream.value();
+  EXPECT_EQ(Random::value(), game) << "draws from a stream leave the game's own draws as they were";
+  EXPECT_NE(RandomStream(98).value(), stream.value());
 }
 
 }  // namespace
