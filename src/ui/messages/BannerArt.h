@@ -21,10 +21,13 @@ namespace brickvale {
 // lets taps through to the game under it.
 class BannerArt {
  public:
+  // Every banner's face on the reference canvas: wide across a portrait screen, two lines tall.
+  static constexpr platform::Vector2 kSize{960.0f, 200.0f};
+
   struct Look {
     platform::Vector2 anchor;    // of the screen
     platform::Vector2 position;  // of the face's centre from the anchor
-    platform::Vector2 size;
+    platform::Vector2 size = kSize;
     platform::Color face;
     platform::Color stripe;
     platform::Color titleColor;

@@ -19,8 +19,7 @@ ReminderToast& ReminderToast::Build() {
 
   BannerArt::Look look;
   look.anchor = {0.5f, 1.0f};
-  look.position = {0.0f, -(kTopGap + kHeight / 2.0f)};
-  look.size = {kWidth, kHeight};
+  look.position = {0.0f, -(kTopGap + BannerArt::kSize.y / 2.0f)};
   look.face = UiPalette::kCream;
   look.stripe = UiPalette::kOrange;
   look.titleColor = UiPalette::kOrangeDeep;

@@ -22,8 +22,6 @@ class ReminderToast : public platform::Component {
   static inline ReminderToast* Instance = nullptr;
   static constexpr int kCanvasOrder = 40;
   static constexpr float kShowSeconds = 4.0f;
-  static constexpr float kWidth = 960.0f;
-  static constexpr float kHeight = 200.0f;
   static constexpr float kTopGap = 40.0f;
 
   static ReminderToast& Build();

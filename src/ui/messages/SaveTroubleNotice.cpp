@@ -19,7 +19,6 @@ SaveTroubleNotice& SaveTroubleNotice::Build() {
   BannerArt::Look look;
   look.anchor = {0.5f, 0.0f};
   look.position = {0.0f, kCentreAboveBottom};
-  look.size = {kWidth, kHeight};
   look.face = UiPalette::kPlate;
   look.stripe = UiPalette::kBadge;
   look.titleColor = UiPalette::kGold;

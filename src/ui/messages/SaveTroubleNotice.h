@@ -18,8 +18,6 @@ class SaveTroubleNotice : public platform::Component {
  public:
   static inline SaveTroubleNotice* Instance = nullptr;
   static constexpr int kCanvasOrder = 8;
-  static constexpr float kWidth = 960.0f;
-  static constexpr float kHeight = 200.0f;
   // From the bottom of the screen to the banner's centre: clear of the promote button.
   static constexpr float kCentreAboveBottom = 520.0f;
 
