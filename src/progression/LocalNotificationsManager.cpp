@@ -63,21 +63,21 @@ std::vector<LocalNotificationsManager::Reminder> LocalNotificationsManager::DueR
       const auto kind = static_cast<size_t>(unlocking->ParcelType);
       const auto names = EnumNames(ParcelType{});
       const char* name = kind < names.size() ? names[kind] : "Mystery";
-      reminders.push_back({std::string(name) + " parcel unlocked!", unlocking->EndTimeSpan()});
+      reminders.emplace_back(std::string(name) + " parcel unlocked!", unlocking->EndTimeSpan());
     } else if (std::any_of(parcels->Parcels.begin(), parcels->Parcels.end(),
                            [](const Parcel& parcel) { return parcel.ParcelType != ParcelType::Empty; })) {
-      reminders.push_back({"Oops! You forgot to unlock a parcel!", forgotten});
+      reminders.emplace_back("Oops! You forgot to unlock a parcel!", forgotten);
     }
   }
   if (MultipliersManager* multipliers = MultipliersManager::Instance) {
     if (multipliers->TvAdBoost.IsActive())
-      reminders.push_back({"TV Ad Boost ended!", multipliers->TvAdBoost.TimeLeft()});
+      reminders.emplace_back("TV Ad Boost ended!", multipliers->TvAdBoost.TimeLeft());
     const std::vector<ActiveMultiplier> active = multipliers->ActiveMultipliers();
     auto longest = std::max_element(
         active.begin(), active.end(),
         [](const ActiveMultiplier& a, const ActiveMultiplier& b) { return a.TimeLeft() < b.TimeLeft(); });
     if (longest != active.end() && longest->IsActive())
-      reminders.push_back({"All Income boosts ended.", longest->TimeLeft()});
+      reminders.emplace_back("All Income boosts ended.", longest->TimeLeft());
   }
   if (DailyRewardManager* daily = DailyRewardManager::Instance) {
     // Once every gift is collected there is nothing left to claim.
@@ -85,9 +85,9 @@ std::vector<LocalNotificationsManager::Reminder> LocalNotificationsManager::DueR
     if (daily->RewardsCollected > 0 && daily->RewardsCollected < gifts) {
       const platform::TimeSpan next = daily->TimeToNextReward();
       if (next <= platform::TimeSpan(0)) {
-        reminders.push_back({"Oops! You forgot to claim your daily reward!", forgotten});
+        reminders.emplace_back("Oops! You forgot to claim your daily reward!", forgotten);
       } else {
-        reminders.push_back({"Daily reward ready!", next});
+        reminders.emplace_back("Daily reward ready!", next);
       }
     }
   }
