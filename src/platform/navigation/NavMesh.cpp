@@ -263,7 +263,14 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
   float nearest[3];
   _impl->query->findNearestPoly(Raw(position), extents, &filter, &ref, nearest);
   if (!ref) return std::nullopt;
-  return FromRaw(nearest);
+  // Detour picks among the polygons whose bounds meet the box, and the nearest point of such a polygon
+  // may still lie outside the box (beside a hole in the areas, say).
+  const Vector3 found = FromRaw(nearest);
+  const Vector3 offset = found - position;
+  if (std::abs(offset.x) > maxDistance || std::abs(offset.y) > maxDistance ||
+      std::abs(offset.z) > maxDistance)
+    return std::nullopt;
+  return found;
 }
 
 std::optional<int32_t> NavMesh::AreaAt(Vector3 position) const {

@@ -29,6 +29,8 @@
 #include "world/buildings/TramStation.h"
 #include "world/city/CityFraming.h"
 #include "world/city/CityName.h"
+#include "world/maps/CityTrees.h"
+#include "world/maps/SeededPick.h"
 #include "world/models/CityModels.h"
 #include "world/models/LandmarkModels.h"
 #include "world/models/Palette.h"
@@ -83,18 +85,9 @@ MeshRenderer& StandsStill(MeshRenderer& renderer) {
   return renderer;
 }
 
-// The same plot keeps its look from run to run: the style and colour follow its id and the seed.
-size_t Pick(uint64_t seed, int32_t buildingId, size_t salt, size_t count) {
-  uint64_t mixed =
-      (seed + 0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(buildingId + 1)) ^ (salt * 0xBF58476D1CE4E5B9ULL);
-  mixed ^= mixed >> 31;
-  mixed *= 0x94D049BB133111EBULL;
-  mixed ^= mixed >> 29;
-  return static_cast<size_t>(mixed % count);
-}
-
 platform::Color Variant(uint64_t seed, int32_t buildingId, size_t salt) {
-  return Palette::kVariants[Pick(seed, buildingId, salt, static_cast<size_t>(Palette::kVariantCount))];
+  return Palette::kVariants[SeededPick::Of(seed, buildingId, salt,
+                                           static_cast<size_t>(Palette::kVariantCount))];
 }
 
 // A box collider around the meshes of `parts` (the object's own when none are given), in the object's
@@ -164,7 +157,6 @@ void CityView::OnDestroy() {
 
 void CityView::BuildStatic() {
   GameObject& city = gameObject();
-  const uint64_t seed = _map.Seed;
 
   Sun::kCity.AddTo(city, "Sun");
 
@@ -220,21 +212,10 @@ void CityView::BuildStatic() {
         .castShadows = false;
   }
 
-  // Trees on the block corners the plots leave free.
   GameObject& nature = city.CreateChild("Nature");
-  for (size_t block = 0; block < _map.Walkables.size(); ++block) {
-    if (_map.Walkables[block].AreaId != CityMap::kBlockArea) break;
-    const auto& points = _map.Walkables[block].Points;
-    for (const auto& corner : points) {
-      const auto cornerIndex = static_cast<size_t>(&corner - points.data());
-      if (Pick(seed, static_cast<int32_t>(block), 1 + cornerIndex, 3) == 0) continue;
-      CityMap::Point centre{(points[0].X + points[2].X) * 0.5, (points[0].Z + points[2].Z) * 0.5};
-      CityMap::Point at{centre.X + (corner.X - centre.X) * 0.83, centre.Z + (corner.Z - centre.Z) * 0.83};
-      StandsStill(Place(
-          nature, "Tree",
-          CityModels::Get(Pick(seed, static_cast<int32_t>(block), 7, 2) ? Model::RoundTree : Model::Pine),
-          At(at), static_cast<double>(Pick(seed, static_cast<int32_t>(block), 9, 360))));
-    }
+  for (const CityTrees::Tree& tree : CityTrees::Of(_map)) {
+    StandsStill(Place(nature, "Tree", CityModels::Get(tree.Round ? Model::RoundTree : Model::Pine),
+                      At(tree.Position), tree.YawDegrees));
   }
 
   BuildLandmarks();
@@ -332,13 +313,13 @@ void CityView::BuildPlots() {
   GameObject& houses = city.CreateChild("Houses");
   for (const auto& plot : _map.Houses) {
     auto [root, parts] =
-        plotParts(houses, plot, kHouses[Pick(seed, plot.BuildingId, 2, std::size(kHouses))], 3);
+        plotParts(houses, plot, kHouses[SeededPick::Of(seed, plot.BuildingId, 2, std::size(kHouses))], 3);
     _houses.push_back(&root->AddComponent<HouseBuilding>(parts));
   }
   GameObject& businesses = city.CreateChild("Businesses");
   for (const auto& plot : _map.Businesses) {
     auto [root, parts] =
-        plotParts(businesses, plot, kStores[Pick(seed, plot.BuildingId, 4, std::size(kStores))], 5);
+        plotParts(businesses, plot, kStores[SeededPick::Of(seed, plot.BuildingId, 4, std::size(kStores))], 5);
     _businesses.push_back(&root->AddComponent<BusinessBuilding>(parts));
   }
   GameObject& parkings = city.CreateChild("Parkings");
@@ -356,7 +337,7 @@ void CityView::BuildPlots() {
 VehicleObject& CityView::BuildCar(GameObject& parkings, const CityMap::Parking& parking,
                                   const CityMap::ParkingSlot& slot) {
   const uint64_t seed = _map.Seed;
-  const size_t kind = Pick(seed, slot.BuildingId, 6, VehicleModels::kKindCount);
+  const size_t kind = SeededPick::Of(seed, slot.BuildingId, 6, VehicleModels::kKindCount);
   // The car steers; its body, a child, rocks with its moods.
   GameObject& car = parkings.CreateChild("Car " + std::to_string(slot.BuildingId));
   car.SetLayer(WorldLayers::kVehicle);

@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "world/maps/CityTrees.h"
 
 namespace brickvale {
 
@@ -26,6 +27,16 @@ std::vector<platform::NavMeshArea> CityNavMesh::AreasOf(const CityMap& map) {
     for (const CityMap::Point& point : area.Points)
       polygon.points.push_back({static_cast<float>(point.X), 0.0f, static_cast<float>(point.Z)});
     areas.push_back(std::move(polygon));
+  }
+  // Footprints, as the buildings' are: a citizen's mask leaves them out, so nobody walks through a trunk.
+  for (const CityTrees::Tree& tree : CityTrees::Of(map)) {
+    const auto x = static_cast<float>(tree.Position.X), z = static_cast<float>(tree.Position.Z);
+    const auto half = static_cast<float>(CityTrees::kFootprintHalf);
+    areas.push_back({CityMap::kBuildingArea,
+                     {{x - half, 0.0f, z - half},
+                      {x - half, 0.0f, z + half},
+                      {x + half, 0.0f, z + half},
+                      {x + half, 0.0f, z - half}}});
   }
   return areas;
 }

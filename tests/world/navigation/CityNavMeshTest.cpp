@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "economy/AssetRegistry.h"
 #include "economy/CitiesData.h"
 #include "platform/navigation/NavMesh.h"
 #include "world/maps/CityMap.h"
+#include "world/maps/CityTrees.h"
 #include "world/navigation/CityNavMesh.h"
 #include "world/navigation/PathData.h"
 
@@ -17,8 +19,9 @@ platform::Vector3 At(CityMap::Point point) {
 }
 
 // Every city's citizens can reach every door from both tram starts and every business from every
-// house, keeping to the sidewalks, crossings and the platform; never over a street or a building.
-TEST(CityNavMeshes, EveryDoorIsReachableFromTheTramAndFromEveryHouse) {
+// house, keeping to the sidewalks, crossings and the platform; never over a street, a building or a
+// tree's trunk.
+TEST(CityNavMeshes, EveryDoorIsReachableFromTheTramAndFromEveryHouseAroundTheTrees) {
   const auto cities = AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData;
   for (const City& city : cities) {
     SCOPED_TRACE(city.Name);
@@ -47,6 +50,12 @@ TEST(CityNavMeshes, EveryDoorIsReachableFromTheTramAndFromEveryHouse) {
         expectWalk(At(house.Door), At(business.Door),
                    "house " + std::to_string(house.BuildingId) + " to business " +
                        std::to_string(business.BuildingId));
+    }
+    const std::vector<CityTrees::Tree> trees = CityTrees::Of(map);
+    EXPECT_FALSE(trees.empty());
+    for (const CityTrees::Tree& tree : trees) {
+      EXPECT_FALSE(mesh->SamplePosition(At(tree.Position), 0.05f, PathData::kAreaMask).has_value())
+          << "a citizen may walk through the tree at " << tree.Position.X << ", " << tree.Position.Z;
     }
   }
 }
