@@ -1,13 +1,21 @@
 #include "ui/messages/ReminderToast.h"
 
 #include "foundation/DontDestroyOnLoad.h"
+#include "foundation/HudFootprint.h"
+#include "foundation/PanelState.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "services/notifications/LocalNotificationService.h"
+#include "ui/ads/AdVideoScreen.h"
+#include "ui/loading/LoadingUI.h"
 #include "ui/messages/BannerArt.h"
+#include "ui/messages/MessageUI.h"
+#include "ui/panels/SmallInfoPanel.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -19,7 +27,8 @@ ReminderToast& ReminderToast::Build() {
 
   BannerArt::Look look;
   look.anchor = {0.5f, 1.0f};
-  look.position = {0.0f, -(kTopGap + BannerArt::kSize.y / 2.0f)};
+  // Placed by its top edge.
+  look.position = {0.0f, -(HudFootprint::kTopBarBottom + kGapUnderTopBar)};
   look.face = UiPalette::kCream;
   look.stripe = UiPalette::kOrange;
   look.titleColor = UiPalette::kOrangeDeep;
@@ -30,6 +39,16 @@ ReminderToast& ReminderToast::Build() {
   toast._title = *parts.title;
   toast._body = *parts.text;
   return toast;
+}
+
+bool ReminderToast::GameCovered() {
+  if (PanelState::SomePanelActive()) return true;
+  if (MessageUI::Instance && MessageUI::Instance->IsShowing()) return true;
+  if (SmallPanel::Instance && SmallPanel::Instance->IsShown()) return true;
+  if (SmallInfoPanel::Instance && SmallInfoPanel::Instance->IsShown()) return true;
+  if (AdVideoScreen::Instance && AdVideoScreen::Instance->IsShowing()) return true;
+  const LoadingUI* loading = LoadingUI::Instance;
+  return loading && loading->_curtain && loading->_curtain->enabled();
 }
 
 bool ReminderToast::IsShowing() const {
@@ -56,7 +75,7 @@ void ReminderToast::Update() {
     if (_shownFor < kShowSeconds) return;
     banner->SetActive(false);
   }
-  if (_waiting.empty()) return;
+  if (_waiting.empty() || GameCovered()) return;
   if (platform::ui::Text* title = _title.Get()) title->SetText(_waiting.front().title);
   if (platform::ui::Text* body = _body.Get()) body->SetText(_waiting.front().body);
   _waiting.pop_front();
