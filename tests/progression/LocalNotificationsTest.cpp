@@ -196,6 +196,18 @@ TEST_F(LocalNotifications, TheBannerStandsUnderTheMoneyBarAndWaitsForAnOpenPanel
   // Screen y runs up: the banner's top is below the bar's bottom.
   EXPECT_LT(banner->GetComponent<platform::ui::RectTransform>()->ScreenRect().YMax(),
             bar->GetComponent<platform::ui::RectTransform>()->ScreenRect().YMin());
+
+  // A panel opened while it shows sends it away; it comes back whole once the panel has closed.
+  DoubleBoostPanel::Instance->Show();
+  StepSeconds(1.0);
+  EXPECT_FALSE(ReminderToast::Instance->IsShowing());
+  EXPECT_EQ(ReminderToast::Instance->Waiting(), 1u);
+  DoubleBoostPanel::Instance->Hide();
+  StepSeconds(1.0);
+  EXPECT_TRUE(ReminderToast::Instance->IsShowing());
+  StepSeconds(ReminderToast::kShowSeconds);
+  EXPECT_FALSE(ReminderToast::Instance->IsShowing());
+  EXPECT_EQ(ReminderToast::Instance->Waiting(), 0u);
 }
 
 TEST_F(LocalNotifications, StoredRemindersAreReadBackAndDamagedOnesDropped) {

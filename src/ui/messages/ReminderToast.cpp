@@ -1,5 +1,7 @@
 #include "ui/messages/ReminderToast.h"
 
+#include <utility>
+
 #include "foundation/DontDestroyOnLoad.h"
 #include "foundation/HudFootprint.h"
 #include "foundation/PanelState.h"
@@ -71,14 +73,21 @@ void ReminderToast::Update() {
   platform::GameObject* banner = _banner.Get();
   if (!banner) return;
   if (IsShowing()) {
+    // Something came over the game while the banner showed: it goes, and comes back whole after.
+    if (GameCovered()) {
+      banner->SetActive(false);
+      _waiting.push_front(std::move(_showing));
+      return;
+    }
     _shownFor += static_cast<float>(platform::Time::unscaledDeltaTime());
     if (_shownFor < kShowSeconds) return;
     banner->SetActive(false);
   }
   if (_waiting.empty() || GameCovered()) return;
-  if (platform::ui::Text* title = _title.Get()) title->SetText(_waiting.front().title);
-  if (platform::ui::Text* body = _body.Get()) body->SetText(_waiting.front().body);
+  _showing = std::move(_waiting.front());
   _waiting.pop_front();
+  if (platform::ui::Text* title = _title.Get()) title->SetText(_showing.title);
+  if (platform::ui::Text* body = _body.Get()) body->SetText(_showing.body);
   _shownFor = 0.0f;
   banner->SetActive(true);
 }

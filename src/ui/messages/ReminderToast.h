@@ -18,8 +18,9 @@ namespace brickvale {
 // message, one reminder at a time, each for a few seconds. It stands just under the money bar, so
 // the figures the player reads most stay in sight, and it waits while anything is over the game (a
 // panel, a message card, a pop-up, a video, the loading overlay): it would cover a panel's title,
-// or go by unseen. It never takes a tap: the game goes on under it. The component sits on the
-// banner's canvas; the banner is active while it shows.
+// or go by unseen. One showing when something comes over the game goes, and shows again after. It never takes
+// a tap: the game goes on under it. The component sits on the banner's canvas; the banner is active while it
+// shows.
 class ReminderToast : public platform::Component {
  public:
   static inline ReminderToast* Instance = nullptr;
@@ -51,6 +52,7 @@ class ReminderToast : public platform::Component {
   };
 
   std::deque<Shown> _waiting;
+  Shown _showing;  // on the banner while it shows
   platform::Subscription _delivered;
   platform::Handle<platform::GameObject> _banner;
   platform::Handle<platform::ui::Text> _title;
