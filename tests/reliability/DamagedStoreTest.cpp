@@ -37,15 +37,23 @@ void SetKey(const fs::path& file, const char* key, const std::string& value) {
   ASSERT_TRUE(opened.store->Save());
 }
 
-TEST(DamagedStore, TheGameStartsKeepsTheDamageAsideAndSavesAgain) {
-  const fs::path scratch = fs::temp_directory_path() / ("brickvale-damage-" + std::to_string(getpid()));
+// An emptied scratch folder named after `name`, and in it a data directory `dir` the game has played
+// `seconds` of game time on.
+fs::path PlayedScratch(const std::string& name, const std::string& dir, const char* seconds) {
+  const fs::path scratch = fs::temp_directory_path() / ("brickvale-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(scratch);
+  const fs::path played = scratch / dir;
+  EXPECT_EQ(GameRun::RunToEnd(
+                {"--headless", "--speed", "1000", "--seconds", seconds, "--data-dir", played.string()},
+                scratch.parent_path())
+                .exitCode,
+            0);
+  return scratch;
+}
+
+TEST(DamagedStore, TheGameStartsKeepsTheDamageAsideAndSavesAgain) {
+  const fs::path scratch = PlayedScratch("damage", "played", "40");
   const fs::path played = scratch / "played";
-  ASSERT_EQ(
-      GameRun::RunToEnd({"--headless", "--speed", "1000", "--seconds", "40", "--data-dir", played.string()},
-                        scratch.parent_path())
-          .exitCode,
-      0);
   const std::string fileName(platform::SqliteKeyValueStore::kFileName);
   std::string store = ReadText(played / fileName);
   ASSERT_FALSE(store.empty());
@@ -109,14 +117,8 @@ TEST(DamagedStore, TheGameStartsKeepsTheDamageAsideAndSavesAgain) {
 // aside and load the backup, so the save tools must not pass it on as a good save. Export refuses it,
 // inspect says so and still shows what it holds, and neither changes the store.
 TEST(DamagedStore, TheSaveToolsTellABlobThatDoesNotMatchItsChecksum) {
-  const fs::path scratch = fs::temp_directory_path() / ("brickvale-checksum-" + std::to_string(getpid()));
-  fs::remove_all(scratch);
+  const fs::path scratch = PlayedScratch("checksum", "data", "2");
   const fs::path data = scratch / "data";
-  ASSERT_EQ(
-      GameRun::RunToEnd({"--headless", "--speed", "1000", "--seconds", "2", "--data-dir", data.string()},
-                        scratch.parent_path())
-          .exitCode,
-      0);
   const fs::path file = data / std::string(platform::SqliteKeyValueStore::kFileName);
   const std::vector<std::string> exportSave{"save", "export", "--data-dir", data.string()};
   const std::vector<std::string> inspectSave{"save", "inspect", "--data-dir", data.string()};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,20 +50,36 @@ long long FillUp(const fs::path& file) {
   return written;
 }
 
-TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
-  const char* small = std::getenv("BRICKVALE_SMALL_FS");
-  if (!small || !*small) {
-    GTEST_SKIP()
-        << "no small filesystem in BRICKVALE_SMALL_FS (scripts/reliability mounts one where the machine "
-           "lets it); the unit tests check the same through a store whose disk fills";
+// The small filesystem's data directory and filler, and a scratch folder, all emptied; nothing when
+// there is no small filesystem.
+struct SmallDisk {
+  fs::path data;
+  fs::path filler;
+  fs::path scratch;
+
+  static std::optional<SmallDisk> Prepare(const std::string& name) {
+    const char* small = std::getenv("BRICKVALE_SMALL_FS");
+    if (!small || !*small) return std::nullopt;
+    SmallDisk disk{fs::path(small) / "data", fs::path(small) / "filler",
+                   fs::temp_directory_path() / ("brickvale-" + name + "-" + std::to_string(getpid()))};
+    fs::remove_all(disk.scratch);
+    fs::create_directories(disk.scratch);
+    fs::remove_all(disk.data);
+    fs::remove(disk.filler);
+    return disk;
   }
-  const fs::path data = fs::path(small) / "data";
-  const fs::path filler = fs::path(small) / "filler";
-  const fs::path scratch = fs::temp_directory_path() / ("brickvale-fulldisk-" + std::to_string(getpid()));
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
-  fs::remove_all(data);
-  fs::remove(filler);
+};
+
+constexpr const char* kNoSmallDisk =
+    "no small filesystem in BRICKVALE_SMALL_FS (scripts/reliability mounts one where the machine lets it); "
+    "the unit tests check the same through a store whose disk fills";
+
+TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
+  const std::optional<SmallDisk> disk = SmallDisk::Prepare("fulldisk");
+  if (!disk) GTEST_SKIP() << kNoSmallDisk;
+  const fs::path& data = disk->data;
+  const fs::path& filler = disk->filler;
+  const fs::path& scratch = disk->scratch;
 
   ASSERT_EQ(GameRun::RunToEnd(
                 {"--headless", "--speed", "1000", "--seconds", "40", "--data-dir", data.string()}, scratch)
@@ -101,15 +118,11 @@ TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
 // it was doing, where, and what the player can do, and leave the save as it was, so that it plays
 // on from there once there is room.
 TEST(FullDisk, AtTheStartTheGameSaysWhatToDoAndTheSaveIsKept) {
-  const char* small = std::getenv("BRICKVALE_SMALL_FS");
-  if (!small || !*small) GTEST_SKIP() << "no small filesystem in BRICKVALE_SMALL_FS";
-  const fs::path data = fs::path(small) / "data";
-  const fs::path filler = fs::path(small) / "filler";
-  const fs::path scratch = fs::temp_directory_path() / ("brickvale-fullstart-" + std::to_string(getpid()));
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
-  fs::remove_all(data);
-  fs::remove(filler);
+  const std::optional<SmallDisk> disk = SmallDisk::Prepare("fullstart");
+  if (!disk) GTEST_SKIP() << kNoSmallDisk;
+  const fs::path& data = disk->data;
+  const fs::path& filler = disk->filler;
+  const fs::path& scratch = disk->scratch;
   const std::vector<std::string> play{"--headless", "--speed",    "1000",       "--seconds",
                                       "5",          "--data-dir", data.string()};
 
