@@ -77,9 +77,7 @@ constexpr const char* kNoSmallDisk =
 TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
   const std::optional<SmallDisk> disk = SmallDisk::Prepare("fulldisk");
   if (!disk) GTEST_SKIP() << kNoSmallDisk;
-  const fs::path& data = disk->data;
-  const fs::path& filler = disk->filler;
-  const fs::path& scratch = disk->scratch;
+  const auto& [data, filler, scratch] = *disk;
 
   ASSERT_EQ(GameRun::RunToEnd(
                 {"--headless", "--speed", "1000", "--seconds", "40", "--data-dir", data.string()}, scratch)
@@ -120,9 +118,7 @@ TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
 TEST(FullDisk, AtTheStartTheGameSaysWhatToDoAndTheSaveIsKept) {
   const std::optional<SmallDisk> disk = SmallDisk::Prepare("fullstart");
   if (!disk) GTEST_SKIP() << kNoSmallDisk;
-  const fs::path& data = disk->data;
-  const fs::path& filler = disk->filler;
-  const fs::path& scratch = disk->scratch;
+  const auto& [data, filler, scratch] = *disk;
   const std::vector<std::string> play{"--headless", "--speed",    "1000",       "--seconds",
                                       "5",          "--data-dir", data.string()};
 
