@@ -56,6 +56,32 @@ std::optional<std::string> ReadSaveText(const std::filesystem::path& file, std::
   return std::nullopt;
 }
 
+// Why the save's text is not the one the game wrote, by the checksum kept beside it, read as the game
+// reads it; empty when they agree or when no checksum is kept (a save of an older version). Nothing
+// when the checksum cannot be read at all, said on `err`.
+std::optional<std::string> ChecksumFault(const std::filesystem::path& file, const std::string& text,
+                                         std::ostream& err) {
+  using Status = platform::SqliteStoreReader::Status;
+  const std::string key = SaveManager::ChecksumKey(SaveManager::SAVE_KEY);
+  platform::SqliteStoreReader::Result read = platform::SqliteStoreReader::ReadText(file, key);
+  switch (read.status) {
+    case Status::Found:
+      return SaveManager::ChecksumFault(key, read.text, text);
+    case Status::NoKey:
+      return SaveManager::ChecksumFault(key, std::nullopt, text);
+    // The game reads a checksum of another kind as an empty one.
+    case Status::NotText:
+      return SaveManager::ChecksumFault(key, std::string(), text);
+    case Status::NoFile:
+    case Status::Damaged:
+    case Status::Failed:
+      break;
+  }
+  err << "brickvale: cannot read the save's checksum in " << file.string() << ": "
+      << (read.error.empty() ? std::string("the store is gone") : read.error) << "\n";
+  return std::nullopt;
+}
+
 }  // namespace
 
 SaveCommand::SaveCommand(CLI::App& app) {
@@ -84,6 +110,17 @@ int SaveCommand::Run(const std::filesystem::path& dataDir, std::ostream& out, st
 int SaveCommand::Export(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
   const std::optional<std::string> text = ReadSaveText(file, err);
   if (!text) return EXIT_FAILURE;
+  const std::optional<std::string> fault = ChecksumFault(file, *text, err);
+  if (!fault) return EXIT_FAILURE;
+  // A damaged save carried to another device would be imported there with a checksum of its own,
+  // trusted from then on in place of the save it replaces: it is not handed out.
+  if (!fault->empty()) {
+    err << "brickvale: the save in " << file.string() << " does not match its checksum (" << *fault
+        << "): it may be damaged, so nothing was exported. The game keeps such a save aside and loads its "
+           "backup when it next starts; start it once, then export again. `save inspect` shows what the "
+           "damaged save holds\n";
+    return EXIT_FAILURE;
+  }
   out << *text << "\n";
   return EXIT_SUCCESS;
 }
@@ -91,6 +128,13 @@ int SaveCommand::Export(const std::filesystem::path& file, std::ostream& out, st
 int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {
   const std::optional<std::string> text = ReadSaveText(file, err);
   if (!text) return EXIT_FAILURE;
+  const std::optional<std::string> fault = ChecksumFault(file, *text, err);
+  if (!fault) return EXIT_FAILURE;
+  if (!fault->empty()) {
+    err << "brickvale: warning: the save in " << file.string() << " does not match its checksum (" << *fault
+        << "): it may be damaged, and the game will not load it (it keeps it aside and loads the backup); "
+           "what follows is decoded from it as it stands\n";
+  }
   SaveManager::DecodeResult decoded = SaveManager::DecodeText(*text);
   if (!decoded.Ok()) {
     err << "brickvale: the save in " << file.string() << " cannot be read: " << decoded.error << "\n";
@@ -101,7 +145,8 @@ int SaveCommand::Inspect(const std::filesystem::path& file, std::ostream& out, s
   for (const std::string& skipped : decoded.skipped) err << "brickvale: note: left out: " << skipped << "\n";
   for (const std::string& problem : report.problems) err << "brickvale: note: " << problem << "\n";
   for (const std::string& unused : report.unused) err << "brickvale: note: " << unused << "\n";
-  return EXIT_SUCCESS;
+  // Decoded, but not a save the game would load.
+  return fault->empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int SaveCommand::Import(const std::filesystem::path& file, std::ostream& out, std::ostream& err) const {

@@ -15,6 +15,8 @@ namespace brickvale {
 // text; `import FILE` checks a text through and through before it replaces anything, and keeps the
 // replaced blob as the backup; `inspect` prints the decoded records as JSON. `export` and `inspect`
 // only read: they change nothing in the store, damaged or not, and work in a read-only directory.
+// Both check the blob against the checksum kept beside it, as the game does when it loads: `export`
+// refuses a blob that does not match, `inspect` says so, decodes it all the same and fails.
 class SaveCommand {
  public:
   // Adds the `save` subcommand and its three actions to `app`.

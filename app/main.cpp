@@ -137,6 +137,8 @@ std::unique_ptr<platform::LogFile> PrepareDataDir(const std::filesystem::path& d
   std::filesystem::create_directories(dir, code);
   if (code) {
     error = "cannot create the data directory " + dir.string() + ": " + code.message();
+    if (code == std::errc::no_space_on_device)
+      error += "; free some space on that disk and start the game again";
     return nullptr;
   }
   if (::access(dir.c_str(), W_OK) != 0) {
@@ -278,6 +280,12 @@ int Run(const Options& options) {
       platform::SqliteKeyValueStore::Open(dataDir / std::string(platform::SqliteKeyValueStore::kFileName));
   if (!preferences.store) {
     std::cerr << "brickvale: " << preferences.error << "\n";
+    if (preferences.storageFull) {
+      // The store was only read, so what the game saved before stays on the disk as it was.
+      std::cerr << "brickvale: the game cannot start without room for its save: free some space on the disk "
+                   "that holds "
+                << dataDir.string() << " and start it again; nothing saved before is lost\n";
+    }
     return EXIT_FAILURE;
   }
   platform::PlayerPrefs::Install(std::move(preferences.store));

@@ -513,12 +513,19 @@ std::string SaveManager::ChecksumKey(std::string_view key) {
 std::string SaveManager::ChecksumFault(const platform::KeyValueStore& store, std::string_view key,
                                        std::string_view text) {
   const std::string checksumKey = ChecksumKey(key);
-  if (!store.HasKey(checksumKey)) return {};
-  const std::string kept = store.GetString(checksumKey);
+  return ChecksumFault(
+      checksumKey,
+      store.HasKey(checksumKey) ? std::optional<std::string>(store.GetString(checksumKey)) : std::nullopt,
+      text);
+}
+
+std::string SaveManager::ChecksumFault(std::string_view checksumKey, const std::optional<std::string>& kept,
+                                       std::string_view text) {
+  if (!kept) return {};
   const std::string actual = platform::Crc32::Hex(platform::Crc32::Of(text));
-  if (kept == actual) return {};
-  return "its checksum is " + actual + ", not the " + (kept.empty() ? std::string("(empty)") : kept) +
-         " kept under " + checksumKey;
+  if (*kept == actual) return {};
+  return "its checksum is " + actual + ", not the " + (kept->empty() ? std::string("(empty)") : *kept) +
+         " kept under " + std::string(checksumKey);
 }
 
 SaveManager::DecodeResult SaveManager::DecodeStored(const platform::KeyValueStore& store,

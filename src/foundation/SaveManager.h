@@ -169,6 +169,10 @@ class SaveManager : public platform::Component {
   // kept beside it. Empty when they agree or when no checksum is kept (a blob of an older version).
   static std::string ChecksumFault(const platform::KeyValueStore& store, std::string_view key,
                                    std::string_view text);
+  // The same for a checksum read by other means: `kept` is what is stored under `checksumKey`, or
+  // nothing when no checksum is kept.
+  static std::string ChecksumFault(std::string_view checksumKey, const std::optional<std::string>& kept,
+                                   std::string_view text);
   // The text stored under `key`, checked against its checksum, then decoded.
   static DecodeResult DecodeStored(const platform::KeyValueStore& store, std::string_view key,
                                    const std::string& text);

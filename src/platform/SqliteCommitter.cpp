@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "platform/Log.h"
@@ -170,6 +171,13 @@ bool SqliteCommitter::Execute(const char* sql) {
   return sqlite3_exec(_database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool SqliteCommitter::StorageFull(sqlite3* database, int code) {
+  if ((code & 0xFF) == SQLITE_FULL) return true;
+  if ((code & 0xFF) != SQLITE_IOERR || database == nullptr) return false;
+  const int system = sqlite3_system_errno(database);
+  return system == ENOSPC || system == EDQUOT;
+}
+
 bool SqliteCommitter::Commit(const Batch& batch, std::string& error, bool& storageFull) {
   if (!Open()) {
     error = "it cannot be opened for writing";
@@ -200,7 +208,7 @@ bool SqliteCommitter::Commit(const Batch& batch, std::string& error, bool& stora
   if (ok) ok = Execute("COMMIT");
   if (!ok) {
     error = sqlite3_errmsg(_database);
-    storageFull = (sqlite3_extended_errcode(_database) & 0xFF) == SQLITE_FULL;
+    storageFull = StorageFull(_database, sqlite3_extended_errcode(_database));
     if (sqlite3_get_autocommit(_database) == 0) Execute("ROLLBACK");
     // A connection left in a bad state must not spoil the next try.
     Close();

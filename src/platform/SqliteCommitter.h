@@ -50,6 +50,10 @@ class SqliteCommitter {
 
   static constexpr std::chrono::milliseconds kFinishTimeout{5000};
 
+  // Whether the failure `code` of `database` (which may be null) came of a disk with no room left:
+  // SQLite says so itself, or reports an I/O error whose system call found no space.
+  static bool StorageFull(sqlite3* database, int code);
+
   // Hands a batch to the thread; returns its number (1, 2, ...). Main thread.
   uint64_t Submit(Batch batch);
   // The number of the latest batch on disk (0 before the first), and of the latest submitted.

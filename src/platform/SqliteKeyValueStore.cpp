@@ -29,6 +29,7 @@ struct Attempt {
   OpenStatus status = OpenStatus::Ok;
   sqlite3* database = nullptr;
   std::string reason;
+  bool storageFull = false;
 };
 
 bool IsDamage(int code) {
@@ -40,6 +41,8 @@ Attempt Failure(sqlite3* database, int code, OpenStatus status) {
   Attempt attempt;
   attempt.status = status;
   attempt.reason = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+  attempt.storageFull =
+      SqliteCommitter::StorageFull(database, database != nullptr ? sqlite3_extended_errcode(database) : code);
   sqlite3_close(database);
   return attempt;
 }
@@ -153,6 +156,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   if (error) {
+    result.storageFull = error == std::errc::no_space_on_device;
     result.error = prefix + "cannot create its directory: " + error.message();
     return result;
   }
@@ -170,7 +174,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::Open(const std::filesystem:
     attempt = OpenDatabase(file);
   }
   if (attempt.status != OpenStatus::Ok) {
-    result.error = prefix + attempt.reason;
+    result.storageFull = attempt.storageFull;
+    result.error = prefix + (attempt.storageFull ? "the disk that holds it is full (" + attempt.reason + ")"
+                                                 : attempt.reason);
     return result;
   }
   result.store.reset(new SqliteKeyValueStore(file, attempt.database));

@@ -30,7 +30,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
 
   struct OpenResult {
     std::unique_ptr<SqliteKeyValueStore> store;
-    std::string error;  // empty on success; otherwise names the file and the reason
+    std::string error;         // empty on success; otherwise names the file and the reason
+    bool storageFull = false;  // it failed because the disk has no room left
   };
 
   // Opens the database at `file`, creating it and its directory when missing. A file that is not a

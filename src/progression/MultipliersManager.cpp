@@ -109,7 +109,19 @@ MultiplierBoost* MultipliersManager::AddMultipliersToOwned(int32_t boostId, int3
 
 void MultipliersManager::AddAdBonus() {
   TvAdBoost.AddTime(AdTime());
+  // The panel offers no watch once MaxAds are stacked, but a watch may end after the stack has
+  // grown meanwhile, and a scenario's ad-doubler watches without the panel: the stack stays within
+  // what a load keeps.
+  TvAdBoost.EndTime = std::min(TvAdBoost.EndTime, ZorvTime::UTCNow() + LongestAdStack());
   TVAdsWatched = Counters::Add(TVAdsWatched, 1);
+}
+
+platform::TimeSpan MultipliersManager::LongestAdStack() const {
+  int64_t ticks = 0;
+  // An edited research value can make one advertisement's time huge: the stack saturates.
+  if (__builtin_mul_overflow(AdTime().Ticks(), int64_t{MaxAds}, &ticks))
+    return platform::TimeSpan::MaxValue();
+  return platform::TimeSpan(ticks);
 }
 
 MultiplierBoost* MultipliersManager::BoostById(int32_t id) {
@@ -142,8 +154,7 @@ void MultipliersManager::SetupMultipliers(const std::vector<MultiplierSave>& act
   for (const KeyIntPair& pair : ownedMultipliers) {
     if (MultiplierBoost* boost = BoostById(pair.Key)) boost->AmountOwned = std::max(pair.Value, 0);
   }
-  const platform::TimeSpan longestAd(AdTime().Ticks() * MaxAds);
-  TvAdBoost.EndTime = std::min(adBoostSave.EndTime, now + longestAd);
+  TvAdBoost.EndTime = std::min(adBoostSave.EndTime, now + LongestAdStack());
 }
 
 void MultipliersManager::OnSaveLoaded() {

@@ -47,7 +47,10 @@ class MultipliersManager : public platform::Component, public ISaveable {
   bool BuyMultiplier(MultiplierBoost& boost);
   // Adds to the stock of the first entry with that id; nullptr when no entry has it.
   MultiplierBoost* AddMultipliersToOwned(int32_t boostId, int32_t amount);
+  // One advertisement's time more on the doubler, never beyond MaxAds advertisements' worth from now.
   void AddAdBonus();
+  // MaxAds advertisements' worth of doubler time: the most the doubler may hold.
+  platform::TimeSpan LongestAdStack() const;
   MultiplierBoost* BoostById(int32_t id);
 
   // Restores the saved state. Saved entries are outside input: factors below 1 are dropped, entries

@@ -6,15 +6,19 @@
 
 #include "economy/CityFixture.h"
 #include "foundation/ZorvTime.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SettableSystemClocks.h"
 #include "platform/Subscription.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/DailyRewardManager.h"
 #include "progression/LocalNotificationsManager.h"
 #include "progression/MultipliersManager.h"
 #include "progression/ParcelManager.h"
 #include "services/notifications/LocalNotificationService.h"
 #include "support/LogCapture.h"
+#include "ui/boosts/DoubleBoostPanel.h"
 #include "ui/messages/MessageSystem.h"
 #include "ui/messages/ReminderToast.h"
 
@@ -163,6 +167,47 @@ TEST_F(LocalNotifications, TheBackgroundSchedulesTheReturnWithdrawsAndWhatFellDu
   _clocks->Advance(3.0);
   Step(kFrame);
   EXPECT_EQ(delivered.back(), "Brickvale: soon");
+}
+
+// The banner comes under the money bar, never over its figures, and a reminder delivered while a
+// panel is open waits for it to close rather than cover its title.
+TEST_F(LocalNotifications, TheBannerStandsUnderTheMoneyBarAndWaitsForAnOpenPanel) {
+  ASSERT_NE(ReminderToast::Instance, nullptr);
+  ASSERT_NE(DoubleBoostPanel::Instance, nullptr);
+  DoubleBoostPanel::Instance->Show();
+  StepSeconds(1.0);
+  ASSERT_TRUE(ReminderToast::GameCovered());
+  ASSERT_TRUE(LocalNotificationService::Schedule("Brickvale", "soon", TimeSpan(0, 0, 0, 2)));
+  _clocks->Advance(3.0);
+  StepSeconds(1.0);
+  EXPECT_FALSE(ReminderToast::Instance->IsShowing());
+  EXPECT_EQ(ReminderToast::Instance->Waiting(), 1u);
+
+  DoubleBoostPanel::Instance->Hide();
+  StepSeconds(1.0);
+  EXPECT_FALSE(ReminderToast::GameCovered());
+  ASSERT_TRUE(ReminderToast::Instance->IsShowing());
+  EXPECT_EQ(ReminderToast::Instance->Waiting(), 0u);
+  platform::GameObject* banner = platform::GameObject::Find("ReminderToastBanner");
+  platform::GameObject* bar = platform::GameObject::Find("TopBar");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_NE(bar, nullptr);
+  for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) canvas->UpdateLayout();
+  // Screen y runs up: the banner's top is below the bar's bottom.
+  EXPECT_LT(banner->GetComponent<platform::ui::RectTransform>()->ScreenRect().YMax(),
+            bar->GetComponent<platform::ui::RectTransform>()->ScreenRect().YMin());
+
+  // A panel opened while it shows sends it away; it comes back whole once the panel has closed.
+  DoubleBoostPanel::Instance->Show();
+  StepSeconds(1.0);
+  EXPECT_FALSE(ReminderToast::Instance->IsShowing());
+  EXPECT_EQ(ReminderToast::Instance->Waiting(), 1u);
+  DoubleBoostPanel::Instance->Hide();
+  StepSeconds(1.0);
+  EXPECT_TRUE(ReminderToast::Instance->IsShowing());
+  StepSeconds(ReminderToast::kShowSeconds);
+  EXPECT_FALSE(ReminderToast::Instance->IsShowing());
+  EXPECT_EQ(ReminderToast::Instance->Waiting(), 0u);
 }
 
 TEST_F(LocalNotifications, StoredRemindersAreReadBackAndDamagedOnesDropped) {

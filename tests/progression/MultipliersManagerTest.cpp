@@ -147,6 +147,14 @@ TEST_F(Boosts, AdvertisementsStackOnTheDoubler) {
   Upgrades().E_DoublerTimeIncreased.Value = 30;
   Multipliers().AddAdBonus();
   EXPECT_EQ(Multipliers().TvAdBoost.EndTime, Now() + TimeSpan::FromMinutes(150));
+  // Watches past the most that may be stacked still count, but the doubler holds no more.
+  Running({}, -1);
+  Upgrades().E_DoublerTimeIncreased.Value = 0;
+  const int32_t before = Multipliers().TVAdsWatched;
+  for (int i = 0; i < MultipliersManager::MaxAds + 2; ++i) Multipliers().AddAdBonus();
+  EXPECT_EQ(Multipliers().TvAdBoost.EndTime, Now() + TimeSpan(0, 10, 0, 0));
+  EXPECT_EQ(Multipliers().AdsCount(), MultipliersManager::MaxAds);
+  EXPECT_EQ(Multipliers().TVAdsWatched, before + MultipliersManager::MaxAds + 2);
 }
 
 TEST_F(Boosts, BuyingNeedsThePriceInGoldAndStartsTheBoost) {

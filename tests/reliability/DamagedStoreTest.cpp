@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "foundation/SaveManager.h"
 #include "platform/SqliteKeyValueStore.h"
@@ -35,15 +37,23 @@ void SetKey(const fs::path& file, const char* key, const std::string& value) {
   ASSERT_TRUE(opened.store->Save());
 }
 
-TEST(DamagedStore, TheGameStartsKeepsTheDamageAsideAndSavesAgain) {
-  const fs::path scratch = fs::temp_directory_path() / ("brickvale-damage-" + std::to_string(getpid()));
+// An emptied scratch folder named after `name`, and in it a data directory `dir` the game has played
+// `seconds` of game time on.
+fs::path PlayedScratch(const std::string& name, const std::string& dir, const char* seconds) {
+  const fs::path scratch = fs::temp_directory_path() / ("brickvale-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(scratch);
+  const fs::path played = scratch / dir;
+  EXPECT_EQ(GameRun::RunToEnd(
+                {"--headless", "--speed", "1000", "--seconds", seconds, "--data-dir", played.string()},
+                scratch.parent_path())
+                .exitCode,
+            0);
+  return scratch;
+}
+
+TEST(DamagedStore, TheGameStartsKeepsTheDamageAsideAndSavesAgain) {
+  const fs::path scratch = PlayedScratch("damage", "played", "40");
   const fs::path played = scratch / "played";
-  ASSERT_EQ(
-      GameRun::RunToEnd({"--headless", "--speed", "1000", "--seconds", "40", "--data-dir", played.string()},
-                        scratch.parent_path())
-          .exitCode,
-      0);
   const std::string fileName(platform::SqliteKeyValueStore::kFileName);
   std::string store = ReadText(played / fileName);
   ASSERT_FALSE(store.empty());
@@ -100,6 +110,41 @@ TEST(DamagedStore, TheGameStartsKeepsTheDamageAsideAndSavesAgain) {
     }
   }
   Figure("corrupted_states_started_on", std::to_string(corrupted));
+  fs::remove_all(scratch);
+}
+
+// A blob whose checksum no longer matches, as a player's editor leaves it: the game would keep it
+// aside and load the backup, so the save tools must not pass it on as a good save. Export refuses it,
+// inspect says so and still shows what it holds, and neither changes the store.
+TEST(DamagedStore, TheSaveToolsTellABlobThatDoesNotMatchItsChecksum) {
+  const fs::path scratch = PlayedScratch("checksum", "data", "2");
+  const fs::path data = scratch / "data";
+  const fs::path file = data / std::string(platform::SqliteKeyValueStore::kFileName);
+  const std::vector<std::string> exportSave{"save", "export", "--data-dir", data.string()};
+  const std::vector<std::string> inspectSave{"save", "inspect", "--data-dir", data.string()};
+  const GameRun::Finished exported = GameRun::RunToEnd(exportSave, scratch);
+  ASSERT_EQ(exported.exitCode, 0) << exported.errors;
+  const GameRun::Finished inspected = GameRun::RunToEnd(inspectSave, scratch);
+  ASSERT_EQ(inspected.exitCode, 0) << inspected.errors;
+
+  SetKey(file, (std::string(SaveManager::SAVE_KEY) + SaveManager::CHECKSUM_SUFFIX).c_str(), "0badf00d");
+  const std::string store = ReadText(file);
+  const GameRun::Finished refused = GameRun::RunToEnd(exportSave, scratch);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.output.empty()) << refused.output;
+  EXPECT_NE(refused.errors.find("does not match its checksum (its checksum is "), std::string::npos)
+      << refused.errors;
+  EXPECT_NE(refused.errors.find("not the 0badf00d kept under brickvale.data.crc32"), std::string::npos)
+      << refused.errors;
+  EXPECT_NE(refused.errors.find("nothing was exported"), std::string::npos) << refused.errors;
+
+  const GameRun::Finished warned = GameRun::RunToEnd(inspectSave, scratch);
+  EXPECT_EQ(warned.exitCode, 1);
+  EXPECT_EQ(warned.output, inspected.output) << "the records are decoded all the same";
+  EXPECT_NE(warned.errors.find("warning: the save in " + file.string() + " does not match its checksum"),
+            std::string::npos)
+      << warned.errors;
+  EXPECT_EQ(ReadText(file), store) << "the tools only read";
   fs::remove_all(scratch);
 }
 

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "reliability/GameRun.h"
 #include "reliability/StoredSave.h"
@@ -47,20 +50,34 @@ long long FillUp(const fs::path& file) {
   return written;
 }
 
-TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
-  const char* small = std::getenv("BRICKVALE_SMALL_FS");
-  if (!small || !*small) {
-    GTEST_SKIP()
-        << "no small filesystem in BRICKVALE_SMALL_FS (scripts/reliability mounts one where the machine "
-           "lets it); the unit tests check the same through a store whose disk fills";
+// The small filesystem's data directory and filler, and a scratch folder, all emptied; nothing when
+// there is no small filesystem.
+struct SmallDisk {
+  fs::path data;
+  fs::path filler;
+  fs::path scratch;
+
+  static std::optional<SmallDisk> Prepare(const std::string& name) {
+    const char* small = std::getenv("BRICKVALE_SMALL_FS");
+    if (!small || !*small) return std::nullopt;
+    SmallDisk disk{fs::path(small) / "data", fs::path(small) / "filler",
+                   fs::temp_directory_path() / ("brickvale-" + name + "-" + std::to_string(getpid()))};
+    fs::remove_all(disk.scratch);
+    fs::create_directories(disk.scratch);
+    fs::remove_all(disk.data);
+    fs::remove(disk.filler);
+    return disk;
   }
-  const fs::path data = fs::path(small) / "data";
-  const fs::path filler = fs::path(small) / "filler";
-  const fs::path scratch = fs::temp_directory_path() / ("brickvale-fulldisk-" + std::to_string(getpid()));
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
-  fs::remove_all(data);
-  fs::remove(filler);
+};
+
+constexpr const char* kNoSmallDisk =
+    "no small filesystem in BRICKVALE_SMALL_FS (scripts/reliability mounts one where the machine lets it); "
+    "the unit tests check the same through a store whose disk fills";
+
+TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
+  const std::optional<SmallDisk> disk = SmallDisk::Prepare("fulldisk");
+  if (!disk) GTEST_SKIP() << kNoSmallDisk;
+  const auto& [data, filler, scratch] = *disk;
 
   ASSERT_EQ(GameRun::RunToEnd(
                 {"--headless", "--speed", "1000", "--seconds", "40", "--data-dir", data.string()}, scratch)
@@ -91,6 +108,47 @@ TEST(FullDisk, TheGameSaysSoKeepsItsStateAndSavesOnceThereIsRoom) {
   ASSERT_TRUE(after.times);
   EXPECT_GT(after.times->SaveZorvTime, before.times->SaveZorvTime) << "the session reached the disk";
   Figure("full_disk_bytes_filled", std::to_string(filled));
+  fs::remove_all(scratch);
+  fs::remove_all(data);
+}
+
+// Started on a disk that is already full, the game cannot open its store: it must stop, saying what
+// it was doing, where, and what the player can do, and leave the save as it was, so that it plays
+// on from there once there is room.
+TEST(FullDisk, AtTheStartTheGameSaysWhatToDoAndTheSaveIsKept) {
+  const std::optional<SmallDisk> disk = SmallDisk::Prepare("fullstart");
+  if (!disk) GTEST_SKIP() << kNoSmallDisk;
+  const auto& [data, filler, scratch] = *disk;
+  const std::vector<std::string> play{"--headless", "--speed",    "1000",       "--seconds",
+                                      "5",          "--data-dir", data.string()};
+
+  ASSERT_EQ(GameRun::RunToEnd(play, scratch).exitCode, 0);
+  const StoredSave before = StoredSave::Read(data);
+  ASSERT_TRUE(before.decoded.Ok()) << before.decoded.error;
+  const std::string file = (data / "preferences.sqlite").string();
+  const std::string bytes = ReadText(file);
+  FillUp(filler);
+
+  const GameRun::Finished refused = GameRun::RunToEnd(play, scratch);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(
+      refused.errors.find("cannot open the key-value store \"" + file + "\": the disk that holds it is full"),
+      std::string::npos)
+      << refused.errors;
+  EXPECT_NE(
+      refused.errors.find("free some space on the disk that holds " + data.string() + " and start it again"),
+      std::string::npos)
+      << refused.errors;
+  EXPECT_EQ(ReadText(file), bytes) << "the store is left as it was";
+
+  fs::remove(filler);
+  ASSERT_EQ(GameRun::RunToEnd(play, scratch).exitCode, 0);
+  const StoredSave after = StoredSave::Read(data);
+  EXPECT_TRUE(after.openError.empty()) << after.openError;
+  EXPECT_FALSE(after.movedAside);
+  EXPECT_TRUE(after.decoded.Ok()) << after.decoded.error;
+  ASSERT_TRUE(before.times && after.times);
+  EXPECT_GT(after.times->SaveZorvTime, before.times->SaveZorvTime) << "it played on from the kept save";
   fs::remove_all(scratch);
   fs::remove_all(data);
 }

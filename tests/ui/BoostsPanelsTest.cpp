@@ -205,6 +205,12 @@ TEST_F(BoostsPanels, TheDoublerPanelReadsTheStackedVideos) {
   EXPECT_FALSE(panel._button->IsInteractable());
   EXPECT_EQ(panel._firstLine->text().rfind("<sprite=3><sprite=11>2 for <sprite=16>9h", 0), 0u)
       << panel._firstLine->text();
+  // More than five advertisements' worth, as a shorter advertisement time leaves a stack: still 5/5.
+  MultipliersManager::Instance->TvAdBoost.EndTime = ZorvTime::UTCNow() + platform::TimeSpan(0, 42, 0, 0);
+  ASSERT_EQ(MultipliersManager::Instance->AdsCount(), 21);
+  StepSeconds(1.0);
+  EXPECT_EQ(panel._buttonText->text(), "Watch more (5/5)");
+  EXPECT_FALSE(panel._button->IsInteractable());
 }
 
 TEST_F(BoostsPanels, TheDoublerWaitsForAnAdWithOneCheckThatEndsWhenItHides) {

@@ -14,13 +14,13 @@
 namespace brickvale {
 namespace {
 
-TEST(MissionIconText, WholePercentsRoundedDownAndNeverAboveOneHundred) {
+TEST(MissionIconText, WholePercentsRoundedDownFromZeroToOneHundred) {
   struct Case {
     double progress;
     const char* text;
   };
-  for (const Case& c :
-       {Case{0.0, "0%"}, Case{0.29, "29%"}, Case{0.997, "99%"}, Case{1.0, "100%"}, Case{1.7, "100%"}}) {
+  for (const Case& c : {Case{0.0, "0%"}, Case{0.29, "29%"}, Case{0.997, "99%"}, Case{1.0, "100%"},
+                        Case{1.7, "100%"}, Case{-0.004, "0%"}, Case{-29.95, "0%"}}) {
     SCOPED_TRACE(c.progress);
     EXPECT_EQ(MissionIcon::PercentText(c.progress), c.text);
   }

@@ -7,12 +7,15 @@
 #include "camera/ZorvCam.h"
 #include "economy/CitiesData.h"
 #include "economy/CityFixture.h"
+#include "foundation/HudFootprint.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/TouchInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "support/EngineFixture.h"
 #include "world/city/CityFraming.h"
 #include "world/city/CityName.h"
@@ -53,33 +56,56 @@ void ExpectWithin(const platform::Camera& camera, const std::vector<Vector3>& po
   }
 }
 
-// Every city's name, drawn as its label draws it, stands whole as the city opens: under the money bar
-// and between the interface's side columns. The view is the city view's own rig and camera.
+// The ground under each top corner of a box, along the sun's light: where the corner's shadow falls.
+std::vector<Vector3> Shadows(const std::vector<Vector3>& corners, Vector3 light) {
+  std::vector<Vector3> shadows;
+  for (const Vector3& corner : corners) {
+    if (corner.y > 0.0f) shadows.push_back(corner + light * (corner.y / -light.y));
+  }
+  return shadows;
+}
+
+// Every city's name, drawn as its label draws it, stands whole as the city opens, with its shadow on
+// the ground beside it: under the money bar and clear of the interface's side columns, on a portrait
+// and on a landscape screen. The interface's footprint is scaled as its canvas is; the view is the
+// city view's own rig and camera.
 class CityFramingMaps : public testing_support::EngineFixture {};
 
-TEST_F(CityFramingMaps, EveryCitysNameStandsWholeBetweenTheInterfacesColumnsAsItOpens) {
-  platform::Screen::SetSize(1080, 1920);
+TEST_F(CityFramingMaps, EveryCitysNameAndItsShadowStandClearOfTheInterfaceAsItOpens) {
   AssetRegistry::SetRoot(AssetRegistry::DefaultRoot());
   const auto cities = AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData;
   ASSERT_GE(cities.size(), 3u);
-  for (const City& city : cities) {
-    SCOPED_TRACE(city.Name);
-    const CityMap map = CityMap::Load(CityMap::DefaultFile(city.ID));
-    platform::GameObject& root = platform::GameObject::Create("City " + city.Name);
-    auto& view = root.AddComponent<CityView>(map, [](platform::GameObject&) {});
-    const auto mesh = BlockLetters::Build(map.Name, CityName::kLetterHeight, CityName::kLetterDepth);
-    ASSERT_NE(mesh, nullptr);
-    const float scale = CityName::ScaleFor(mesh->bounds().size().x);
-    EXPECT_LE(mesh->bounds().size().x * scale, CityName::kMaxWidth + 1e-3f);
-    platform::GameObject* label = root.FindChild("CityName");
-    ASSERT_NE(label, nullptr);
-    label->transform().SetLocalScale({scale, scale, scale});
-    ExpectWithin(view.Camera(), Corners(mesh->bounds(), label->transform()),
-                 {1080.0f * CityFraming::kFreeLeft, 1080.0f * CityFraming::kFreeRight,
-                  1920.0f * CityFraming::kCoveredBottom, 1920.0f * (1.0f - CityFraming::kCoveredTop)});
-    platform::Object::Destroy(root);
-    Step();
+  // Reference pixels between the name and the interface, at the least.
+  constexpr float kGap = 8.0f;
+  for (const Vector2 screen : {Vector2{720, 1280}, Vector2{1280, 720}}) {
+    platform::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const float scale = platform::ui::CanvasScaler{}.ScaleFactor(screen);
+    const Uncovered clear{(HudFootprint::kLeftColumnWidth + kGap) * scale,
+                          screen.x - (HudFootprint::kRightColumnWidth + kGap) * scale, 0.0f,
+                          screen.y - (HudFootprint::kTopBarBottom + kGap) * scale};
+    for (const City& city : cities) {
+      SCOPED_TRACE(city.Name + " on " + std::to_string(int(screen.x)) + " x " +
+                   std::to_string(int(screen.y)));
+      const CityMap map = CityMap::Load(CityMap::DefaultFile(city.ID));
+      platform::GameObject& root = platform::GameObject::Create("City " + city.Name);
+      auto& view = root.AddComponent<CityView>(map, [](platform::GameObject&) {});
+      const auto mesh = BlockLetters::Build(map.Name, CityName::kLetterHeight, CityName::kLetterDepth);
+      ASSERT_NE(mesh, nullptr);
+      platform::GameObject* label = root.FindChild("CityName");
+      ASSERT_NE(label, nullptr);
+      const float size = CityName::ScaleFor(mesh->bounds().size().x, mesh->bounds().max().y);
+      label->transform().SetLocalScale({size, size, size});
+      const auto* sun = root.GetComponentInChildren<platform::Light>();
+      ASSERT_NE(sun, nullptr);
+      std::vector<Vector3> name = Corners(mesh->bounds(), label->transform());
+      const std::vector<Vector3> shadows = Shadows(name, sun->direction());
+      name.insert(name.end(), shadows.begin(), shadows.end());
+      ExpectWithin(view.Camera(), name, clear);
+      platform::Object::Destroy(root);
+      Step();
+    }
   }
+  platform::Screen::SetSize(1080, 1920);
 }
 
 class CityFramingGame : public testing::CityFixture {

@@ -1,5 +1,6 @@
 #include "ui/boosts/DoubleBoostPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/TimeTools.h"
@@ -80,7 +81,9 @@ void DoubleBoostPanel::Setup() {
 void DoubleBoostPanel::ShowButton() {
   const MultipliersManager* multipliers = MultipliersManager::Instance;
   if (!multipliers) return;
-  const int32_t ads = multipliers->AdsCount();
+  // The doubler holds at most MaxAds advertisements' worth; should one advertisement's time shrink
+  // under a stack (its research value is read from the save), the count still reads out of five.
+  const int32_t ads = std::min(multipliers->AdsCount(), MultipliersManager::MaxAds);
   _buttonText->SetText(ads <= 0 ? std::string("Watch") : "Watch more (" + std::to_string(ads) + "/5)");
   _button->SetInteractable(ads < MultipliersManager::MaxAds);
 }

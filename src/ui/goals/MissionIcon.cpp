@@ -14,9 +14,11 @@ namespace brickvale {
 
 std::string MissionIcon::PercentText(double progress) {
   // A product within rounding of a whole percent counts as that percent: 29 of 100 is 0.29, and
-  // 0.29 x 100 is 28.999... in doubles, which must not read 28%.
+  // 0.29 x 100 is 28.999... in doubles, which must not read 28%. A counter behind the mission's start
+  // value (a save edited, or written by another version) gives a negative progress: the plate reads
+  // 0% until the counter has caught up, rather than a figure no player could make sense of.
   constexpr double kRounding = 1e-9;
-  const double shown = std::min(1.0, std::floor(progress * 100.0 + kRounding) / 100.0);
+  const double shown = std::clamp(std::floor(progress * 100.0 + kRounding) / 100.0, 0.0, 1.0);
   return std::to_string(std::lround(shown * 100.0)) + "%";
 }
 

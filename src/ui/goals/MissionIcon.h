@@ -21,7 +21,8 @@ class NotificableObject;
 // once the mission can be claimed; it opens the mission panel.
 class MissionIcon : public platform::Component {
  public:
-  // "99%" for 0.997: whole percents, rounded down so 100% means claimable, and never more than 100%.
+  // "99%" for 0.997: whole percents, rounded down so 100% means claimable, from 0% to 100% whatever
+  // the progress.
   // 0.29 reads 29%, although 0.29 x 100 falls just short of 29 in doubles.
   static std::string PercentText(double progress);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/HudFootprint.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -39,8 +40,8 @@ using platform::ui::Text;
 using platform::ui::UiBuilder;
 
 // Where the HUD's right-hand column of round buttons starts, as the HUD's builder lays it out.
-constexpr float kColumnTop = -56.0f - 172.0f - 24.0f;
-constexpr float kRoundButton = 132.0f;
+constexpr float kColumnTop = -HudFootprint::kTopBarBottom - 24.0f;
+constexpr float kRoundButton = HudFootprint::kButtonSize;
 constexpr float kColumnStep = kRoundButton + 28.0f;
 constexpr int kSlots = 4;
 
@@ -282,7 +283,7 @@ void BuildHudButtons(GUIManager& gui, PrestidgePanel& prestidgePanel, MissionPan
   // The current mission under the citizens' plate, where the eye goes after the money.
   const LabelledButton mission =
       ActionButton(hud, "MissionButton", {0.0f, 1.0f}, {UiMetrics::kScreenMargin, -HudIconArt::kMissionRow},
-                   {300.0f, 104.0f}, UiPalette::kPlate, 52.0f);
+                   {HudFootprint::kPlateWidth, 104.0f}, UiPalette::kPlate, 52.0f);
   mission.text.SetColor(UiPalette::kLight);
   mission.text.rectTransform().Stretch({110.0f, 8.0f}, {16.0f, 8.0f});
   Label(mission.button.gameObject(), "MissionButtonIcon", {0.0f, 0.5f}, {18.0f, 0.0f}, {90.0f, 90.0f}, 76.0f,

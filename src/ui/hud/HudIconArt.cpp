@@ -1,5 +1,6 @@
 #include "ui/hud/HudIconArt.h"
 
+#include "foundation/HudFootprint.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -13,8 +14,8 @@
 namespace brickvale {
 namespace {
 
-constexpr float kButton = 132.0f;
-constexpr float kPlateWidth = 300.0f;
+constexpr float kButton = HudFootprint::kButtonSize;
+constexpr float kPlateWidth = HudFootprint::kPlateWidth;
 constexpr float kPlateHeight = 88.0f;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/DontDestroyOnLoad.h"
+#include "foundation/HudFootprint.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -137,7 +138,7 @@ void BuildSideButtons(platform::GameObject& canvas, GUIManager& gui) {
   Image& people =
       RoundedPlate(canvas, "PeoplePlate", {0.0f, 1.0f},
                    {UiMetrics::kScreenMargin, -UiMetrics::kHudSafeTop - UiMetrics::kHudTopBarHeight - 20.0f},
-                   {300.0f, 88.0f}, UiPalette::kPlate, 44.0f);
+                   {HudFootprint::kPlateWidth, 88.0f}, UiPalette::kPlate, 44.0f);
   Text& count =
       InterfaceBuilder::CreateLabel(people.gameObject(), "PeopleCountText", {0.5f, 0.5f}, {0.0f, 0.0f},
                                     {280.0f, 76.0f}, 50.0f, UiPalette::kLight, HorizontalAlign::Center, true);
@@ -145,15 +146,16 @@ void BuildSideButtons(platform::GameObject& canvas, GUIManager& gui) {
 
   // The parcels and the leaderboard on the right, thumb-sized.
   const float top = -UiMetrics::kHudSafeTop - UiMetrics::kHudTopBarHeight - 24.0f;
+  constexpr float kButton = HudFootprint::kButtonSize;
   platform::ui::Button& parcels = RoundButton(canvas, "ParcelsButton", {1.0f, 1.0f},
-                                              {-UiMetrics::kScreenMargin, top}, 132.0f, UiPalette::kCream);
-  Icon(parcels.gameObject(), "ParcelsIcon", 18, 132.0f);
+                                              {-UiMetrics::kScreenMargin, top}, kButton, UiPalette::kCream);
+  Icon(parcels.gameObject(), "ParcelsIcon", 18, kButton);
   parcels.gameObject().AddComponent<NotificableObject>();
   gui.ParcelsButton = parcels.gameObject();
 
   platform::ui::Button& leaderboards =
       RoundButton(canvas, "LeaderboardsButton", {1.0f, 1.0f},
-                  {-UiMetrics::kScreenMargin, top - 132.0f - 28.0f}, 132.0f, UiPalette::kCream);
+                  {-UiMetrics::kScreenMargin, top - kButton - 28.0f}, kButton, UiPalette::kCream);
   Image& ranking =
       UiBuilder::CreateImage(leaderboards.gameObject(), "LeaderboardsIcon", {0.5f, 0.5f}, {0.0f, 0.0f},
                              {96.0f, 96.0f}, platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, "Earnings");
@@ -164,10 +166,10 @@ void BuildSideButtons(platform::GameObject& canvas, GUIManager& gui) {
 
 void BuildPromoteButton(platform::GameObject& canvas, GUIManager& gui) {
   // The big button at the bottom, under the thumb: a ring around it fills as the meter refills.
-  constexpr float kRing = 300.0f;
+  constexpr float kRing = HudFootprint::kPromoteSize;
   constexpr float kFace = 244.0f;
   platform::ui::RectTransform& holder = UiBuilder::CreateRect(canvas, "PromotePanel");
-  holder.Place({0.5f, 0.0f}, {0.0f, 110.0f}, {kRing, kRing});
+  holder.Place({0.5f, 0.0f}, {0.0f, HudFootprint::kPromoteBottom}, {kRing, kRing});
   Disc(holder.gameObject(), "PromoteShadow", {0.5f, 0.5f}, {0.0f, -8.0f}, kRing, UiPalette::kShadow);
   Disc(holder.gameObject(), "PromoteTrough", {0.5f, 0.5f}, {0.0f, 0.0f}, kRing, UiPalette::kOrangeDeep);
   Image& bar = Disc(holder.gameObject(), GUIManager::kGeneratedBarName, {0.5f, 0.5f}, {0.0f, 0.0f}, kRing,

@@ -25,8 +25,8 @@ class BannerArt {
   static constexpr platform::Vector2 kSize{960.0f, 200.0f};
 
   struct Look {
-    platform::Vector2 anchor;    // of the screen
-    platform::Vector2 position;  // of the face's centre from the anchor
+    platform::Vector2 anchor;    // of the screen, and of the face: {0.5, 1} places its top edge
+    platform::Vector2 position;  // of the face's anchor point from the screen's
     platform::Vector2 size = kSize;
     platform::Color face;
     platform::Color stripe;

@@ -67,6 +67,11 @@ void MessageUI::CurtainClick() {
   _showNext = true;
 }
 
+bool MessageUI::IsShowing() const {
+  const platform::ui::Image* curtain = _curtain.Get();
+  return curtain && curtain->enabled();
+}
+
 platform::Task MessageUI::Sequence(std::vector<MessageObject> messages) {
   _showNext = true;
   size_t next = 0;

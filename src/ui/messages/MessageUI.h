@@ -35,6 +35,8 @@ class MessageUI : public platform::Component {
 
   // Bound to the curtain's button: advances to the next message.
   void CurtainClick();
+  // Whether a card is up, from its first message until the tap after its last.
+  bool IsShowing() const;
 
   // Over the panels, under the tutorial's toast and the loading overlay.
   static constexpr int kCanvasOrder = 20;

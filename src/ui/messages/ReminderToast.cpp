@@ -1,13 +1,23 @@
 #include "ui/messages/ReminderToast.h"
 
+#include <utility>
+
 #include "foundation/DontDestroyOnLoad.h"
+#include "foundation/HudFootprint.h"
+#include "foundation/PanelState.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "services/notifications/LocalNotificationService.h"
+#include "ui/ads/AdVideoScreen.h"
+#include "ui/loading/LoadingUI.h"
 #include "ui/messages/BannerArt.h"
+#include "ui/messages/MessageUI.h"
+#include "ui/panels/SmallInfoPanel.h"
+#include "ui/panels/SmallPanel.h"
 #include "ui/panels/UiPalette.h"
 
 namespace brickvale {
@@ -19,7 +29,8 @@ ReminderToast& ReminderToast::Build() {
 
   BannerArt::Look look;
   look.anchor = {0.5f, 1.0f};
-  look.position = {0.0f, -(kTopGap + BannerArt::kSize.y / 2.0f)};
+  // Placed by its top edge.
+  look.position = {0.0f, -(HudFootprint::kTopBarBottom + kGapUnderTopBar)};
   look.face = UiPalette::kCream;
   look.stripe = UiPalette::kOrange;
   look.titleColor = UiPalette::kOrangeDeep;
@@ -30,6 +41,16 @@ ReminderToast& ReminderToast::Build() {
   toast._title = *parts.title;
   toast._body = *parts.text;
   return toast;
+}
+
+bool ReminderToast::GameCovered() {
+  if (PanelState::SomePanelActive()) return true;
+  if (MessageUI::Instance && MessageUI::Instance->IsShowing()) return true;
+  if (SmallPanel::Instance && SmallPanel::Instance->IsShown()) return true;
+  if (SmallInfoPanel::Instance && SmallInfoPanel::Instance->IsShown()) return true;
+  if (AdVideoScreen::Instance && AdVideoScreen::Instance->IsShowing()) return true;
+  const LoadingUI* loading = LoadingUI::Instance;
+  return loading && loading->_curtain && loading->_curtain->enabled();
 }
 
 bool ReminderToast::IsShowing() const {
@@ -52,14 +73,21 @@ void ReminderToast::Update() {
   platform::GameObject* banner = _banner.Get();
   if (!banner) return;
   if (IsShowing()) {
+    // Something came over the game while the banner showed: it goes, and comes back whole after.
+    if (GameCovered()) {
+      banner->SetActive(false);
+      _waiting.push_front(std::move(_showing));
+      return;
+    }
     _shownFor += static_cast<float>(platform::Time::unscaledDeltaTime());
     if (_shownFor < kShowSeconds) return;
     banner->SetActive(false);
   }
-  if (_waiting.empty()) return;
-  if (platform::ui::Text* title = _title.Get()) title->SetText(_waiting.front().title);
-  if (platform::ui::Text* body = _body.Get()) body->SetText(_waiting.front().body);
+  if (_waiting.empty() || GameCovered()) return;
+  _showing = std::move(_waiting.front());
   _waiting.pop_front();
+  if (platform::ui::Text* title = _title.Get()) title->SetText(_showing.title);
+  if (platform::ui::Text* body = _body.Get()) body->SetText(_showing.body);
   _shownFor = 0.0f;
   banner->SetActive(true);
 }

@@ -13,21 +13,28 @@ class Text;
 
 namespace brickvale {
 
-// A banner at the top of the screen for the local notifications delivered while the game is in the
+// A banner near the top of the screen for the local notifications delivered while the game is in the
 // window (the ones that fell due while it was away come up as it returns): the title above the
-// message, one reminder at a time, each for a few seconds. It never takes a tap: the game goes on
-// under it. The component sits on the banner's canvas; the banner is active while it shows.
+// message, one reminder at a time, each for a few seconds. It stands just under the money bar, so
+// the figures the player reads most stay in sight, and it waits while anything is over the game (a
+// panel, a message card, a pop-up, a video, the loading overlay): it would cover a panel's title,
+// or go by unseen. One showing when something comes over the game goes, and shows again after. It never takes
+// a tap: the game goes on under it. The component sits on the banner's canvas; the banner is active while it
+// shows.
 class ReminderToast : public platform::Component {
  public:
   static inline ReminderToast* Instance = nullptr;
   static constexpr int kCanvasOrder = 40;
   static constexpr float kShowSeconds = 4.0f;
-  static constexpr float kTopGap = 40.0f;
+  // Between the money bar and the banner, in reference pixels.
+  static constexpr float kGapUnderTopBar = 16.0f;
 
   static ReminderToast& Build();
 
   bool IsShowing() const;
   size_t Waiting() const { return _waiting.size(); }
+  // Whether something over the game holds the next reminder back.
+  static bool GameCovered();
 
  protected:
   void Awake() override { Instance = this; }
@@ -45,6 +52,7 @@ class ReminderToast : public platform::Component {
   };
 
   std::deque<Shown> _waiting;
+  Shown _showing;  // on the banner while it shows
   platform::Subscription _delivered;
   platform::Handle<platform::GameObject> _banner;
   platform::Handle<platform::ui::Text> _title;

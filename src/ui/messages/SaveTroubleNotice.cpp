@@ -18,7 +18,7 @@ SaveTroubleNotice& SaveTroubleNotice::Build() {
 
   BannerArt::Look look;
   look.anchor = {0.5f, 0.0f};
-  look.position = {0.0f, kCentreAboveBottom};
+  look.position = {0.0f, kRaisedAboveBottom};
   look.face = UiPalette::kPlate;
   look.stripe = UiPalette::kBadge;
   look.titleColor = UiPalette::kGold;

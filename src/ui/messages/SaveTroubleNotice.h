@@ -18,8 +18,8 @@ class SaveTroubleNotice : public platform::Component {
  public:
   static inline SaveTroubleNotice* Instance = nullptr;
   static constexpr int kCanvasOrder = 8;
-  // From the bottom of the screen to the banner's centre: clear of the promote button.
-  static constexpr float kCentreAboveBottom = 520.0f;
+  // From the bottom of the screen to the banner's bottom edge: clear of the promote button.
+  static constexpr float kRaisedAboveBottom = 520.0f;
 
   static constexpr const char* kTitle = "Your game cannot be saved";
   static constexpr const char* kStorageFullText =

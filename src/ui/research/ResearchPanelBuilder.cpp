@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/HudFootprint.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -224,9 +225,9 @@ UpgradesPanel& ResearchPanelBuilder::BuildResearchPanel(platform::GameObject& pa
 }
 
 ResearchIcon& ResearchPanelBuilder::BuildResearchButton(platform::GameObject& hud) {
-  constexpr float kDiameter = 132.0f;
+  constexpr float kDiameter = HudFootprint::kButtonSize;
   // In the HUD's left column: the notices take the right side's.
-  constexpr Vector2 kOffset{28.0f, -HudIconArt::kResearchRow};
+  constexpr Vector2 kOffset{HudFootprint::kScreenMargin, -HudIconArt::kResearchRow};
   platform::ui::RectTransform& holder = UiBuilder::CreateRect(hud, "ResearchIcon");
   holder.Place({0.0f, 1.0f}, kOffset, {kDiameter, kDiameter + 6.0f});
   auto& icon = holder.gameObject().AddComponent<ResearchIcon>();

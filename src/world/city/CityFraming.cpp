@@ -5,8 +5,10 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/ui/Canvas.h"
 #include "world/city/CityName.h"
 #include "world/models/RoadModels.h"
+#include "world/models/Sun.h"
 
 namespace brickvale {
 namespace {
@@ -44,8 +46,9 @@ std::vector<platform::Vector3> Outline(const CityMap& map) {
   // The word runs along the label's own x.
   const platform::Vector3 across{std::cos(yaw), 0.0f, -std::sin(yaw)};
   const platform::Vector3 foot = Ground(map.NameLabel.Position);
+  // The name and its shadow stand within the room they are given.
   for (float side : {-0.5f, 0.5f}) {
-    const platform::Vector3 end = foot + across * (side * CityName::kMaxWidth);
+    const platform::Vector3 end = foot + across * (side * CityFraming::kNameRoom);
     points.push_back(end);
     points.push_back(end + platform::Vector3{0.0f, CityName::kLetterHeight, 0.0f});
   }
@@ -66,18 +69,47 @@ platform::Vector3 CityFraming::Middle(const CityMap& map) {
   return Ground({(map.Camera.MinX + map.Camera.MaxX) * 0.5, (map.Camera.MinZ + map.Camera.MaxZ) * 0.5});
 }
 
-platform::Vector3 CityFraming::StartPoint(const CityMap& map, float labelHeight) {
+CityFraming::Uncovered CityFraming::UncoveredOn(platform::Vector2 screen) {
+  if (!(screen.x > 0.0f) || !(screen.y > 0.0f)) return {};
+  const float scale = platform::ui::CanvasScaler{}.ScaleFactor(screen);
+  // The canvas in reference pixels: as wide and as tall as the screen shows it.
+  const float width = screen.x / scale, height = screen.y / scale;
+  Uncovered uncovered;
+  uncovered.left = (HudFootprint::kLeftColumnWidth + kColumnClearance) / width;
+  uncovered.right = 1.0f - (HudFootprint::kRightColumnWidth + kColumnClearance) / width;
+  uncovered.bottom = (HudFootprint::kPromoteTop + kPromoteClearance) / height;
+  uncovered.top = 1.0f - HudFootprint::kTopBarBottom / height;
+  return uncovered;
+}
+
+float CityFraming::ShadowAcross() {
+  const platform::Vector3 light = platform::Quaternion::Euler(Sun::kCity.pitch, Sun::kCity.yaw, 0.0f) *
+                                  platform::Vector3{0.0f, 0.0f, 1.0f};
+  if (!(light.y < 0.0f)) return 0.0f;
+  // A point one unit up throws its shadow this far along the light's way, down to the ground.
+  const platform::Vector3 ground = light * (1.0f / -light.y);
+  return OnScreen({ground.x, 0.0f, ground.z}, {}).x;
+}
+
+platform::Vector3 CityFraming::StartPoint(const CityMap& map, platform::Vector2 label,
+                                          platform::Vector2 screen) {
+  const Uncovered uncovered = UncoveredOn(screen);
+  const float aspect = screen.x > 0.0f && screen.y > 0.0f ? screen.x / screen.y : kPortraitAspect;
   const platform::Vector3 middle = Middle(map);
-  const float top = kStartViewSize * (1.0f - 2.0f * kCoveredTop) - kMargin;
+  const float top = kStartViewSize * (2.0f * uncovered.top - 1.0f) - kMargin;
   // The letters' depth stands behind their face, further up the screen.
   const platform::Vector3 labelTop =
-      Ground(map.NameLabel.Position, labelHeight) +
+      Ground(map.NameLabel.Position, label.y) +
       platform::Vector3{1.0f, 0.0f, 1.0f} * (CityName::kLetterDepth * 0.5f * std::numbers::sqrt2_v<float>);
-  const platform::Vector2 label = OnScreen(labelTop, middle);
-  const float above = std::max(0.0f, label.y - top);
+  const platform::Vector2 foot = OnScreen(Ground(map.NameLabel.Position), middle);
+  const float above = std::max(0.0f, OnScreen(labelTop, middle).y - top);
+  // The word is centred on its foot; its shadow reaches out on the sun's side.
+  const float shadow = ShadowAcross() * label.y;
+  const float left = foot.x - label.x * 0.5f + std::min(0.0f, shadow);
+  const float right = foot.x + label.x * 0.5f + std::max(0.0f, shadow);
   // The band's middle, right of the screen's: the rig goes the other way by as much.
-  const float bandMiddle = ((kFreeLeft + kFreeRight) - 1.0f) * kStartViewSize * kPortraitAspect;
-  const float across = label.x - bandMiddle;
+  const float bandMiddle = ((uncovered.left + uncovered.right) - 1.0f) * kStartViewSize * aspect;
+  const float across = (left + right) * 0.5f - bandMiddle;
   // Up the screen is ahead on the ground, foreshortened by the view's pitch.
   const float ahead = above / std::sin(Radians(kViewPitch));
   const float yaw = Radians(kViewYaw);

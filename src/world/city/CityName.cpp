@@ -1,9 +1,12 @@
 #include "world/city/CityName.h"
 
+#include <cmath>
+
 #include "economy/CityManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "world/city/CityFraming.h"
 #include "world/models/BlockLetters.h"
 
 namespace brickvale {
@@ -22,14 +25,21 @@ void CityName::Start() {
     platform::Log::Line("[CityName] the bold font is missing: the name label stays empty");
     return;
   }
-  const float scale = ScaleFor(renderer->mesh->bounds().size().x);
+  const float scale = ScaleFor(renderer->mesh->bounds().size().x, renderer->mesh->bounds().max().y);
   transform().SetLocalScale({scale, scale, scale});
 }
 
-float CityName::DrawnHeight(std::string_view text) {
+float CityName::ScaleFor(float width, float height) {
+  // The shadow of the letters' tops stands out beside the word by this much.
+  const float footprint = width + std::abs(CityFraming::ShadowAcross()) * height;
+  return footprint > CityFraming::kNameRoom ? CityFraming::kNameRoom / footprint : 1.0f;
+}
+
+platform::Vector2 CityName::DrawnSize(std::string_view text) {
   const auto mesh = BlockLetters::Build(text, kLetterHeight, kLetterDepth);
-  if (!mesh) return kLetterHeight;
-  return mesh->bounds().max().y * ScaleFor(mesh->bounds().size().x);
+  if (!mesh) return {0.0f, kLetterHeight};
+  const float scale = ScaleFor(mesh->bounds().size().x, mesh->bounds().max().y);
+  return {mesh->bounds().size().x * scale, mesh->bounds().max().y * scale};
 }
 
 }  // namespace brickvale

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Vector2.h"
 
 namespace brickvale {
 
@@ -13,15 +14,13 @@ class CityName : public platform::Component {
  public:
   static constexpr float kLetterHeight = 4.8f;
   static constexpr float kLetterDepth = 1.2f;
-  // The widest the word is drawn, in world units: a longer name is scaled down to it, so the whole
-  // name fits between the interface's side columns in the opening view.
-  static constexpr float kMaxWidth = 22.0f;
-
-  // The scale a word `width` wide is drawn at.
-  static float ScaleFor(float width) { return width > kMaxWidth ? kMaxWidth / width : 1.0f; }
-  // How tall `text` stands as the label draws it, in world units; the letters' height when the
-  // font is missing.
-  static float DrawnHeight(std::string_view text);
+  // The scale a word `width` wide and `height` tall (to the top of its tallest letter) is drawn at:
+  // a long one is scaled down until the word and its shadow beside it fit between the interface's
+  // side columns in the opening view.
+  static float ScaleFor(float width, float height);
+  // How wide and how tall `text` stands as the label draws it, in world units; no width and the
+  // letters' height when the font is missing.
+  static platform::Vector2 DrawnSize(std::string_view text);
 
   // What the label spells: empty until it has started in a city.
   const std::string& text() const { return _text; }

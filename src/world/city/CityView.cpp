@@ -10,6 +10,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Quaternion.h"
+#include "platform/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PlaneCollider.h"
 #include "platform/render/Bounds.h"
@@ -388,7 +389,9 @@ void CityView::BuildPlanes() {
 
 void CityView::BuildCameraRig() {
   GameObject& rig = gameObject().CreateChild("CameraRig");
-  rig.transform().SetLocalPosition(CityFraming::StartPoint(_map, CityName::DrawnHeight(_map.Name)));
+  rig.transform().SetLocalPosition(CityFraming::StartPoint(
+      _map, CityName::DrawnSize(_map.Name),
+      {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())}));
   // The view looks down, turned, from far enough to see over the rooftops.
   GameObject& eye = rig.CreateChild("Camera");
   const Quaternion view = CityFraming::ViewRotation();
