@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 #include "progression/TutorialProgress.h"
 #include "ui/PanelTestSupport.h"
 #include "ui/UiFixture.h"

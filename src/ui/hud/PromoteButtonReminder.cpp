@@ -1,7 +1,9 @@
 #include "ui/hud/PromoteButtonReminder.h"
 
 #include "economy/CityManager.h"
+#include "economy/HousesManager.h"
 #include "economy/PeopleManager.h"
+#include "economy/ResearchVariables.h"
 #include "foundation/PanelState.h"
 #include "platform/TaskWaits.h"
 #include "progression/PrestidgeManager.h"
@@ -12,7 +14,11 @@ std::optional<PromoteButtonReminder::Reading> PromoteButtonReminder::FromCity() 
   const PeopleManager* people = PeopleManager::Instance;
   const CityManager* cities = CityManager::instance;
   const PrestidgeManager* prestige = PrestidgeManager::instance;
-  if (!people || !cities || !cities->CurrentCity || !prestige) return std::nullopt;
+  // The citizens are counted in their houses, and the meter's maximum is a research variable.
+  if (!people || !HousesManager::Instance || !ResearchVariables::instance || !cities ||
+      !cities->CurrentCity || !prestige) {
+    return std::nullopt;
+  }
   Reading reading;
   reading.people = people->People();
   reading.capacity = people->PromotionCapacity();

@@ -48,9 +48,12 @@ std::optional<std::string> TutorialInfoPanel::CurrentTip() {
 
 std::optional<std::string> TutorialInfoPanel::CurrentCityLine() {
   const CityManager* cities = CityManager::instance;
-  // The city value reads the ledger and the research variables.
-  if (!cities || !cities->CurrentCity || !GameManager::instance || !ResearchVariables::instance)
+  // The city value is the income of a day: it reads the citizens, the stores, the cars and research.
+  if (!cities || !cities->CurrentCity || !GameManager::instance || !ResearchVariables::instance ||
+      !PeopleManager::Instance || !HousesManager::Instance || !BusinessesManager::Instance ||
+      !VehiclesManager::Instance) {
     return std::nullopt;
+  }
   return CityLine(*cities->CurrentCity, cities->CityValue(), cities->NextCity());
 }
 
