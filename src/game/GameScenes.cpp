@@ -73,6 +73,7 @@
 #include "ui/goals/MissionPanel.h"
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/InterfaceBuilder.h"
+#include "ui/hud/PromoteButtonReminder.h"
 #include "ui/leaderboards/LeaderboardPanel.h"
 #include "ui/menu/MenuPanel.h"
 #include "ui/menu/MenuPanelsBuilder.h"
@@ -199,6 +200,14 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
       tutorial.MissionPanel = missions->_panel;
   }
   tutorial.HandWorldImage = WorldHand::Build();
+  // The tutorial points at the promote button with the reminder's hands.
+  if (gui._promotePanel) {
+    if (const auto* reminder = gui._promotePanel->GetComponent<PromoteButtonReminder>();
+        reminder && reminder->hands.size() == 2) {
+      tutorial.PromoteHand1 = reminder->hands[0];
+      tutorial.PromoteHand2 = reminder->hands[1];
+    }
+  }
   interface.AddComponent<CityPanelGuidance>();
   platform::GameObject& panels = PanelArt::PanelsLayer(scene);
   BoostsPanel::Build(panels);

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/Event.h"
+
 namespace brickvale {
 
 // How far the tutorial of the first play has got, for what lies below the tutorial and waits for it:
@@ -10,6 +12,9 @@ namespace brickvale {
 class TutorialProgress {
  public:
   static inline const TutorialProgress* instance = nullptr;
+
+  // A step of the tutorial is over; the tutorial's icon follows it.
+  static inline platform::Event<> OnTutorialStepCompleted;
 
   // The sequence has ended, or was skipped because this is not a first run's first city. Not saved:
   // every start of the game decides it afresh from the saved economy.

@@ -76,6 +76,7 @@ constexpr char32_t kFlight = 0xE539;
 
 constexpr char32_t kAngryFace = 0x1F620;
 constexpr char32_t kPointingDown = 0x1F447;
+constexpr char32_t kPointingRight = 0x1F449;
 
 constexpr IconEntry Glyph(char32_t codepoint, platform::Color color) {
   return {IconEntry::Source::Glyph, codepoint, color, ShapeKind::RoundedRect};
@@ -192,6 +193,8 @@ constexpr std::array kNames{
     NamedIcon{"flag_unknown", Glyph(kFlag, kDisabled)},
     // A pointing hand over something in the city, for the first steps of a new player.
     NamedIcon{"HandPointer", Emoji(kPointingDown)},
+    // The same hand pointing sideways, at a button from beside it; mirrored, it points the other way.
+    NamedIcon{"HandPointerRight", Emoji(kPointingRight)},
     NamedIcon{"ArrowLeft", Glyph(kArrowCircleLeft, kWhite)},
     NamedIcon{"ArrowRight", Glyph(kArrowCircleRight, kWhite)},
     NamedIcon{"Plane", Glyph(kFlight, kWhite)},

@@ -8,6 +8,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "ui/hud/NotificableObject.h"
 #include "ui/panels/PanelArt.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/UiMetrics.h"
 #include "ui/panels/UiPalette.h"
 
@@ -17,6 +18,16 @@ namespace {
 constexpr float kButton = HudFootprint::kButtonSize;
 constexpr float kPlateWidth = HudFootprint::kPlateWidth;
 constexpr float kPlateHeight = 88.0f;
+
+// The soft shadow a round HUD button sits on, a little below it.
+void RoundShadow(platform::GameObject& group, const std::string& name, platform::Vector2 anchor,
+                 float diameter) {
+  platform::ui::Image& shadow = platform::ui::UiBuilder::CreateImage(
+      group, name + "Shadow", anchor, {0.0f, -6.0f}, {diameter, diameter}, UiPalette::kShadow);
+  shadow.SetShape(platform::ui::ShapeKind::Circle, diameter / 2.0f);
+  shadow.SetType(platform::ui::Image::Type::Sliced);
+  shadow.SetRaycastTarget(false);
+}
 
 }  // namespace
 
@@ -33,16 +44,28 @@ HudIconArt::Icon HudIconArt::RoundButton(platform::GameObject& hud, const std::s
   // The shadow and the button in one group, shown and hidden together.
   platform::ui::RectTransform& group = platform::ui::UiBuilder::CreateRect(holder, name + "Group");
   group.Place({0.0f, 1.0f}, {}, {kButton, kButton});
-  platform::ui::Image& shadow =
-      platform::ui::UiBuilder::CreateImage(group.gameObject(), name + "Shadow", {0.0f, 1.0f}, {0.0f, -6.0f},
-                                           {kButton, kButton}, UiPalette::kShadow);
-  shadow.SetShape(platform::ui::ShapeKind::Circle, kButton / 2.0f);
-  shadow.SetType(platform::ui::Image::Type::Sliced);
-  shadow.SetRaycastTarget(false);
+  RoundShadow(group.gameObject(), name, {0.0f, 1.0f}, kButton);
   platform::ui::Button& button = PanelArt::RoundIcon(group.gameObject(), name, {0.0f, 1.0f}, {0.0f, 0.0f},
                                                      kButton, UiPalette::kCream, sprite);
   NotificableObject& badge = button.gameObject().AddComponent<NotificableObject>();
   return {holder, group.gameObject(), button, badge};
+}
+
+HudIconArt::PictureButton HudIconArt::RoundPictureButton(platform::GameObject& parent,
+                                                         const std::string& name, platform::Vector2 anchor,
+                                                         platform::Vector2 offset, float diameter,
+                                                         const std::string& sprite, float pictureSize) {
+  platform::ui::RectTransform& group = platform::ui::UiBuilder::CreateRect(parent, name + "Group");
+  group.Place(anchor, offset, {diameter, diameter});
+  RoundShadow(group.gameObject(), name, {0.5f, 0.5f}, diameter);
+  platform::ui::Button& button = platform::ui::UiBuilder::CreateButton(
+      group.gameObject(), name, {0.5f, 0.5f}, {}, {diameter, diameter}, UiPalette::kCream);
+  auto* face = button.GetComponent<platform::ui::Image>();
+  face->SetShape(platform::ui::ShapeKind::Circle, diameter / 2.0f);
+  face->SetType(platform::ui::Image::Type::Sliced);
+  platform::ui::Image& picture =
+      PanelParts::Picture(button.gameObject(), name + "Icon", {0.5f, 0.5f}, {}, pictureSize, sprite);
+  return {group.gameObject(), button, picture};
 }
 
 HudIconArt::Plate HudIconArt::LabelPlate(platform::GameObject& hud, const std::string& name, float row,

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Vector2.h"
 
 namespace platform::ui {
 class Button;
+class Image;
 class Text;
 }  // namespace platform::ui
 
@@ -34,6 +36,11 @@ class HudIconArt {
     platform::ui::Button& button;
     NotificableObject& badge;
   };
+  struct PictureButton {
+    platform::GameObject& group;  // the shadow and the button, shown and hidden together
+    platform::ui::Button& button;
+    platform::ui::Image& picture;
+  };
   struct Plate {
     platform::GameObject& holder;
     platform::GameObject& plate;
@@ -42,6 +49,12 @@ class HudIconArt {
 
   // A round cream button with an icon of the icon sheet and a badge.
   static Icon RoundButton(platform::GameObject& hud, const std::string& name, float row, int sprite);
+  // A round cream button on its shadow with a picture of the sprite sheet on it (`pictureSize` across),
+  // in a group of `diameter` placed at `offset` from `anchor` of `parent`, as RectTransform::Place does.
+  // The parts are named NAME "Group", NAME "Shadow", NAME and NAME "Icon".
+  static PictureButton RoundPictureButton(platform::GameObject& parent, const std::string& name,
+                                          platform::Vector2 anchor, platform::Vector2 offset, float diameter,
+                                          const std::string& sprite, float pictureSize);
   // A dark plate with one label; `tappable` makes the plate a button.
   static Plate LabelPlate(platform::GameObject& hud, const std::string& name, float row, bool tappable);
 

@@ -21,6 +21,8 @@
 #include "ui/hud/Curtain.h"
 #include "ui/hud/GUIManager.h"
 #include "ui/hud/NotificableObject.h"
+#include "ui/hud/PromoteButtonExtendArea.h"
+#include "ui/hud/PromoteButtonReminder.h"
 #include "ui/loading/LoadingImage.h"
 #include "ui/loading/LoadingUI.h"
 #include "ui/messages/MessageBox.h"
@@ -34,6 +36,10 @@
 #include "ui/panels/UiMetrics.h"
 #include "ui/panels/UiPalette.h"
 #include "ui/research/ResearchPanelBuilder.h"
+#include "ui/tutorial/HandAnimation.h"
+#include "ui/tutorial/HandArt.h"
+#include "ui/tutorial/TutorialButton.h"
+#include "ui/tutorial/TutorialInfoPanel.h"
 
 namespace brickvale {
 namespace {
@@ -164,6 +170,30 @@ void BuildSideButtons(platform::GameObject& canvas, GUIManager& gui) {
   gui._leaderboardsButton = leaderboards;
 }
 
+// The wider touch area a press leaves on for a moment, and the reminder's hands, one each side of
+// the ring pointing at it.
+void BuildPromoteCompanions(platform::GameObject& holder, Image& face) {
+  constexpr float kExtendedArea = 400.0f;
+  constexpr float kHand = 150.0f;
+  constexpr float kHandGap = 16.0f;
+  Image& area =
+      UiBuilder::CreateImage(face.gameObject(), "PromoteExtendArea", {0.5f, 0.5f}, {0.0f, 0.0f},
+                             {kExtendedArea, kExtendedArea}, platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
+  area.SetShape(ShapeKind::Circle, kExtendedArea / 2.0f);
+  area.SetType(Image::Type::Sliced);
+  area.gameObject().SetActive(false);
+  face.gameObject().AddComponent<PromoteButtonExtendArea>()._extendImage = area;
+
+  auto& reminder = holder.AddComponent<PromoteButtonReminder>();
+  // The fingertip of the right-pointing picture is its right edge, half-way up.
+  for (const bool right : {false, true}) {
+    HandAnimation& hand = HandArt::TapHand(holder, right ? "PromoteHand2" : "PromoteHand1",
+                                           {right ? 1.0f : 0.0f, 0.5f}, {right ? kHandGap : -kHandGap, 0.0f},
+                                           kHand, HandArt::kPointingRight, {1.0f, 0.5f}, right);
+    reminder.hands.emplace_back(hand.gameObject());
+  }
+}
+
 void BuildPromoteButton(platform::GameObject& canvas, GUIManager& gui) {
   // The big button at the bottom, under the thumb: a ring around it fills as the meter refills.
   constexpr float kRing = HudFootprint::kPromoteSize;
@@ -191,6 +221,7 @@ void BuildPromoteButton(platform::GameObject& canvas, GUIManager& gui) {
       .SetText("PROMOTE");
   // The meter reads the bar: the GUIManager finds "generated_bar" under the promote object.
   gui._promotePanel = holder.gameObject();
+  BuildPromoteCompanions(holder.gameObject(), face);
 }
 
 }  // namespace
@@ -218,6 +249,7 @@ GUIManager& InterfaceBuilder::Build(platform::Scene&) {
   ResearchPanelBuilder::BuildResearchPanel(curtain.gameObject().Root());
   ResearchPanelBuilder::BuildResearchButton(gui.gameObject());
   CityPanelBuilder::Build(curtain.gameObject().Root());
+  TutorialButton::Build(gui.gameObject(), TutorialInfoPanel::Build(curtain.gameObject().Root()));
   BuildingPanelBuilder::BuildSmallInfoPanel(BuildingPanelBuilder::BuildSmallPanel().gameObject());
   NotificationsUI::Build();
   MessageUI::Build();

@@ -20,15 +20,14 @@
 #include "services/audio/SfxManager.h"
 #include "ui/hud/AnimationsManager.h"
 #include "ui/panels/UiPalette.h"
+#include "ui/tutorial/HandMove.h"
 
 namespace brickvale {
 namespace {
 
 constexpr const char* kCloseTipCall = "ShowCloseTip";
 constexpr float kLeavingSpeedSeconds = 0.5f;
-// The hint hand travels this far up the card, once every kHandPeriod seconds.
-constexpr float kHandTravel = 110.0f;
-constexpr double kHandPeriod = 1.1;
+// Where the hint hand rests, from the card's bottom-right corner: its swipe starts there.
 constexpr platform::Vector2 kHandRest{-30.0f, -40.0f};
 
 float Height() {
@@ -121,12 +120,6 @@ void MessageSystem::Update() {
     OnMessageRelease();
   }
   _heldLastFrame = held;
-  if (platform::GameObject* hand = _handMove.Get(); hand && hand->activeSelf()) {
-    if (auto* rect = hand->GetComponent<platform::ui::RectTransform>()) {
-      const double phase = std::fmod(platform::Time::time(), kHandPeriod) / kHandPeriod;
-      rect->SetAnchoredPosition({kHandRest.x, kHandRest.y + static_cast<float>(phase) * kHandTravel});
-    }
-  }
 }
 
 void MessageSystem::OnMessageHeld() {
@@ -274,6 +267,7 @@ MessageSystem& MessageSystem::Build() {
   hand.SetText("\xF0\x9F\x91\x86");  // a finger pointing up: swipe the card away
   hand.SetAlignment(platform::ui::HorizontalAlign::Center);
   hand.SetRaycastTarget(false);
+  hand.gameObject().AddComponent<HandMove>()._hand = hand;
   hand.gameObject().SetActive(false);
 
   MessageSystem& system = card.gameObject().AddComponent<MessageSystem>();
