@@ -54,14 +54,18 @@ void FollowHand::LateUpdate() {
 void FollowHand::Follow(const platform::GameObject& target) {
   auto* hand = GetComponent<platform::ui::RectTransform>();
   if (!hand) return;
-  // The middle of what it points at; an element without a rectangle by its position.
+  const platform::Vector3 at = target.transform().Position();
+  platform::Vector2 tip{at.x, at.y};
+  // The middle of its rectangle, from its pivot: an element just shown again may not have been laid
+  // out on the screen yet, but its pivot and size stand.
   if (const auto* rect = target.GetComponent<platform::ui::RectTransform>()) {
-    const platform::Rect screen = rect->ScreenRect();
-    hand->SetPosition({screen.x + 0.5f * screen.width, screen.y + 0.5f * screen.height});
-  } else {
-    const platform::Vector3 at = target.transform().Position();
-    hand->SetPosition({at.x, at.y});
+    const platform::ui::Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const platform::Rect local = rect->rect();
+    tip.x += (local.x + 0.5f * local.width) * scale;
+    tip.y += (local.y + 0.5f * local.height) * scale;
   }
+  hand->SetPosition(tip);
 }
 
 }  // namespace brickvale
