@@ -4,16 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 
 # Fingers, time and prints only: the player does everything.
-file(STRINGS ${SCRIPT} script_lines)
-foreach(line IN LISTS script_lines)
-  if(line MATCHES "^[ \t]*(#|$)")
-    continue()
-  endif()
-  string(REGEX MATCH "^[a-z-]+" command "${line}")
-  if(NOT command MATCHES "^(advance|tap|tap-object|press|print|screenshot|restart)$")
-    message(FATAL_ERROR "the scenario uses \"${command}\", which is not a finger: ${line}")
-  endif()
-endforeach()
+expect_only_commands("advance|tap|tap-object|press|print|screenshot|restart")
 
 set(steps "[Tutorial] Hello" "[Tutorial] BuyCar" "[Tutorial] BuildStore" "[Tutorial] BuildHouse"
           "[Tutorial] Promote" "[Tutorial] Missions" "[Tutorial] Done after")
