@@ -63,6 +63,7 @@
 #include "services/audio/SoundLibrary.h"
 #include "services/notifications/LocalNotificationService.h"
 #include "services/notifications/NotificationCommands.h"
+#include "tutorial/TutorialCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
 #include "world/commands/PlaneCommands.h"
@@ -363,6 +364,9 @@ int Run(const Options& options) {
     platform::headless::ObjectTaps::Register(commands);
     brickvale::WorldCommands::Register(commands);
     brickvale::PlaneCommands::Register(commands);
+    brickvale::TutorialCommands::Register(commands, [&recorder] {
+      if (recorder) recorder->Note("skip-tutorial");
+    });
     platform::ui::TextCommands::Register(commands);
     platform::ui::UiCommands::Register(commands);
     brickvale::PanelCommands::Register(commands);

@@ -56,6 +56,7 @@
 #include "services/social/LocalGameServices.h"
 #include "services/social/SocialManager.h"
 #include "tutorial/CityPanelGuidance.h"
+#include "tutorial/FollowHand.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/WorldHand.h"
 #include "ui/boosts/BoostIcon.h"
@@ -208,6 +209,14 @@ void GameScenes::BuildInterface(platform::Scene& scene) {
       tutorial.PromoteHand2 = reminder->hands[1];
     }
   }
+  gui.FollowHand = FollowHand::Build().gameObject();
+  // What the steps hide at the start and reveal as the player gets to them.
+  platform::GameObject& hud = gui.gameObject();
+  tutorial.TopHud = hud.FindChild("TopBar");
+  tutorial.PromoteButton = hud.FindChild("PromotePanel");
+  tutorial.MissionIcon = hud.FindChild("MissionButton");
+  if (platform::GameObject* column = platform::GameObject::Find("NotificationsCanvas"))
+    tutorial.Notifications = column->FindChild("Notifications");
   interface.AddComponent<CityPanelGuidance>();
   platform::GameObject& panels = PanelArt::PanelsLayer(scene);
   BoostsPanel::Build(panels);

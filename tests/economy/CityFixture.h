@@ -53,11 +53,17 @@ class CityFixture : public testing_support::EngineFixture {
     GameScenes::Register(engine.Scenes());
     // As a run with a sound device has them: every effect holds its clip from the start.
     SoundLibrary::WaitUntilMade();
+    // A new game's tutorial would cover the screen with its cards: the tests of the tutorial let it run.
+    Tutorial::Skipped = !RunsTutorial();
   }
   void TearDown() override {
     testing_support::EngineFixture::TearDown();
+    Tutorial::Skipped = false;
     platform::Log::SetStderrEnabled(true);
   }
+
+  // Whether the fixture lets the tutorial of the first play run; tests of the tutorial say yes.
+  virtual bool RunsTutorial() const { return false; }
 
   // Starts the game and steps until the city's managers have started; fails the test otherwise.
   void StartGame() {

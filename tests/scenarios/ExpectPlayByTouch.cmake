@@ -5,17 +5,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 
 # Fingers (tap, hold, drag, pinch, tap-object, press), time and prints only: no command that acts for
-# the player.
-file(STRINGS ${SCRIPT} script_lines)
-foreach(line IN LISTS script_lines)
-  if(line MATCHES "^[ \t]*(#|$)")
-    continue()
-  endif()
-  string(REGEX MATCH "^[a-z-]+" command "${line}")
-  if(NOT command MATCHES "^(advance|frames|tap|hold|drag|pinch|tap-object|press|print|print-text|print-panel|screenshot)$")
-    message(FATAL_ERROR "the scenario uses \"${command}\", which is not a finger: ${line}")
-  endif()
-endforeach()
+# the player. The tutorial is skipped (its own walk-through by touch is tutorial_by_touch.scenario).
+expect_only_commands("advance|frames|tap|hold|drag|pinch|tap-object|press|print|print-text|print-panel|screenshot|skip-tutorial")
 
 # The free first car, store and house, bought on the map.
 expect(VehiclesBuilt 0 "1")

@@ -43,3 +43,18 @@ function(expect_in_order texts)
     string(SUBSTRING "${rest}" ${after} -1 rest)
   endforeach()
 endfunction()
+
+# Fails unless every command of ${SCRIPT} (comments and blank lines aside) is one of the regular
+# expression `commands`: a scenario that claims to be played by fingers alone.
+function(expect_only_commands commands)
+  file(STRINGS ${SCRIPT} script_lines)
+  foreach(line IN LISTS script_lines)
+    if(line MATCHES "^[ \t]*(#|$)")
+      continue()
+    endif()
+    string(REGEX MATCH "^[a-z-]+" command "${line}")
+    if(NOT command MATCHES "^(${commands})$")
+      message(FATAL_ERROR "the scenario uses \"${command}\", which is not a finger: ${line}")
+    endif()
+  endforeach()
+endfunction()

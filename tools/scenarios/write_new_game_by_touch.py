@@ -35,6 +35,8 @@ OPENING = ['drag 540 700 456 818 1.5', 'advance 2']
 CLOSE = {'UpgradesPanel': 'UpgradesPanelClose', 'BuildingPanel': 'BuildingPanelClose',
          'MissionPanel': 'MissionCloseButton', 'BoostsPanel': 'BoostsClose', 'ParcelsPanel': 'ParcelsCloseButton'}
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+# Every run of the player starts with these lines: the tutorial's own walk-through has scenarios of its own.
+PROLOGUE = ['skip-tutorial']
 HEADER = '''\
 # A new game played to the second city by touch alone, as a player does: the first car, store and house
 # bought on the map (a tap on a plot or a parked car, then the building panel's buy button), the promote
@@ -48,7 +50,8 @@ HEADER = '''\
 # The purchases follow the design data and the map: after a change to the prices, the missions or
 # the plots, tools/scenarios/write_new_game_by_touch.py plays the same player again and rewrites them.
 
-'''
+# The tutorial of the first play would cover the screen with its cards: this plays something else.
+''' + '\n'.join(PROLOGUE) + '\n'
 # Once the city may be sold: the city panel from the map's flag, its sell button, and Marrowgate.
 FOOTER = '''\
 advance 2
@@ -93,7 +96,7 @@ class Game:
 
     def run(self, lines):
         script = self.work / 'probe.scenario'
-        script.write_text('\n'.join(lines) + '\n')
+        script.write_text('\n'.join(PROLOGUE + lines) + '\n')
         data = self.work / 'data'
         subprocess.run(['rm', '-rf', str(data)], check=True)
         done = subprocess.run([self.exe, '--headless', '--seed', '42', '--data-dir', str(data), '--script', str(script)],

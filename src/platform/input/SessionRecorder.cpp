@@ -189,6 +189,12 @@ void SessionRecorder::WaitUntil(double at) {
   _replayedUntil = at;
 }
 
+void SessionRecorder::Note(const std::string& command) {
+  if (!_out) return;
+  WaitUntil(Time::unscaledTime());
+  Write(command);
+}
+
 void SessionRecorder::Write(const std::string& line) {
   *_out << line << '\n';
   _out->flush();

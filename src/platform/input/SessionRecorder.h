@@ -36,6 +36,9 @@ class SessionRecorder {
 
   // The time up to the end of the run; nothing is written after it.
   void Finish();
+  // A scenario command the run played that changes what the fingers meet (the game's own test
+  // affordances, such as ending its tutorial), written as it stands at this moment of the run.
+  void Note(const std::string& command);
 
  private:
   struct Finger {

@@ -62,6 +62,8 @@ bool MessageSystem::IsActive() const {
 bool MessageSystem::ShowMessage(std::string message, CloseAction closeAction,
                                 std::function<void()> closeCallback, float showCloseTipAfter) {
   if (IsActive()) return false;
+  // The screen may have changed size since the last card (a screenshot draws at its own size).
+  _basePosition = {0.5f * static_cast<float>(platform::Screen::width()), 0.5f * Height()};
   ShowHand(false);
   if (auto* blocker = _fullScreenImage.Get()) blocker->SetEnabled(true);
   SetText(std::move(message));
@@ -101,6 +103,14 @@ void MessageSystem::HideMessage() {
 void MessageSystem::OnPointerDown(const platform::ui::PointerEvent& event) {
   _finger = event.fingerIndex;
   _fingerY = event.position.y;
+}
+
+void MessageSystem::OnPointerClick(const platform::ui::PointerEvent& /*event*/) {
+  // A card already leaving or pinned stays as it is.
+  if (_isPinned || !_canDrag) return;
+  _pressed = false;
+  _velocity = {};
+  SwipeMessage();
 }
 
 void MessageSystem::OnInitializeDrag(const platform::ui::PointerEvent& event) {

@@ -69,6 +69,8 @@ class MessageSystem : public platform::Component, public platform::ui::PointerHa
   bool HandlesPress() const override { return true; }
   bool HandlesDrag() const override { return true; }
   void OnPointerDown(const platform::ui::PointerEvent& event) override;
+  // A tap sends the card off as a swipe does: a player expects a tap on a message to dismiss it.
+  void OnPointerClick(const platform::ui::PointerEvent& event) override;
   void OnInitializeDrag(const platform::ui::PointerEvent& event) override;
   void OnDrag(const platform::ui::PointerEvent& event) override;
 
