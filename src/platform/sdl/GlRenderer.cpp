@@ -128,6 +128,16 @@ bool GlRenderer::Init(std::string& error) {
     error = "the interface shader does not build: " + interfaceError;
     return false;
   }
+  std::string stretchError;
+  _stretchProgram =
+      Link(GlShaders::StretchVertex(dialect), GlShaders::StretchFragment(dialect), stretchError);
+  if (!_stretchProgram) {
+    error = "the stretch shader does not build: " + stretchError;
+    return false;
+  }
+  _stretchScene = glGetUniformLocation(_stretchProgram, "uScene");
+  glGenVertexArrays(1, &_stretchVertexArray);
+
   _interfaceScreenSize = glGetUniformLocation(_interfaceProgram, "uScreenSize");
   _interfaceAtlas = glGetUniformLocation(_interfaceProgram, "uAtlas");
   glGenVertexArrays(1, &_interfaceVertexArray);
@@ -210,6 +220,13 @@ void GlRenderer::WarmUp() {
   DrawBatches(batch);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (Resize(_scene, 4, 4, error)) {
+    target->Bind();
+    GLint targetFramebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer);
+    Stretch(static_cast<GLuint>(targetFramebuffer), 4, 4);
+    Release(_scene);
+  }
   glFinish();
   glUseProgram(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -264,6 +281,60 @@ bool GlRenderer::Resize(ShadowMap& map, int size, std::string& error) {
   return true;
 }
 
+void GlRenderer::Release(SceneSurface& surface) {
+  if (surface.framebuffer) glDeleteFramebuffers(1, &surface.framebuffer);
+  if (surface.color) glDeleteTextures(1, &surface.color);
+  if (surface.depth) glDeleteRenderbuffers(1, &surface.depth);
+  surface = SceneSurface{};
+}
+
+bool GlRenderer::Resize(SceneSurface& surface, int width, int height, std::string& error) {
+  if (surface.framebuffer && surface.width == width && surface.height == height) return true;
+  Release(surface);
+  surface.width = width;
+  surface.height = height;
+  glGenTextures(1, &surface.color);
+  glBindTexture(GL_TEXTURE_2D, surface.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &surface.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, surface.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &surface.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, surface.depth);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    error = "the scene surface of " + std::to_string(width) + "x" + std::to_string(height) +
+            " pixels is incomplete";
+    Release(surface);
+    return false;
+  }
+  return true;
+}
+
+void GlRenderer::Stretch(unsigned target, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(_stretchProgram);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _scene.color);
+  glUniform1i(_stretchScene, 0);
+  glBindVertexArray(_stretchVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+}
+
 void GlRenderer::Release(GpuMesh& mesh) {
   glDeleteVertexArrays(1, &mesh.vertexArray);
   glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -278,6 +349,9 @@ GlRenderer::~GlRenderer() {
   if (_interfaceIndexBuffer) glDeleteBuffers(1, &_interfaceIndexBuffer);
   if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
   if (_interfaceProgram) glDeleteProgram(_interfaceProgram);
+  if (_stretchProgram) glDeleteProgram(_stretchProgram);
+  if (_stretchVertexArray) glDeleteVertexArrays(1, &_stretchVertexArray);
+  Release(_scene);
   Release(_staticShadows);
   Release(_movingShadows);
   if (_lit.id) glDeleteProgram(_lit.id);
@@ -391,8 +465,27 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   }
   _movingShadows.ready = moving;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(0, 0, Screen::width(), Screen::height());
+  // A scene smaller than the surface: fewer pixels to light, stretched over the surface after.
+  const int width = Screen::width(), height = Screen::height();
+  bool scaled = false;
+  if (quality.sceneScale < 1.0f) {
+    const int sceneWidth =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.sceneScale)));
+    const int sceneHeight =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality.sceneScale)));
+    std::string error;
+    scaled = Resize(_scene, sceneWidth, sceneHeight, error);
+    if (!scaled) Log::Line("[GlRenderer] drawing the scene at full size: " + error);
+  } else if (_scene.framebuffer) {
+    Release(_scene);
+  }
+  if (scaled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer);
+    glViewport(0, 0, _scene.width, _scene.height);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+  }
   Color sky = camera.backgroundColor;
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -421,6 +514,7 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   }
   DrawBatches(queue.batches());
   if (!queue.blobBatches().empty()) DrawBlobs(queue);
+  if (scaled) Stretch(static_cast<GLuint>(target), width, height);
   if (moving) DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glUseProgram(0);
