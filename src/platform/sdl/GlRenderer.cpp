@@ -163,6 +163,11 @@ bool GlRenderer::Init(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // One texel of the atlas' format until the first atlas goes up, so the warm-up samples a
+  // complete texture like the one the interface will draw with.
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  _atlasWidth = _atlasHeight = 1;
 
   glGenBuffers(1, &_instanceBuffer);
 
@@ -177,10 +182,11 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 void GlRenderer::WarmUp() {
-  // A software driver compiles each program for the state it is drawn with at its first draw,
-  // tens of milliseconds each: a first frame of the city would pay for all of them. One small
-  // triangle through every program, with the formats and state of the real passes, pays now,
-  // before the loading screen.
+  // A software driver compiles each program for the state and the surface formats it is drawn
+  // with at its first draw, tens of milliseconds each: the loading screen's and the city's first
+  // frames would pay for all of them. One small triangle through every program, on each kind of
+  // surface the frames draw on (the window's own, bound now when there is one, an off-screen one
+  // and the smaller scene's), pays now, before the loading screen.
   MeshBuilder builder;
   builder.Triangle({-1, -1, 0.5f}, {1, -1, 0.5f}, {0, 1, 0.5f}, {0, 0, -1});
   const std::shared_ptr<const Mesh> triangle = builder.Build("warm-up");
@@ -189,19 +195,59 @@ void GlRenderer::WarmUp() {
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
   const std::vector<DrawBatch> batch{DrawBatch{triangle.get(), 0, 1}};
+  const ui::UiVertex corners[3] = {{{0, 0}, {0, 0}, 255, 255, 255, 128},
+                                   {{4, 0}, {1, 0}, 255, 255, 255, 128},
+                                   {{0, 4}, {0, 1}, 255, 255, 255, 128}};
+  const uint32_t cornerIndices[3] = {0, 1, 2};
+  glBindVertexArray(_interfaceVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof cornerIndices, cornerIndices, GL_STREAM_DRAW);
+  glBindVertexArray(0);
 
+  GLint window = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
   std::string error;
-  std::unique_ptr<GlRenderTarget> target = GlRenderTarget::Create(4, 4, 1, error);
-  if (!target) return;
   DrawShadowMap(_staticShadows, batch, Matrix4x4());
   _staticShadows.ready = false;
-  target->Bind();
+  std::unique_ptr<GlRenderTarget> target = GlRenderTarget::Create(4, 4, 1, error);
+  std::vector<GLuint> surfaces{static_cast<GLuint>(window)};
+  if (target) {
+    target->Bind();
+    GLint offscreen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &offscreen);
+    surfaces.push_back(static_cast<GLuint>(offscreen));
+  }
+  const bool scene = Resize(_scene, 4, 4, error);
+  if (scene) surfaces.push_back(_scene.framebuffer);
+  for (GLuint surface : surfaces) {
+    WarmUp(surface, batch);
+    if (scene && surface != _scene.framebuffer) Stretch(surface, 4, 4);
+  }
+  glFinish();
+  for (GLuint surface : surfaces) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (scene) Release(_scene);
+  // The map is cleared again: it holds no caster until the city draws into it.
+  glBindFramebuffer(GL_FRAMEBUFFER, _staticShadows.framebuffer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+  target.reset();
+  Release(_meshes.at(triangle->id()));
+  _meshes.erase(triangle->id());
+}
+
+void GlRenderer::WarmUp(unsigned surface, const std::vector<DrawBatch>& batch) {
+  glBindFramebuffer(GL_FRAMEBUFFER, surface);
   glViewport(0, 0, 4, 4);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   for (const Program* program : {&_lit, &_litStill, &_litShadowed}) {
     glUseProgram(program->id);
     glActiveTexture(GL_TEXTURE1);
@@ -212,31 +258,25 @@ void GlRenderer::WarmUp() {
     glUniform1i(program->staticShadowMap, 0);
     DrawBatches(batch);
   }
-  glDepthFunc(GL_LEQUAL);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
   glUseProgram(_blob.id);
   DrawBatches(batch);
   glDepthMask(GL_TRUE);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(_interfaceProgram);
+  glUniform2f(_interfaceScreenSize, 4.0f, 4.0f);
+  glUniform1i(_interfaceAtlas, 0);
+  glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+  glBindVertexArray(_interfaceVertexArray);
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
   glDisable(GL_BLEND);
-  if (Resize(_scene, 4, 4, error)) {
-    target->Bind();
-    GLint targetFramebuffer = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer);
-    Stretch(static_cast<GLuint>(targetFramebuffer), 4, 4);
-    Release(_scene);
-  }
-  glFinish();
   glUseProgram(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // The map is cleared again: it holds no caster until the city draws into it.
-  glBindFramebuffer(GL_FRAMEBUFFER, _staticShadows.framebuffer);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  target.reset();
-  Release(_meshes.at(triangle->id()));
-  _meshes.erase(triangle->id());
 }
 
 void GlRenderer::Release(ShadowMap& map) {
@@ -531,8 +571,16 @@ void GlRenderer::SubmitInterface(const ui::UiDrawList& list) {
     const Image& image = atlas->image();
     // Rows go up in the order the image stores them, so v = 0 is the image's top row, as the atlas says.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    if (image.width == _atlasWidth && image.height == _atlasHeight) {
+      // New glyphs in an atlas of the same size: the texture's storage is kept, only its texels go.
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.pixels.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.pixels.data());
+      _atlasWidth = image.width;
+      _atlasHeight = image.height;
+    }
     _atlasUploaded = atlas;
     _atlasVersion = atlas->version();
   }

@@ -80,6 +80,8 @@ class GlRenderer final : public Renderer {
   void Stretch(unsigned target, int width, int height);
   void EvictUnused();
   void WarmUp();
+  // Every program once on `surface`, 4 x 4 pixels or more.
+  void WarmUp(unsigned surface, const std::vector<DrawBatch>& batch);
 
   Program _lit;          // without shadows
   Program _litStill;     // with the still casters' map
@@ -95,6 +97,8 @@ class GlRenderer final : public Renderer {
   unsigned _atlasTexture = 0;
   const void* _atlasUploaded = nullptr;  // the atlas the texture holds, at _atlasVersion
   uint64_t _atlasVersion = 0;
+  int _atlasWidth = 0;  // the texture's storage
+  int _atlasHeight = 0;
   unsigned _stretchProgram = 0;
   int _stretchScene = -1;
   unsigned _stretchVertexArray = 0;  // holds nothing: core profiles draw only with one bound
