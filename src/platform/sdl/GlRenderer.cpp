@@ -25,6 +25,8 @@ namespace {
 constexpr uint64_t kEvictAfterFrames = 600;
 constexpr GLuint kFirstInstanceAttribute = 3;
 constexpr GLuint kInstanceAttributes = 5;
+// Texels a side of the shadow maps until a frame asks for its level's: enough for the warm-up.
+constexpr int kWarmUpShadowSize = 16;
 
 GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
   GLuint shader = glCreateShader(stage);
@@ -171,9 +173,9 @@ bool GlRenderer::Init(std::string& error) {
 
   glGenBuffers(1, &_instanceBuffer);
 
-  const Renderer::Quality& quality = Renderer::quality();
-  if (!Resize(_staticShadows, quality.staticShadowSize, error) ||
-      !Resize(_movingShadows, quality.movingShadowSize, error))
+  // The maps get their level's size at the first frame with shadows, once the level is known: one
+  // made at the default size here would be touched by its clear and count towards the peak memory.
+  if (!Resize(_staticShadows, kWarmUpShadowSize, error) || !Resize(_movingShadows, kWarmUpShadowSize, error))
     return false;
   WarmUp();
   Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
