@@ -13,6 +13,11 @@ BRICKVALE_PACKAGES=(
   libnotify-dev
 )
 
+# Only for scripts/bench: a virtual X display, to measure the game in a real window with no screen.
+BRICKVALE_BENCH_PACKAGES=(
+  xvfb xauth time
+)
+
 # apt's own output goes here, so a failure reads as one line that names this file.
 BRICKVALE_APT_LOG="${BRICKVALE_APT_LOG:-$BRICKVALE_ROOT/build/apt.log}"
 

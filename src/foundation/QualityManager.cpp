@@ -17,7 +17,12 @@ const std::array<QualityManager::Level, QualityManager::kLevelCount>& QualityMan
   // (a second lookup for every pixel; blobs cost next to nothing), then the kept map's size.
   // Every level keeps the still shadows, which draw once.
   static const std::array<Level, kLevelCount> levels{{
-      {"Low", {.samples = 1, .staticShadowSize = 1024, .movingShadowSize = 512, .movingShadows = false}},
+      {"Low",
+       {.samples = 1,
+        .staticShadowSize = 1024,
+        .movingShadowSize = 512,
+        .movingShadows = false,
+        .sceneScale = 0.6f}},
       {"Medium", {.samples = 1, .staticShadowSize = 2048, .movingShadowSize = 1024, .movingShadows = false}},
       {"High", {.samples = 2, .staticShadowSize = 2048, .movingShadowSize = 1024, .movingShadows = true}},
       {"Ultra", {.samples = 4, .staticShadowSize = 2048, .movingShadowSize = 1024, .movingShadows = true}},

@@ -22,6 +22,10 @@ class Renderer {
     int staticShadowSize = 2048;  // texels a side of the still casters' map
     int movingShadowSize = 1024;  // and of the moving casters' map
     bool movingShadows = true;    // the moving casters' map; without it, blobs under them
+    // Share of the surface's width and height the 3-D scene is drawn at before it is stretched
+    // over the surface (1: drawn at full size); the interface is always drawn at full size. A
+    // scene drawn smaller is not multisampled.
+    float sceneScale = 1.0f;
     bool operator==(const Quality&) const = default;
   };
 

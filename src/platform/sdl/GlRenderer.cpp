@@ -25,6 +25,8 @@ namespace {
 constexpr uint64_t kEvictAfterFrames = 600;
 constexpr GLuint kFirstInstanceAttribute = 3;
 constexpr GLuint kInstanceAttributes = 5;
+// Texels a side of the shadow maps until a frame asks for its level's: enough for the warm-up.
+constexpr int kWarmUpShadowSize = 16;
 
 GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
   GLuint shader = glCreateShader(stage);
@@ -128,6 +130,16 @@ bool GlRenderer::Init(std::string& error) {
     error = "the interface shader does not build: " + interfaceError;
     return false;
   }
+  std::string stretchError;
+  _stretchProgram =
+      Link(GlShaders::StretchVertex(dialect), GlShaders::StretchFragment(dialect), stretchError);
+  if (!_stretchProgram) {
+    error = "the stretch shader does not build: " + stretchError;
+    return false;
+  }
+  _stretchScene = glGetUniformLocation(_stretchProgram, "uScene");
+  glGenVertexArrays(1, &_stretchVertexArray);
+
   _interfaceScreenSize = glGetUniformLocation(_interfaceProgram, "uScreenSize");
   _interfaceAtlas = glGetUniformLocation(_interfaceProgram, "uAtlas");
   glGenVertexArrays(1, &_interfaceVertexArray);
@@ -153,12 +165,17 @@ bool GlRenderer::Init(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // One texel of the atlas' format until the first atlas goes up, so the warm-up samples a
+  // complete texture like the one the interface will draw with.
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  _atlasWidth = _atlasHeight = 1;
 
   glGenBuffers(1, &_instanceBuffer);
 
-  const Renderer::Quality& quality = Renderer::quality();
-  if (!Resize(_staticShadows, quality.staticShadowSize, error) ||
-      !Resize(_movingShadows, quality.movingShadowSize, error))
+  // The maps get their level's size at the first frame with shadows, once the level is known: one
+  // made at the default size here would be touched by its clear and count towards the peak memory.
+  if (!Resize(_staticShadows, kWarmUpShadowSize, error) || !Resize(_movingShadows, kWarmUpShadowSize, error))
     return false;
   WarmUp();
   Log::Line(std::string("[GlRenderer] ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
@@ -167,10 +184,11 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 void GlRenderer::WarmUp() {
-  // A software driver compiles each program for the state it is drawn with at its first draw,
-  // tens of milliseconds each: a first frame of the city would pay for all of them. One small
-  // triangle through every program, with the formats and state of the real passes, pays now,
-  // before the loading screen.
+  // A software driver compiles each program for the state and the surface formats it is drawn
+  // with at its first draw, tens of milliseconds each: the loading screen's and the city's first
+  // frames would pay for all of them. One small triangle through every program, on each kind of
+  // surface the frames draw on (the window's own, bound now when there is one, an off-screen one
+  // and the smaller scene's), pays now, before the loading screen.
   MeshBuilder builder;
   builder.Triangle({-1, -1, 0.5f}, {1, -1, 0.5f}, {0, 1, 0.5f}, {0, 0, -1});
   const std::shared_ptr<const Mesh> triangle = builder.Build("warm-up");
@@ -179,19 +197,59 @@ void GlRenderer::WarmUp() {
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
   const std::vector<DrawBatch> batch{DrawBatch{triangle.get(), 0, 1}};
+  const ui::UiVertex corners[3] = {{{0, 0}, {0, 0}, 255, 255, 255, 128},
+                                   {{4, 0}, {1, 0}, 255, 255, 255, 128},
+                                   {{0, 4}, {0, 1}, 255, 255, 255, 128}};
+  const uint32_t cornerIndices[3] = {0, 1, 2};
+  glBindVertexArray(_interfaceVertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _interfaceVertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof cornerIndices, cornerIndices, GL_STREAM_DRAW);
+  glBindVertexArray(0);
 
+  GLint window = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
   std::string error;
-  std::unique_ptr<GlRenderTarget> target = GlRenderTarget::Create(4, 4, 1, error);
-  if (!target) return;
   DrawShadowMap(_staticShadows, batch, Matrix4x4());
   _staticShadows.ready = false;
-  target->Bind();
+  std::unique_ptr<GlRenderTarget> target = GlRenderTarget::Create(4, 4, 1, error);
+  std::vector<GLuint> surfaces{static_cast<GLuint>(window)};
+  if (target) {
+    target->Bind();
+    GLint offscreen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &offscreen);
+    surfaces.push_back(static_cast<GLuint>(offscreen));
+  }
+  const bool scene = Resize(_scene, 4, 4, error);
+  if (scene) surfaces.push_back(_scene.framebuffer);
+  for (GLuint surface : surfaces) {
+    WarmUp(surface, batch);
+    if (scene && surface != _scene.framebuffer) Stretch(surface, 4, 4);
+  }
+  glFinish();
+  for (GLuint surface : surfaces) {
+    glBindFramebuffer(GL_FRAMEBUFFER, surface);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (scene) Release(_scene);
+  // The map is cleared again: it holds no caster until the city draws into it.
+  glBindFramebuffer(GL_FRAMEBUFFER, _staticShadows.framebuffer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+  target.reset();
+  Release(_meshes.at(triangle->id()));
+  _meshes.erase(triangle->id());
+}
+
+void GlRenderer::WarmUp(unsigned surface, const std::vector<DrawBatch>& batch) {
+  glBindFramebuffer(GL_FRAMEBUFFER, surface);
   glViewport(0, 0, 4, 4);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   for (const Program* program : {&_lit, &_litStill, &_litShadowed}) {
     glUseProgram(program->id);
     glActiveTexture(GL_TEXTURE1);
@@ -202,24 +260,25 @@ void GlRenderer::WarmUp() {
     glUniform1i(program->staticShadowMap, 0);
     DrawBatches(batch);
   }
-  glDepthFunc(GL_LEQUAL);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
   glUseProgram(_blob.id);
   DrawBatches(batch);
   glDepthMask(GL_TRUE);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(_interfaceProgram);
+  glUniform2f(_interfaceScreenSize, 4.0f, 4.0f);
+  glUniform1i(_interfaceAtlas, 0);
+  glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+  glBindVertexArray(_interfaceVertexArray);
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
   glDisable(GL_BLEND);
-  glFinish();
   glUseProgram(0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // The map is cleared again: it holds no caster until the city draws into it.
-  glBindFramebuffer(GL_FRAMEBUFFER, _staticShadows.framebuffer);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  target.reset();
-  Release(_meshes.at(triangle->id()));
-  _meshes.erase(triangle->id());
 }
 
 void GlRenderer::Release(ShadowMap& map) {
@@ -264,6 +323,60 @@ bool GlRenderer::Resize(ShadowMap& map, int size, std::string& error) {
   return true;
 }
 
+void GlRenderer::Release(SceneSurface& surface) {
+  if (surface.framebuffer) glDeleteFramebuffers(1, &surface.framebuffer);
+  if (surface.color) glDeleteTextures(1, &surface.color);
+  if (surface.depth) glDeleteRenderbuffers(1, &surface.depth);
+  surface = SceneSurface{};
+}
+
+bool GlRenderer::Resize(SceneSurface& surface, int width, int height, std::string& error) {
+  if (surface.framebuffer && surface.width == width && surface.height == height) return true;
+  Release(surface);
+  surface.width = width;
+  surface.height = height;
+  glGenTextures(1, &surface.color);
+  glBindTexture(GL_TEXTURE_2D, surface.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &surface.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, surface.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &surface.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, surface.depth);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    error = "the scene surface of " + std::to_string(width) + "x" + std::to_string(height) +
+            " pixels is incomplete";
+    Release(surface);
+    return false;
+  }
+  return true;
+}
+
+void GlRenderer::Stretch(unsigned target, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(_stretchProgram);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _scene.color);
+  glUniform1i(_stretchScene, 0);
+  glBindVertexArray(_stretchVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+}
+
 void GlRenderer::Release(GpuMesh& mesh) {
   glDeleteVertexArrays(1, &mesh.vertexArray);
   glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -278,6 +391,9 @@ GlRenderer::~GlRenderer() {
   if (_interfaceIndexBuffer) glDeleteBuffers(1, &_interfaceIndexBuffer);
   if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
   if (_interfaceProgram) glDeleteProgram(_interfaceProgram);
+  if (_stretchProgram) glDeleteProgram(_stretchProgram);
+  if (_stretchVertexArray) glDeleteVertexArrays(1, &_stretchVertexArray);
+  Release(_scene);
   Release(_staticShadows);
   Release(_movingShadows);
   if (_lit.id) glDeleteProgram(_lit.id);
@@ -391,8 +507,27 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   }
   _movingShadows.ready = moving;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  glViewport(0, 0, Screen::width(), Screen::height());
+  // A scene smaller than the surface: fewer pixels to light, stretched over the surface after.
+  const int width = Screen::width(), height = Screen::height();
+  bool scaled = false;
+  if (quality.sceneScale < 1.0f) {
+    const int sceneWidth =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * quality.sceneScale)));
+    const int sceneHeight =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * quality.sceneScale)));
+    std::string error;
+    scaled = Resize(_scene, sceneWidth, sceneHeight, error);
+    if (!scaled) Log::Line("[GlRenderer] drawing the scene at full size: " + error);
+  } else if (_scene.framebuffer) {
+    Release(_scene);
+  }
+  if (scaled) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene.framebuffer);
+    glViewport(0, 0, _scene.width, _scene.height);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+  }
   Color sky = camera.backgroundColor;
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -421,6 +556,7 @@ void GlRenderer::Submit(const RenderQueue& queue, const Camera& camera) {
   }
   DrawBatches(queue.batches());
   if (!queue.blobBatches().empty()) DrawBlobs(queue);
+  if (scaled) Stretch(static_cast<GLuint>(target), width, height);
   if (moving) DrawShadowMap(_movingShadows, queue.movingShadowBatches(), queue.movingLightViewProjection());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glUseProgram(0);
@@ -437,8 +573,16 @@ void GlRenderer::SubmitInterface(const ui::UiDrawList& list) {
     const Image& image = atlas->image();
     // Rows go up in the order the image stores them, so v = 0 is the image's top row, as the atlas says.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    if (image.width == _atlasWidth && image.height == _atlasHeight) {
+      // New glyphs in an atlas of the same size: the texture's storage is kept, only its texels go.
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.pixels.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.pixels.data());
+      _atlasWidth = image.width;
+      _atlasHeight = image.height;
+    }
     _atlasUploaded = atlas;
     _atlasVersion = atlas->version();
   }

@@ -11,10 +11,10 @@ namespace platform::sdl {
 
 // The OpenGL 3.3 core renderer: one instanced draw call per mesh in view, nearest first; depth-only
 // passes into the two shadow maps when shadows are on (the still casters' only when they change,
-// the moving casters' each frame); then the canvases blended over the scene with one draw call
-// per clip rectangle of their lists. Draws into whatever framebuffer is bound when Render
-// is called (the window's, or an off-screen target). Needs a current GL context for its whole
-// life; main thread only.
+// the moving casters' each frame); at a scene scale below 1 the scene goes into a smaller surface
+// stretched over the target afterwards; then the canvases, at full size, blended over the scene with one draw
+// call per clip rectangle of their lists. Draws into whatever framebuffer is bound when Render is called (the
+// window's, or an off-screen target). Needs a current GL context for its whole life; main thread only.
 class GlRenderer final : public Renderer {
  public:
   // nullptr, with `error` saying why, when the context cannot run the shaders.
@@ -54,6 +54,15 @@ class GlRenderer final : public Renderer {
     bool ready = false;  // holds casters, not only the cleared far plane
   };
 
+  // Where the scene is drawn at a scene scale below 1: a colour texture the stretch samples, and depth.
+  struct SceneSurface {
+    unsigned framebuffer = 0;
+    unsigned color = 0;
+    unsigned depth = 0;
+    int width = 0;
+    int height = 0;
+  };
+
   GlRenderer() = default;
   bool Init(std::string& error);
   static bool Build(Program& program, const std::string& vertex, const std::string& fragment,
@@ -65,8 +74,14 @@ class GlRenderer final : public Renderer {
   static void Release(ShadowMap& map);
   void DrawShadowMap(ShadowMap& map, const std::vector<DrawBatch>& casters, const Matrix4x4& light);
   void DrawBlobs(const RenderQueue& queue);
+  static bool Resize(SceneSurface& surface, int width, int height, std::string& error);
+  static void Release(SceneSurface& surface);
+  // Draws the scene surface over the whole of `target`, `width` x `height` pixels.
+  void Stretch(unsigned target, int width, int height);
   void EvictUnused();
   void WarmUp();
+  // Every program once on `surface`, 4 x 4 pixels or more.
+  void WarmUp(unsigned surface, const std::vector<DrawBatch>& batch);
 
   Program _lit;          // without shadows
   Program _litStill;     // with the still casters' map
@@ -82,6 +97,12 @@ class GlRenderer final : public Renderer {
   unsigned _atlasTexture = 0;
   const void* _atlasUploaded = nullptr;  // the atlas the texture holds, at _atlasVersion
   uint64_t _atlasVersion = 0;
+  int _atlasWidth = 0;  // the texture's storage
+  int _atlasHeight = 0;
+  unsigned _stretchProgram = 0;
+  int _stretchScene = -1;
+  unsigned _stretchVertexArray = 0;  // holds nothing: core profiles draw only with one bound
+  SceneSurface _scene;
   unsigned _instanceBuffer = 0;
   ShadowMap _staticShadows;
   ShadowMap _movingShadows;  // ready: it holds the last frame's casters

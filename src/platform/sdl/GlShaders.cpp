@@ -148,6 +148,23 @@ out vec4 fragColor;
 void main() { fragColor = vec4(0.0, 0.0, 0.0, vOpacity * uShadowStrength * 0.55); }
 )";
 
+// One triangle larger than the surface, from the vertex number alone: no buffers to bind.
+constexpr const char* kStretchVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+  vUv = corner * 0.5;
+  gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kStretchFragment = R"(
+uniform sampler2D uScene;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 constexpr const char* kInterfaceVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -189,6 +206,12 @@ std::string GlShaders::BlobVertex(Dialect dialect) {
 }
 std::string GlShaders::BlobFragment(Dialect dialect) {
   return Prelude(dialect) + kBlobFragment;
+}
+std::string GlShaders::StretchVertex(Dialect dialect) {
+  return Prelude(dialect) + kStretchVertex;
+}
+std::string GlShaders::StretchFragment(Dialect dialect) {
+  return Prelude(dialect) + kStretchFragment;
 }
 std::string GlShaders::InterfaceVertex(Dialect dialect) {
   return Prelude(dialect) + kInterfaceVertex;

@@ -20,6 +20,9 @@ class GlShaders {
   // The soft blob under a moving caster, blended over the scene where there is no moving map.
   static std::string BlobVertex(Dialect dialect);
   static std::string BlobFragment(Dialect dialect);
+  // The scene drawn at a smaller size, stretched over the whole surface by one triangle.
+  static std::string StretchVertex(Dialect dialect);
+  static std::string StretchFragment(Dialect dialect);
   // The interface overlay: screen-pixel positions, one atlas texture, straight-alpha vertex colours.
   static std::string InterfaceVertex(Dialect dialect);
   static std::string InterfaceFragment(Dialect dialect);

@@ -7,6 +7,11 @@
 #include <string>
 #include <thread>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 #include "platform/Log.h"
 #include "services/audio/SoundSynth.h"
 #include "services/audio/ThemeComposer.h"
@@ -685,6 +690,13 @@ class MadeSounds {
     if (_started) return;
     _started = true;
     _worker = std::thread([this] {
+#if defined(__linux__)
+      // The worker runs only on time the game's own threads leave: on a phone or a software renderer with two
+      // cores the loading screen's frames would otherwise share them with the synthesis. A clip
+      // asked for before it is made is made on the spot by whoever asks.
+      sched_param none{};
+      pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+#endif
       for (const Recipe& recipe : kRecipes) {
         if (_stop) return;
         if (!Find(recipe.name)) Keep(recipe.name, recipe.make(recipe.name));

@@ -34,6 +34,7 @@ class GlInterface : public testing_support::EngineFixture {
     StepFrames(1);
   }
   void TearDown() override {
+    Renderer::SetQuality(Renderer::Quality{});
     offscreen.reset();
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     EngineFixture::TearDown();
@@ -85,6 +86,24 @@ TEST_F(GlInterface, DrawsOverTheSceneBlendedAndClipped) {
   EXPECT_LT(sky[1], 5);
   EXPECT_GT(sky[2], 250);
   EXPECT_EQ(offscreen->renderer().stats().interfaceDrawCalls, 2u);
+}
+
+// A scene drawn at a quarter of the pixels leaves the interface as sharp as ever: its edges fall
+// between two pixels, not smeared over the stretched ones.
+TEST_F(GlInterface, StaysSharpOverASceneDrawnSmaller) {
+  Renderer::Quality quality;
+  quality.samples = 1;
+  quality.sceneScale = 0.5f;
+  Renderer::SetQuality(quality);
+  Quadrant(canvas->gameObject(), "Red", {0, 0}, {0.5f, 0.5f}, {1, 0, 0, 1});
+  Draw();
+  for (int edge : {0, 30, 31}) {
+    EXPECT_GT(At(edge, 31)[0], 250) << edge;
+    EXPECT_GT(At(31, edge)[0], 250) << edge;
+  }
+  EXPECT_LT(At(32, 16)[0], 5);
+  EXPECT_GT(At(32, 16)[2], 250);
+  EXPECT_LT(At(16, 32)[0], 5);
 }
 
 }  // namespace

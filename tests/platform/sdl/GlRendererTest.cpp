@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
@@ -56,6 +57,7 @@ class GlRendererTest : public testing_support::EngineFixture {
   }
   void TearDown() override {
     Renderer::SetShadowsEnabled(true);
+    Renderer::SetQuality(Renderer::Quality{});
     offscreen.reset();
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     EngineFixture::TearDown();
@@ -118,6 +120,29 @@ TEST_F(GlRendererTest, ShadowsDarkenTheFloorBehindThePostOnlyWhenOn) {
   EXPECT_NEAR(At(3.0f, 0)[0], At(-3.0f, 0)[0], 3);
 }
 
+// Drawn at half size and stretched: the same picture over the whole surface, corners included,
+// shadows and all; and back at full size when the level asks again.
+TEST_F(GlRendererTest, ASceneDrawnSmallerIsStretchedOverTheWholeSurface) {
+  Renderer::Quality quality;
+  quality.samples = 1;
+  quality.sceneScale = 0.5f;
+  Renderer::SetQuality(quality);
+  for (int frame = 0; frame < 2; ++frame) {
+    offscreen->RenderFrame(*camera);
+    const uint8_t* top = At(0, 0);
+    EXPECT_GT(top[0], 120);
+    EXPECT_LT(top[1], 60);
+    EXPECT_LT(At(3.0f, 0)[0], At(-3.0f, 0)[0] - 40);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{63, 0}, std::pair{0, 63}, std::pair{63, 63}}) {
+      const uint8_t* corner = image.Pixel(x, y);
+      EXPECT_GT(corner[0], 100) << x << "," << y;
+      EXPECT_NEAR(corner[0], corner[2], 30) << x << "," << y;  // the floor, not the sky behind it
+    }
+    quality.sceneScale = 1.0f;
+    Renderer::SetQuality(quality);
+  }
+}
+
 // The same shaders must build for OpenGL ES 3, where phones and browsers will run them.
 TEST(GlShadersTest, BuildForOpenGlEs3) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -150,6 +175,8 @@ TEST(GlShadersTest, BuildForOpenGlEs3) {
       {"shadow-map fragment", GL_FRAGMENT_SHADER, GlShaders::ShadowFragment(es)},
       {"blob vertex", GL_VERTEX_SHADER, GlShaders::BlobVertex(es)},
       {"blob fragment", GL_FRAGMENT_SHADER, GlShaders::BlobFragment(es)},
+      {"stretch vertex", GL_VERTEX_SHADER, GlShaders::StretchVertex(es)},
+      {"stretch fragment", GL_FRAGMENT_SHADER, GlShaders::StretchFragment(es)},
   };
   for (const Stage& stage : stages) {
     GLuint shader = glCreateShader(stage.kind);
