@@ -34,10 +34,22 @@ TEST(EconomyTesterFigures, TargetMinutesRiseOnTheCurveHalfAMinuteLate) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(minutes[i], expected[i]) << "entry " << i;
 }
 
-TEST(EconomyTesterFigures, IncomeEstimateCountsTheRunningBonus) {
-  EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, 1, 0), 16);
-  EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, 1, 100), 32);
-  EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, 2.5, 0), 40);
+TEST(EconomyTesterFigures, IncomeIsTheGamesCreditWithTheWalkingBonusUpToItsCap) {
+  struct Case {
+    double walkers, percent, cap, expected;
+  };
+  for (const Case& c : {Case{0, 0, 2, 10}, Case{15, 0, 2, 10}, Case{15, 2, 2, 13}, Case{100, 2, 2, 20},
+                        Case{100, 2, 2.9, 29}}) {
+    EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, c.walkers, c.percent, c.cap), c.expected)
+        << c.walkers << " walkers, " << c.percent << "% each, cap " << c.cap;
+  }
+}
+
+TEST(EconomyTesterFigures, CitizensComeAtTheRefillShareButNoFasterThanTheTaps) {
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(1), 0.45);
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(2), 0.9);
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(3), EconomyTester::kPromotionsPerSecond);
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(300), EconomyTester::kPromotionsPerSecond);
 }
 
 TEST(EconomyTesterFigures, RebuiltDataHasOneFreeFirstBuildingAndPlaceholdersForTheRest) {
