@@ -46,7 +46,6 @@ struct EconomyTester::Kind {
   bool& waiting;
   double demand;
   double factor;
-  double utilization;
   int32_t built;
   int32_t available;
   std::function<bool(int32_t plot)> build;
@@ -157,15 +156,20 @@ void EconomyTester::SetupResources(CitiesData& cities, HousesData& houses, Busin
   }
 }
 
-double EconomyTester::IncomeEstimate(double moneyPerSec, double prestigeMultiplier,
-                                     double runningBonusPercent) {
-  return 2.0 * moneyPerSec * prestigeMultiplier * ((runningBonusPercent / 100.0 + 1.0) * 0.25) * 3.2;
+double EconomyTester::IncomeEstimate(double moneyPerSec, double walkers, double runningBonusPercent,
+                                     double runningBonusCap) {
+  return moneyPerSec * std::min(1.0 + runningBonusPercent / 100.0 * walkers, runningBonusCap);
+}
+
+double EconomyTester::PromotionsPerSecond(double refillPerSec) {
+  return std::min(refillPerSec * 0.45, kPromotionsPerSecond);
 }
 
 double EconomyTester::IncomeEstimate() const {
-  const double multiplier = PrestidgeManager::instance->TotalPrestigeMultiplier();
-  const double bonus = ResearchVariables::instance->C_BonusPerRunningPercent.Value;
-  return IncomeEstimate(GameManager::instance->CalculateMoneyPerSec(), multiplier, bonus);
+  const ResearchVariables& research = *ResearchVariables::instance;
+  return IncomeEstimate(GameManager::instance->CalculateMoneyPerSec(), _walkers,
+                        research.C_BonusPerRunningPercent.Value + research.E_BonusPerRunningPercent.Value,
+                        research.C_BonusPerRunningMax.Value + research.E_BonusPerRunningMax.Value);
 }
 
 bool EconomyTester::CityRuns() {
@@ -215,6 +219,7 @@ void EconomyTester::Update() {
 void EconomyTester::StartCity() {
   platform::Log::Line("Running test");
   Minutes = 0.0f;
+  _walkers = 0.0;
   const float target = TargetMinutes();
   _tick = target / static_cast<float>(kStepsPerCity);
   const int32_t buildings = CityManager::instance->CurrentCity->Buildings;
@@ -316,7 +321,9 @@ void EconomyTester::Prestige() {
 
 void EconomyTester::AddCitizens(float minutes) {
   HousesManager& houses = *HousesManager::Instance;
-  double n = PeopleManager::Instance->RefillPerSec() * 60.0 * minutes * 0.45;
+  const double seconds = 60.0 * static_cast<double>(minutes);
+  double n = PromotionsPerSecond(PeopleManager::Instance->RefillPerSec()) * seconds;
+  double placed = 0.0;
   std::vector<HouseData*> withRoom;
   while (n > 0.0) {
     n -= 1.0;
@@ -326,7 +333,9 @@ void EconomyTester::AddCitizens(float minutes) {
     }
     if (withRoom.empty()) break;
     withRoom[platform::Random::Range(0, static_cast<int32_t>(withRoom.size()))]->AddPerson();
+    placed += 1.0;
   }
+  _walkers = seconds > 0.0 ? placed / seconds * kWalkSeconds : 0.0;
   const double births = houses.BirthsPerHousePerMinute() * minutes;
   for (HouseData& house : houses.Houses) {
     if (house.Built) house.AddPeople(births);
@@ -382,7 +391,6 @@ void EconomyTester::CheckCityData() {
 
 template <typename Record>
 bool EconomyTester::BuildNext(Kind<Record> kind, double cheapestResearch) {
-  if (!(kind.utilization > 0.9)) return false;
   Record* next = nullptr;
   for (Record& record : kind.live) {
     if (!record.Built) {
@@ -394,8 +402,10 @@ bool EconomyTester::BuildNext(Kind<Record> kind, double cheapestResearch) {
     kind.waiting = true;
     return false;
   }
+  // As a player who buys the cheapest thing on offer: a building is bought once no research costs
+  // less, full or not, so its births and capacity count from then on.
   const double cost = next->BuildCostReduced();
-  if (cheapestResearch * 10.0 < cost) return false;
+  if (cheapestResearch < cost) return false;
   if (!kind.waiting) {
     const double estimate = IncomeEstimate();
     BotLine(std::string(kind.almostFull) + BotFigure(GameManager::instance->Money) +
@@ -467,7 +477,6 @@ EconomyTester::Kind<HouseData> EconomyTester::Houses() {
           waitForHouse,
           PeopleManager::Instance->People(),
           ResearchVariables::instance->C_HousesCapacityIncreased.Value,
-          houses.HousesUtilization(),
           houses.HousesBuilt(),
           static_cast<int32_t>(houses.HousesAvailableInCurrentCity().size()),
           [&houses](int32_t plot) { return houses.BuildHouse(plot); },
@@ -485,7 +494,6 @@ EconomyTester::Kind<BusinessData> EconomyTester::Businesses() {
           waitForBusiness,
           PeopleManager::Instance->TotalPurchasesPerSec(),
           ResearchVariables::instance->C_BusinessesCapacityIncreased.Value,
-          businesses.BusinessesUtilization(),
           businesses.BusinessesBuilt(),
           static_cast<int32_t>(businesses.BusinessesAvailableInCurrentCity().size()),
           [&businesses](int32_t plot) { return businesses.BuildBusiness(plot); },
@@ -503,7 +511,6 @@ EconomyTester::Kind<VehicleData> EconomyTester::Vehicles() {
           waitForVehicle,
           PeopleManager::Instance->TotalPurchasesPerSec(),
           ResearchVariables::instance->C_VehiclesCapacityIncreased.Value,
-          vehicles.VehiclesUtilization(),
           vehicles.VehiclesBuilt(),
           static_cast<int32_t>(vehicles.VehiclesAvailableInCurrentCity().size()),
           [&vehicles](int32_t plot) { return vehicles.BuildVehicle(plot); },

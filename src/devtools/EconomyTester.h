@@ -18,12 +18,12 @@ struct VehicleData;
 struct VehiclesData;
 
 // The balancing bot: plays every city in simulated minutes, one step a frame, on the game's own
-// managers. Each step adds the citizens and the money of a slice of the city's target time, then buys
-// the next building of a kind that is almost full (unless research is still much cheaper), else the
-// cheapest research it can afford. With SetupData it also writes the design data as it goes: each
-// building's capacity is the demand at the minute it should become worth buying, its price a few
-// seconds of income per step up the list, and the next city's threshold the city value reached at the
-// city's target minutes; WriteDesignData puts the result into the game's files.
+// managers. Each step adds the citizens and the money of a slice of the city's target time, as the
+// game gives them to a player who taps the promote control once a second, then buys the next building
+// of a kind unless some research is cheaper, else the cheapest research it can afford. With SetupData
+// it also writes the design data as it goes: each building's capacity is the demand at the minute it should
+// become worth buying, its price a few seconds of income per step up the list, and the next city's threshold
+// the city value reached at the city's target minutes; WriteDesignData puts the result into the game's files.
 //
 // It must be created before the start-up scene loads, on an object kept across scene loads: it marks
 // itself present (BotPresence), so the managers start without their own income, births and saving,
@@ -45,6 +45,12 @@ class EconomyTester : public platform::Component {
   static constexpr double kSetupValue = 1e100;
   // Capacities the bot writes are at least this, and never below the building before.
   static constexpr double kMinimumCapacity = 1.0;
+  // The player the design data is balanced against taps the promote control about once a second: a
+  // meter that refills faster brings nobody in faster.
+  static constexpr double kPromotionsPerSecond = 1.0;
+  // Seconds a promoted citizen walks from the tram stop to its house, on average over the maps: the
+  // walking bonus counts the citizens on their way.
+  static constexpr double kWalkSeconds = 15.0;
 
   // How a city's simulation ended.
   enum class Ending { kMovedOn, kPrestiged, kLastCityPlayed, kNotDone };
@@ -83,9 +89,14 @@ class EconomyTester : public platform::Component {
   // each free, the others at setupValue), and every city's threshold by setupValue (the first's by 0).
   static void SetupResources(CitiesData& cities, HousesData& houses, BusinessesData& businesses,
                              VehiclesData& vehicles, double setupValue);
-  // The bot's income a second: 2 × moneyPerSec × prestige multiplier × ((running bonus % ÷ 100 + 1) ×
-  // 0.25) × 3.2, a player who taps about as often as the design expects.
-  static double IncomeEstimate(double moneyPerSec, double prestigeMultiplier, double runningBonusPercent);
+  // The bot's income a second: what the game credits a second at that base income, with the walking
+  // bonus of `walkers` citizens on their way (percent each, up to the cap). The prestige multiplier is
+  // already part of the base income.
+  static double IncomeEstimate(double moneyPerSec, double walkers, double runningBonusPercent,
+                               double runningBonusCap);
+  // Citizens a player brings in a second: 0.45 of the meter's refill (it rests while they tap), but
+  // never more than they tap.
+  static double PromotionsPerSecond(double refillPerSec);
 
   // One simulated slice: citizens, money and purchases for `minutes` (the parts of a step).
   void AddCitizens(float minutes);
@@ -131,6 +142,8 @@ class EconomyTester : public platform::Component {
   platform::Subscription _onCityLoaded;
   int _startFrames = 0;
   float _tick = 0.0f;
+  // Citizens on their way to their houses after the last step's promotions.
+  double _walkers = 0.0;
   std::vector<CityResult> _results;
 };
 

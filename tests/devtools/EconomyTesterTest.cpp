@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/ScratchDirectory.h"
+#include "progression/Upgrade.h"
+#include "progression/UpgradesManager.h"
 
 namespace brickvale::testing {
 namespace {
@@ -34,10 +38,22 @@ TEST(EconomyTesterFigures, TargetMinutesRiseOnTheCurveHalfAMinuteLate) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(minutes[i], expected[i]) << "entry " << i;
 }
 
-TEST(EconomyTesterFigures, IncomeEstimateCountsTheRunningBonus) {
-  EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, 1, 0), 16);
-  EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, 1, 100), 32);
-  EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, 2.5, 0), 40);
+TEST(EconomyTesterFigures, IncomeIsTheGamesCreditWithTheWalkingBonusUpToItsCap) {
+  struct Case {
+    double walkers, percent, cap, expected;
+  };
+  for (const Case& c : {Case{0, 0, 2, 10}, Case{15, 0, 2, 10}, Case{15, 2, 2, 13}, Case{100, 2, 2, 20},
+                        Case{100, 2, 2.9, 29}}) {
+    EXPECT_DOUBLE_EQ(EconomyTester::IncomeEstimate(10, c.walkers, c.percent, c.cap), c.expected)
+        << c.walkers << " walkers, " << c.percent << "% each, cap " << c.cap;
+  }
+}
+
+TEST(EconomyTesterFigures, CitizensComeAtTheRefillShareButNoFasterThanTheTaps) {
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(1), 0.45);
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(2), 0.9);
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(3), EconomyTester::kPromotionsPerSecond);
+  EXPECT_DOUBLE_EQ(EconomyTester::PromotionsPerSecond(300), EconomyTester::kPromotionsPerSecond);
 }
 
 TEST(EconomyTesterFigures, RebuiltDataHasOneFreeFirstBuildingAndPlaceholdersForTheRest) {
@@ -235,6 +251,36 @@ TEST_F(BotRun, SetupPlaysEveryCityInItsTargetMinutesAndWritesUsableData) {
   checkKind(AssetRegistry::Load<HousesData>(HousesData::kResourceName).housesData, "houses");
   checkKind(AssetRegistry::Load<BusinessesData>(BusinessesData::kResourceName).businessesData, "businesses");
   checkKind(AssetRegistry::Load<VehiclesData>(VehiclesData::kResourceName).vehiclesData, "vehicles");
+}
+
+TEST_F(BotRun, ItBuysTheNextBuildingOnceNoResearchIsCheaperFullOrNot) {
+  EconomyTester& bot = Run(false, {20, 26, 32, 38, 45, 52, 60, 70}, 150);
+  ASSERT_FALSE(bot.Done());
+  ASSERT_GT(bot.Minutes, 0.0f) << "the first city runs";
+  // Nobody at home: every kind is far from full.
+  for (HouseData& house : Houses().Houses) house.SetPeople(0.0);
+  Game().AddMoney(1e9);
+
+  // Research cheaper than the next car comes first.
+  const VehicleData* car = Vehicles().NextVehicle();
+  ASSERT_NE(car, nullptr);
+  double cheapest = std::numeric_limits<double>::infinity();
+  for (Upgrade* upgrade : Upgrades().UpgradesAvailable()) {
+    if (upgrade->Level < upgrade->MaxLevel) cheapest = std::min(cheapest, upgrade->UpgradeCostReduced());
+  }
+  ASSERT_LT(cheapest, car->BuildCostReduced());
+  const int32_t cars = Vehicles().VehiclesBuilt();
+  const int32_t researches = Upgrades().CommonUpgradesDone;
+  bot.Buy();
+  EXPECT_EQ(Vehicles().VehiclesBuilt(), cars);
+  EXPECT_GT(Upgrades().CommonUpgradesDone, researches);
+
+  // With no research left, the next car is bought though no car is in use.
+  for (Upgrade* upgrade : Upgrades().UpgradesAvailable()) upgrade->Level = upgrade->MaxLevel;
+  const int32_t businesses = Businesses().BusinessesBuilt();
+  bot.Buy();
+  EXPECT_EQ(Vehicles().VehiclesBuilt(), cars + 1);
+  EXPECT_EQ(Businesses().BusinessesBuilt(), businesses) << "one building a step";
 }
 
 TEST_F(BotRun, ACityNotDoneWithinItsCapIsReportedAndTheRunStops) {

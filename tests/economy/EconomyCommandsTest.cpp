@@ -31,9 +31,9 @@ TEST_F(Commands, RefusalsSayWhy) {
       {"buy house 0",
        "test.scenario:1: PLOT must be one of the house plots of Pebbleton: 1 2 3 4 5 6, not \"0\""},
       {"buy castle 1", "KIND must be house, business or vehicle, not \"castle\""},
-      {"buy house 2", "the next house costs 7.07 and there is 0"},
+      {"buy house 2", "the next house costs 49 and there is 0"},
       {"buy house 1", "a house already stands on plot 1"},
-      {"next-city", "the city value 0 has not reached the 8100000 needed to move on"},
+      {"next-city", "the city value 0 has not reached the 12900000 needed to move on"},
       {"promote 0", "N must be a whole number from 1 to 100000, not \"0\""},
   };
   ASSERT_EQ(Run("buy house 1\n"), "");

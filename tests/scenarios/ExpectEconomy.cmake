@@ -4,15 +4,16 @@
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 expect(CurrentCity 0 "Pebbleton")
 expect(plots 0 "house 1 2 3 4 5 6 business 1 2 3 4 5 6 vehicle 1 2 3 4 5 6")
-expect(People 0 "10")
+expect(People 0 "94")
 expect(C_BirthsPerHouse 0 "0.5")
-# Two and a half minutes of births at half a citizen a minute in the second house.
-expect(People 1 "11")
+# The first house is full at 94 (it holds 94.2): two and a half minutes of births at half a citizen
+# a minute in the second house.
+expect(People 1 "95")
 expect(HousesBuilt 0 "2")
 expect(BusinessesBuilt 0 "1")
 expect(VehiclesBuilt 0 "1")
 expect(CommonUpgradesDone 0 "1")
-expect(LifetimePeoplePromotion 0 "10")
+expect(LifetimePeoplePromotion 0 "94")
 
 # Ten seconds of income at the printed rate, to within a tick at either end.
 list(GET value_MoneyPerSec 0 perSecond)

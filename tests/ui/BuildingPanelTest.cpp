@@ -69,23 +69,23 @@ TEST_F(BuildingPanelTest, EachKindShowsItsBuildingAndTheCitysUseOfItsCapacity) {
 
   TapPlot(BuildingTaps::Kind::House, 1);
   EXPECT_EQ(Support::TextOf("BuildingPanelTitle"), "Citizens");
-  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "<sprite=6>3/10");
+  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "<sprite=6>3/94");
   EXPECT_EQ(Support::TextOf("BuildingPanelCity"), "City");
-  EXPECT_EQ(Support::TextOf("BuildingPanelCityUse"), "<sprite=6>3/10");
-  EXPECT_FLOAT_EQ(Panel()._utilization->fillAmount(), 0.3f);
+  EXPECT_EQ(Support::TextOf("BuildingPanelCityUse"), "<sprite=6>3/94");
+  EXPECT_FLOAT_EQ(Panel()._utilization->fillAmount(), static_cast<float>(3.0 / 94.2));
 
-  // A store serves 0.35 purchases a second; three citizens make 0.1 of them.
+  // A store serves 3.14 purchases a second (shown whole); three citizens make 0.1 of them.
   TapPlot(BuildingTaps::Kind::Business, 1);
   EXPECT_EQ(Support::TextOf("BuildingPanelHeader"), "Store");
   EXPECT_EQ(Support::TextOf("BuildingPanelTitle"), "Purchases");
-  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "+<sprite=4>0.35/SEC");
-  EXPECT_EQ(Support::TextOf("BuildingPanelCityUse"), "<sprite=4>0.10/0.35");
+  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "+<sprite=4>3/SEC");
+  EXPECT_EQ(Support::TextOf("BuildingPanelCityUse"), "<sprite=4>0.10/3");
 
   TapPlot(BuildingTaps::Kind::Vehicle, 1);
   EXPECT_EQ(Support::TextOf("BuildingPanelHeader"), "Car");
   EXPECT_EQ(Support::TextOf("BuildingPanelTitle"), "Supply");
-  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "+<sprite=2>0.35/SEC");
-  EXPECT_EQ(Support::TextOf("BuildingPanelCityUse"), "<sprite=2>0.10/0.35");
+  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "+<sprite=2>3/SEC");
+  EXPECT_EQ(Support::TextOf("BuildingPanelCityUse"), "<sprite=2>0.10/3");
 }
 
 TEST_F(BuildingPanelTest, ABoughtPlotShowsTheMarkAndTheFiguresFollowTheCityWhileOpen) {
@@ -97,7 +97,7 @@ TEST_F(BuildingPanelTest, ABoughtPlotShowsTheMarkAndTheFiguresFollowTheCityWhile
 
   Houses().Houses.front().SetPeople(7.0);
   People().FireOnPeopleChanged();
-  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "<sprite=6>7/10");
+  EXPECT_EQ(Support::TextOf("BuildingPanelBenefit"), "<sprite=6>7/94");
 
   // Plot 2 sells the next house: the buy button tints as the money comes and goes.
   TapPlot(BuildingTaps::Kind::House, 2);

@@ -54,9 +54,9 @@ class CityPanelTest : public CityFixture {
 TEST_F(CityPanelTest, EveryKindOfPageShowsItsLines) {
   StartGame();
   MoveToTheSecondCity();
-  // Lindqvale (city 2) is discovered at a fifth of its 77m, Port Ambrel (city 3) at a fifth of 1.9b;
-  // Castellune (city 4) stays unknown.
-  Game().BestCityValue = 400e6;
+  // Lindqvale (city 2) is discovered at a fifth of its 184m, Port Ambrel (city 3) at a fifth of
+  // 3.45b; Castellune (city 4) stays unknown.
+  Game().BestCityValue = 1e9;
   OpenFromTheFlag();
   EXPECT_EQ(Panel().PageCityID(), 1) << "the panel opens on the current city";
 
@@ -77,7 +77,7 @@ TEST_F(CityPanelTest, EveryKindOfPageShowsItsLines) {
        "<sprite=0>7  ,  <sprite=1>7  ,  <sprite=8>7", false, false, "Current city"},
       {"NextNotYet", 2, false, "Lindqvale (Norrhavn)", "<sprite=3>9.00 / <sprite=4>",
        "<sprite=0>8  ,  <sprite=1>8  ,  <sprite=8>8", true, false,
-       "City value needed to start in Lindqvale:  <sprite=3>77.00m"},
+       "City value needed to start in Lindqvale:  <sprite=3>184.00m"},
       {"NextAble", 2, true, "Lindqvale (Norrhavn)", "<sprite=3>9.00 / <sprite=4>",
        "<sprite=0>8  ,  <sprite=1>8  ,  <sprite=8>8", true, true, "Sell city and start in...\nLindqvale"},
       // Two cities on, the button still moves on to the very next one.
@@ -85,7 +85,7 @@ TEST_F(CityPanelTest, EveryKindOfPageShowsItsLines) {
        "<sprite=0>9  ,  <sprite=1>9  ,  <sprite=8>9", true, true, "Sell city and start in...\nLindqvale"},
       {"Undiscovered", 4, true, "Unknown city", "? / <sprite=4>",
        "<sprite=0>?  ,  <sprite=1>?  ,  <sprite=8>?", false, false,
-       "City value needed to discover\n<sprite=3>2.40b"},
+       "City value needed to discover\n<sprite=3>11.04b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +126,7 @@ TEST_F(CityPanelTest, TheCityValueAndItsHelp) {
 
 TEST_F(CityPanelTest, SellingWhileMovingOnIsNotPossibleOnlyPlaysTheRefusal) {
   StartGame();
-  Game().BestCityValue = 2e6;  // Marrowgate discovered, its 8.1m not reached
+  Game().BestCityValue = 3e6;  // Marrowgate discovered, its 12.9m not reached
   OpenFromTheFlag();
   PageTo(1);
   EXPECT_TRUE(SellShown());
@@ -143,7 +143,7 @@ TEST_F(CityPanelTest, SellingWhileMovingOnIsNotPossibleOnlyPlaysTheRefusal) {
 TEST_F(CityPanelTest, TheSellButtonCoversTheScreenAndAlwaysReachesTheNextCityOnce) {
   StartGame();
   BuyFirstBuildings();
-  Game().BestCityValue = 2e6;
+  Game().BestCityValue = 3e6;
   Cities().PrestigeAble = true;
   OpenFromTheFlag();
   PageTo(1);
@@ -168,7 +168,7 @@ TEST_F(CityPanelTest, TheSellButtonCoversTheScreenAndAlwaysReachesTheNextCityOnc
 
 TEST_F(CityPanelTest, ARefusedMoveUncoversTheCity) {
   StartGame();
-  Game().BestCityValue = 2e6;
+  Game().BestCityValue = 3e6;
   Cities().PrestigeAble = true;
   OpenFromTheFlag();
   PageTo(1);
@@ -194,7 +194,7 @@ TEST_F(CityPanelTest, OpeningItWritesItsKeyAndTheStripKeepsItsPage) {
   EXPECT_EQ(PanelCommands::OpenPanel(), "none");
   OpenFromTheFlag();
   EXPECT_EQ(Panel().PageCityID(), 2);
-  EXPECT_EQ(Support::TextOf("CityPanelSellInfo"), "City value needed to discover\n<sprite=3>15.40m");
+  EXPECT_EQ(Support::TextOf("CityPanelSellInfo"), "City value needed to discover\n<sprite=3>36.80m");
 }
 
 TEST_F(CityPanelTest, FlagTemplatesThatAreMissingLeaveAStripWithoutFlagsAndSaySo) {

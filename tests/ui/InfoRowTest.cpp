@@ -54,16 +54,16 @@ TEST_F(InfoRowTest, EachKindShowsWhatIsBuiltTheFigureInUseAndItsMaximum) {
   InfoRow& houses = Row(InfoRowType::Houses);
   EXPECT_EQ(houses.text1->text(), "1<size=50> / " + std::to_string(plots));
   EXPECT_EQ(houses.text2->text(), "3");
-  EXPECT_EQ(houses.maxText->text(), "MAX 10");
+  EXPECT_EQ(houses.maxText->text(), "MAX 94");
   EXPECT_FALSE(houses.perSecText->gameObject().activeSelf()) << "citizens are no rate";
-  EXPECT_FLOAT_EQ(houses._utilizationBar->fillAmount(), 0.3f);
+  EXPECT_FLOAT_EQ(houses._utilizationBar->fillAmount(), static_cast<float>(3.0 / 94.2));
 
-  // Three citizens make 0.1 purchases a second, within the first store's 0.35 and the car's.
+  // Three citizens make 0.1 purchases a second, within the first store's 3.14 and the car's.
   for (InfoRowType type : {InfoRowType::Stores, InfoRowType::Transport}) {
     InfoRow& row = Row(type);
     EXPECT_EQ(row.text1->text(), "1<size=50> / " + std::to_string(plots));
     EXPECT_EQ(row.text2->text(), "0.10");
-    EXPECT_EQ(row.maxText->text(), "MAX 0.35");
+    EXPECT_EQ(row.maxText->text(), "MAX 3");
     EXPECT_TRUE(row.perSecText->gameObject().activeSelf());
   }
 }
@@ -72,10 +72,11 @@ TEST_F(InfoRowTest, AboveEightyPercentTheFigureAndTheBarTurnRed) {
   StartGame();
   BuyFirstBuildings();
   InfoRow& houses = Row(InfoRowType::Houses);
-  SetPeople(8.0);
+  // The first house holds 94.2.
+  SetPeople(75.0);
   EXPECT_EQ(houses.text2->color(), UiPalette::kInk) << "80 % is not crowded yet";
   EXPECT_EQ(houses._utilizationBar->color().g, 1.0f);
-  SetPeople(9.0);
+  SetPeople(76.0);
   EXPECT_EQ(houses.text2->color(), UiPalette::kBadge);
   EXPECT_EQ(houses._utilizationBar->color(), UiPalette::kBadge);
 }

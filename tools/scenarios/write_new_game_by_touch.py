@@ -156,7 +156,8 @@ def play(game):
             probe += visit(kind, built[kind] + 1, ['print-text BuildingPanelBuyLabel', 'press BuildingPanelClose', 'advance 1'])
         out, _ = game.run(kept + probe)
         state = values(out)
-        if state.get('PrestigeAble') == '1':
+        # The city may be sold before its last plots are worth their price: the tour builds them all.
+        if state.get('PrestigeAble') == '1' and not kinds:
             return kept
         prices = [money(price) for price in re.findall(r'^Buy\n(.*)$', out, re.M)]
         out, ok = game.run(kept + ['press ResearchButton', 'advance 1'] +
