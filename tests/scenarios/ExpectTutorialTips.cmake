@@ -5,9 +5,9 @@
 # has stood full for a while.
 include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 set(expected "TutorialInfoPanel\n<#FF0000FF>TIP: </color>Invite more <sprite=6>\nPebbleton (Stonmark)\n"
-             "<sprite=3>0 / <sprite=3>8.10m\nnone\n"
+             "<sprite=3>0 / <sprite=3>12.90m\nnone\n"
              "<#FF0000FF>TIP: </color>Buy more <sprite=0>\nPebbleton (Stonmark)\n"
-             "<sprite=3>28,800.00 / <sprite=3>8.10m\n"
+             "<sprite=3>259,200.00 / <sprite=3>12.90m\n"
              "offline reward waiting\nPromoteHand1 hidden\n")
 string(CONCAT expected ${expected})
 string(FIND "${output}" "${expected}" at)
