@@ -26,6 +26,7 @@
 #include "foundation/SaveableObjects.h"
 #include "foundation/SceneIndex.h"
 #include "foundation/ZorvTime.h"
+#include "game/CityPreparation.h"
 #include "game/LoadingScreenBuilder.h"
 #include "platform/BuildInfo.h"
 #include "platform/GameObject.h"
@@ -140,8 +141,9 @@ void GameScenes::Register(platform::SceneManager& scenes) {
   scenes.Register(SceneIndex::kInterface, "Interface", BuildInterface);
   try {
     for (const City& city : AssetRegistry::Load<CitiesData>(CitiesData::kResourceName).citiesData) {
-      scenes.Register(SceneIndex::City(city.ID), city.Name,
-                      [city](platform::Scene& scene) { BuildCity(scene, city); });
+      scenes.Register(
+          SceneIndex::City(city.ID), city.Name, [city](platform::Scene& scene) { BuildCity(scene, city); },
+          [id = city.ID] { CityPreparation::Start(id); });
     }
   } catch (const AssetError& error) {
     platform::Log::Line(std::string("[GameScenes] No city scenes: ") + error.what());
@@ -266,7 +268,8 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
   scene.CreateObject("LeaderboardReporter").AddComponent<LeaderboardReporter>();
   auto& buildings = scene.CreateObject("BuildingsManager").AddComponent<BuildingsManager>();
   try {
-    CityMap map = CityMap::Load(CityMap::DefaultFile(city.ID));
+    CityPreparation::Prepared prepared = CityPreparation::Take(city.ID);
+    CityMap& map = prepared.map;
     buildings.HouseBuildings = PlotIds(map.Houses);
     buildings.BusinessBuildings = PlotIds(map.Businesses);
     for (const auto& parking : map.Parkings) {
@@ -277,7 +280,7 @@ void GameScenes::BuildCity(platform::Scene& scene, const City& city) {
           {static_cast<float>(start.Position.X), 0.0f, static_cast<float>(start.Position.Z)});
     }
     platform::GameObject& navigation = scene.CreateObject("Navigation");
-    navigation.AddComponent<CityNavMesh>(map);
+    navigation.AddComponent<CityNavMesh>(map.Name, std::move(prepared.mesh));
     navigation.AddComponent<NavmeshPathManager>();
     const ZorvCam::Settings camera = CityCamera(map);
     scene.CreateObject("City").AddComponent<CityView>(

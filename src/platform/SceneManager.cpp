@@ -19,8 +19,13 @@ SceneManager& SceneManager::Current() {
   return Engine::Current().Scenes();
 }
 
-void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
+void SceneManager::Register(int buildIndex, std::string name, Builder builder, Preparer prepare) {
   _builders[buildIndex] = {std::move(name), std::move(builder)};
+  if (prepare) {
+    _preparers[buildIndex] = std::move(prepare);
+  } else {
+    _preparers.erase(buildIndex);
+  }
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -30,6 +35,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
   }
   auto async = std::make_shared<AsyncOperation>();
   _operations.push_back(Operation{true, buildIndex, mode, false, async});
+  if (auto prepare = _preparers.find(buildIndex); prepare != _preparers.end()) prepare->second();
   return async;
 }
 

@@ -21,10 +21,13 @@ enum class LoadSceneMode { Single, Additive };
 // after another at the start of frames: a load reads its scene in the frame after the request
 // (progress 0.9), then waits there until activation is allowed; a later request waits behind it.
 // Activation runs the builder, wakes the new objects and raises sceneLoaded. A Single load first
-// unloads every loaded scene but the persistent one. Main thread only.
+// unloads every loaded scene but the persistent one. A scene may also have a preparer, run when its
+// load is asked for: it can start work on another thread that the builder then collects, so that the
+// frames before the activation (a loading screen's) carry it. Main thread only.
 class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
+  using Preparer = std::function<void()>;
 
   SceneManager();
   ~SceneManager();
@@ -34,7 +37,7 @@ class SceneManager {
   // The running engine's scene manager.
   static SceneManager& Current();
 
-  void Register(int buildIndex, std::string name, Builder builder);
+  void Register(int buildIndex, std::string name, Builder builder, Preparer prepare = {});
   bool IsRegistered(int buildIndex) const { return _builders.contains(buildIndex); }
 
   // nullptr, with a log line, for an index nothing was registered under.
@@ -79,6 +82,7 @@ class SceneManager {
   void Unload(Scene& scene);
 
   std::map<int, std::pair<std::string, Builder>> _builders;
+  std::map<int, Preparer> _preparers;
   std::vector<std::unique_ptr<Scene>> _loaded;
   std::unique_ptr<Scene> _persistent;
   std::deque<Operation> _operations;

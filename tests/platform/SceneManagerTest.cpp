@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -43,6 +44,27 @@ TEST_F(Scenes, HeldLoadReportsNinetyPercentUntilActivationIsAllowed) {
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);
   EXPECT_EQ(Woken::awakes, 1);
   EXPECT_NE(GameObject::Find("object1"), nullptr);
+}
+
+// The preparer runs when the load is asked for, however long its activation is held back, so that
+// the waiting frames can carry its work; a scene registered again without one has none.
+TEST_F(Scenes, APreparerRunsWhenTheLoadIsAskedForLongBeforeTheBuilder) {
+  std::vector<std::string> calls;
+  scenes.Register(
+      1, "prepared", [&calls](Scene&) { calls.push_back("build"); },
+      [&calls] { calls.push_back("prepare"); });
+  auto load = scenes.LoadSceneAsync(1, LoadSceneMode::Additive);
+  load->SetAllowSceneActivation(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"prepare"}));
+  StepFrames(3);
+  load->SetAllowSceneActivation(true);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"prepare", "build"}));
+
+  scenes.Register(1, "plain", [&calls](Scene&) { calls.push_back("build again"); });
+  scenes.LoadSceneAsync(1, LoadSceneMode::Additive);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"prepare", "build", "build again"}));
 }
 
 TEST_F(Scenes, LoadsRunInOrderBehindAHeldOne) {

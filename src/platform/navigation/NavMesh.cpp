@@ -7,6 +7,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -217,7 +218,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavMeshArea>& areas, c
 }
 
 NavMesh::NavMesh(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {
-  static uint64_t serials = 0;
+  // Meshes may be built on a worker while the loading screen plays.
+  static std::atomic<uint64_t> serials = 0;
   _serial = ++serials;
 }
 

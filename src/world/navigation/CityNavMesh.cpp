@@ -41,19 +41,34 @@ std::vector<platform::NavMeshArea> CityNavMesh::AreasOf(const CityMap& map) {
   return areas;
 }
 
-CityNavMesh::CityNavMesh(const CityMap& map) : _areas(AreasOf(map)), _cityName(map.Name) {}
+CityNavMesh::Built CityNavMesh::Build(const CityMap& map) {
+  const auto started = std::chrono::steady_clock::now();
+  Built built;
+  try {
+    built.mesh = platform::NavMesh::Build(AreasOf(map), MeshSettings());
+  } catch (const platform::NavMeshError& error) {
+    built.error = error.what();
+  }
+  built.milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  return built;
+}
+
+CityNavMesh::CityNavMesh(const CityMap& map)
+    : CityNavMesh(map.Name, std::async(std::launch::deferred, [map] { return Build(map); })) {}
+
+CityNavMesh::CityNavMesh(std::string cityName, std::future<Built> built)
+    : _cityName(std::move(cityName)), _built(std::move(built)) {}
 
 void CityNavMesh::Awake() {
-  const auto started = std::chrono::steady_clock::now();
-  try {
-    _mesh = platform::NavMesh::Build(_areas, MeshSettings());
-  } catch (const platform::NavMeshError& error) {
-    platform::Log::Line("[CityNavMesh] " + _cityName + ": " + error.what() + "; its citizens stay home");
+  if (!_built.valid()) return;
+  Built built = _built.get();
+  _buildMilliseconds = built.milliseconds;
+  if (!built.mesh) {
+    platform::Log::Line("[CityNavMesh] " + _cityName + ": " + built.error + "; its citizens stay home");
     return;
   }
-  _buildMilliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  _areas.clear();
+  _mesh = std::move(built.mesh);
   platform::NavMesh::SetCurrent(_mesh.get());
 }
 
