@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "economy/CityFixture.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "progression/MissionsManager.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialStepBase.h"
 #include "ui/messages/MessageSystem.h"
@@ -12,10 +20,65 @@ namespace {
 class TutorialTest : public CityFixture {
  protected:
   bool RunsTutorial() const override { return true; }
+  void SetUp() override {
+    CityFixture::SetUp();
+    _sink = platform::Log::AddSink([this](std::string_view line) { _lines.emplace_back(line); });
+  }
+  void TearDown() override {
+    platform::Log::RemoveSink(_sink);
+    CityFixture::TearDown();
+  }
+
   static Tutorial& Sequencer() { return *Tutorial::Instance; }
   static bool Shown(const platform::Handle<platform::GameObject>& piece) {
     return piece && piece->activeSelf();
   }
+  static std::string CurrentStepName() {
+    return Sequencer().CurrentStep() ? std::string(Sequencer().CurrentStep()->Name()) : std::string("none");
+  }
+  static std::string CardText() {
+    const auto* text = MessageSystem::Instance->gameObject().GetComponentInChildren<platform::ui::Text>(true);
+    return text ? text->text() : std::string();
+  }
+
+  // The game stopped with what it has saved and started again; the log from then on only.
+  void Restart() {
+    SaveManager::Instance->Save();
+    engine.Scenes().UnloadEverything();
+    _lines.clear();
+    engine.Scenes().LoadScene(SceneIndex::kStartUp);
+    StepUntilCityRuns();
+  }
+  // Steps until `done`, at most `seconds`, sending off every card that waits for a swipe as a player
+  // who reads fast would; false when the time ran out.
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    for (double elapsed = 0.0; elapsed < seconds; elapsed += kFrame) {
+      if (done()) return true;
+      if (MessageSystem::Instance->IsActive() && !MessageSystem::Instance->IsPinned())
+        MessageSystem::Instance->HideMessage();
+      Step(kFrame);
+    }
+    return done();
+  }
+  // The steps the sequencer has begun, as its log names them.
+  std::vector<std::string> StepsBegun() const {
+    static constexpr std::string_view kPrefix = "[Tutorial] ";
+    std::vector<std::string> begun;
+    for (const std::string& line : _lines) {
+      if (!line.starts_with(kPrefix)) continue;
+      const std::string name = line.substr(kPrefix.size());
+      if (std::ranges::any_of(Sequencer().Steps(), [&](const auto* step) { return step->Name() == name; }))
+        begun.push_back(name);
+    }
+    return begun;
+  }
+  bool Logged(std::string_view start) const {
+    return std::ranges::any_of(_lines, [start](const std::string& line) { return line.starts_with(start); });
+  }
+
+ private:
+  int _sink = 0;
+  std::vector<std::string> _lines;
 };
 
 TEST_F(TutorialTest, ANewGameStartsAtHelloWithTheLaterStepsInterfaceHidden) {
@@ -51,6 +114,104 @@ TEST_F(TutorialTest, TheCustomersStreetIsChosenFromTheMap) {
   EXPECT_GE(Sequencer().CarStartPathNode, 0);
   EXPECT_GE(Sequencer().CarDestinationPathNode, 0);
   EXPECT_NE(Sequencer().CarStartPathNode, Sequencer().CarDestinationPathNode);
+}
+
+// Nothing of the tutorial is saved: what the economy holds says where it resumes.
+TEST_F(TutorialTest, ASavedCarAndStoreResumeAtTheHouseWithoutReplayingTheSteps) {
+  StartGame();
+  ASSERT_TRUE(Vehicles().BuildVehicle(1));
+  ASSERT_TRUE(Businesses().BuildBusiness(1));
+  Restart();
+  ASSERT_TRUE(StepUntil([] { return Sequencer().CurrentStep() != nullptr; }, 1.0));
+  StepSeconds(2.0);
+  EXPECT_EQ(CurrentStepName(), "BuildHouse");
+  EXPECT_EQ(StepsBegun(), std::vector<std::string>{"BuildHouse"})
+      << "the hello, car and store steps show and end nothing any more";
+  EXPECT_EQ(CardText(), "Build <sprite=8>");
+}
+
+TEST_F(TutorialTest, OnlyTheFirstCityOfTheFirstRunHasATutorial) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"the second city",
+       [] {
+         Cities().PrestigeAble = true;
+         Cities().CityPrestideUp();
+       }},
+      {"the first city after a prestige", [] { PrestidgeManager::instance->Prestiges = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    c.arrange();
+    StepUntilCityRuns();
+    Restart();
+    EXPECT_TRUE(Sequencer().Done);
+    EXPECT_TRUE(Sequencer().Steps().empty());
+    EXPECT_EQ(Sequencer().CurrentStep(), nullptr);
+    EXPECT_TRUE(Shown(Sequencer().TopHud));
+    EXPECT_TRUE(Shown(Sequencer().MissionIcon));
+    EXPECT_TRUE(StepsBegun().empty());
+    engine.Scenes().UnloadEverything();
+    platform::PlayerPrefs::Install(std::make_unique<platform::MemoryKeyValueStore>());
+  }
+}
+
+// A player quicker than the instructions: the car is bought while its card is still up.
+TEST_F(TutorialTest, AStepMetDuringItsOwnPreparationStillEnds) {
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return CurrentStepName() == "BuyCar"; }, 10.0));
+  StepSeconds(0.5);
+  ASSERT_TRUE(MessageSystem::Instance->IsActive());
+  ASSERT_EQ(CardText(), "Buy <sprite=0>");
+  ASSERT_TRUE(Vehicles().BuildVehicle(1));
+  bool closingShown = false;
+  EXPECT_TRUE(StepUntil(
+      [&closingShown] {
+        closingShown =
+            closingShown || (MessageSystem::Instance->IsActive() && CardText() == "<sprite=0> = <sprite=2>");
+        return CurrentStepName() == "BuildStore";
+      },
+      30.0));
+  EXPECT_TRUE(closingShown) << "the step's ending explains what the car brings";
+}
+
+// The customer's street can be missing from a map: the store step goes on without its scene, and the
+// tutorial still ends showing everything it hid.
+TEST_F(TutorialTest, AStoreSceneThatCannotPlayIsLeftOutAndTheTutorialStillEnds) {
+  StartGame();
+  ASSERT_TRUE(Vehicles().BuildVehicle(1));
+  Restart();
+  ASSERT_TRUE(StepUntil([] { return CurrentStepName() == "BuildStore"; }, 2.0));
+  ASSERT_FALSE(Shown(Sequencer().TopHud));
+  Sequencer().CarStartPathNode = -1;
+  ASSERT_TRUE(Businesses().BuildBusiness(1));
+  bool closingShown = false;
+  EXPECT_TRUE(StepUntil(
+      [&closingShown] {
+        closingShown =
+            closingShown || (MessageSystem::Instance->IsActive() && CardText() == "<sprite=1> = <sprite=4>");
+        return CurrentStepName() == "BuildHouse";
+      },
+      30.0));
+  EXPECT_TRUE(Logged("EndCoroutine 2 error: "));
+  EXPECT_FALSE(Logged("[Tutorial] BuildStore ending failed"))
+      << "the step's own ending went on past the scene";
+  EXPECT_TRUE(closingShown);
+
+  Game().AddMoney(1e6);
+  ASSERT_TRUE(Houses().BuildHouse(1));
+  ASSERT_TRUE(Houses().BuildHouse(2));
+  People().LifetimePeoplePromotion = 25.0;
+  MissionsManager::instance->Missions.front().Completed = true;
+  EXPECT_TRUE(StepUntil([] { return Sequencer().Done; }, 60.0)) << CurrentStepName();
+  EXPECT_GE(Sequencer().SecondsTaken(), 0.0);
+  EXPECT_TRUE(Shown(Sequencer().TopHud));
+  EXPECT_TRUE(Shown(Sequencer().PromoteButton));
+  EXPECT_TRUE(Shown(Sequencer().MissionIcon));
 }
 
 }  // namespace
