@@ -8,10 +8,15 @@
 
 #include "economy/CityFixture.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/MissionsManager.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialStepBase.h"
+#include "ui/hud/GUIManager.h"
 #include "ui/messages/MessageSystem.h"
 
 namespace brickvale::testing {
@@ -212,6 +217,36 @@ TEST_F(TutorialTest, AStoreSceneThatCannotPlayIsLeftOutAndTheTutorialStillEnds) 
   EXPECT_TRUE(Shown(Sequencer().TopHud));
   EXPECT_TRUE(Shown(Sequencer().PromoteButton));
   EXPECT_TRUE(Shown(Sequencer().MissionIcon));
+}
+
+// A quest line stands for the whole of a step: with every HUD piece the steps hide shown again, it
+// still covers none of them.
+TEST_F(TutorialTest, APinnedCardCoversNoPieceOfTheHud) {
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return CurrentStepName() == "BuyCar"; }, 10.0));
+  StepSeconds(0.5);
+  MessageSystem::Instance->OnPointerClick({});
+  StepSeconds(2.0);
+  ASSERT_TRUE(MessageSystem::Instance->IsPinned());
+  for (auto* piece :
+       {Sequencer().TopHud.Get(), Sequencer().PromoteButton.Get(), Sequencer().MissionIcon.Get()})
+    piece->SetActive(true);
+  StepFrames(1);
+  for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) canvas->UpdateLayout();
+  const platform::Rect card =
+      MessageSystem::Instance->GetComponent<platform::ui::RectTransform>()->ScreenRect();
+  const float screenArea = static_cast<float>(platform::Screen::width() * platform::Screen::height());
+  for (const auto* image :
+       GUIManager::Instance->gameObject().GetComponentsInChildren<platform::ui::Image>()) {
+    const platform::Rect piece = image->rectTransform().ScreenRect();
+    // Backdrops and blockers span the screen; what is unseen covers nothing.
+    if (!image->isActiveAndEnabled() || image->color().a <= 0.0f ||
+        piece.width * piece.height > screenArea / 4)
+      continue;
+    const bool apart = piece.x >= card.x + card.width || card.x >= piece.x + piece.width ||
+                       piece.y >= card.y + card.height || card.y >= piece.y + piece.height;
+    EXPECT_TRUE(apart) << image->gameObject().name();
+  }
 }
 
 }  // namespace
