@@ -219,6 +219,38 @@ TEST_F(TutorialTest, AStoreSceneThatCannotPlayIsLeftOutAndTheTutorialStillEnds) 
   EXPECT_TRUE(Shown(Sequencer().MissionIcon));
 }
 
+// The first house fills before 25 are invited, and nothing else says that another house is needed.
+TEST_F(TutorialTest, FullHousesDuringTheInvitesPointAtTheNextHouse) {
+  StartGame();
+  BuyFirstBuildings();
+  Restart();
+  ASSERT_TRUE(StepUntil([] { return CurrentStepName() == "Promote"; }, 2.0));
+  StepSeconds(0.5);
+  MessageSystem::Instance->OnPointerClick({});
+  StepSeconds(2.0);
+  const auto worldHandShown = [] {
+    return Sequencer().HandWorldImage && Sequencer().HandWorldImage->gameObject().activeSelf();
+  };
+  ASSERT_TRUE(Shown(Sequencer().PromoteHand1));
+  EXPECT_FALSE(worldHandShown());
+  // Filled by births rather than invites: the shipped house sizes do not matter.
+  for (HouseData& house : Houses().Houses) {
+    if (house.Built) house.SetPeople(house.Capacity());
+  }
+  ASSERT_LE(Houses().FreePlaces(), 0.0);
+  ASSERT_LT(People().LifetimePeoplePromotion, 25.0);
+  StepFrames(2);
+  EXPECT_TRUE(worldHandShown());
+  EXPECT_FALSE(Shown(Sequencer().PromoteHand1)) << "the promote control cannot invite anybody now";
+
+  Game().AddMoney(1e6);
+  ASSERT_TRUE(Houses().BuildHouse(2));
+  StepFrames(2);
+  EXPECT_FALSE(worldHandShown());
+  EXPECT_TRUE(Shown(Sequencer().PromoteHand1));
+  EXPECT_EQ(CurrentStepName(), "Promote");
+}
+
 // A quest line stands for the whole of a step: with every HUD piece the steps hide shown again, it
 // still covers none of them.
 TEST_F(TutorialTest, APinnedCardCoversNoPieceOfTheHud) {
