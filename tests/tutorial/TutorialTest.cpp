@@ -65,6 +65,15 @@ class TutorialTest : public CityFixture {
     }
     return done();
   }
+  // Steps until the step `next` is under way, noting whether the card `card` came up on the way.
+  bool StepUntilStep(const std::string& next, const std::string& card, bool& cardShown) {
+    return StepUntil(
+        [&] {
+          cardShown = cardShown || (MessageSystem::Instance->IsActive() && CardText() == card);
+          return CurrentStepName() == next;
+        },
+        30.0);
+  }
   // The steps the sequencer has begun, as its log names them.
   std::vector<std::string> StepsBegun() const {
     static constexpr std::string_view kPrefix = "[Tutorial] ";
@@ -174,13 +183,7 @@ TEST_F(TutorialTest, AStepMetDuringItsOwnPreparationStillEnds) {
   ASSERT_EQ(CardText(), "Buy <sprite=0>");
   ASSERT_TRUE(Vehicles().BuildVehicle(1));
   bool closingShown = false;
-  EXPECT_TRUE(StepUntil(
-      [&closingShown] {
-        closingShown =
-            closingShown || (MessageSystem::Instance->IsActive() && CardText() == "<sprite=0> = <sprite=2>");
-        return CurrentStepName() == "BuildStore";
-      },
-      30.0));
+  EXPECT_TRUE(StepUntilStep("BuildStore", "<sprite=0> = <sprite=2>", closingShown));
   EXPECT_TRUE(closingShown) << "the step's ending explains what the car brings";
 }
 
@@ -195,13 +198,7 @@ TEST_F(TutorialTest, AStoreSceneThatCannotPlayIsLeftOutAndTheTutorialStillEnds) 
   Sequencer().CarStartPathNode = -1;
   ASSERT_TRUE(Businesses().BuildBusiness(1));
   bool closingShown = false;
-  EXPECT_TRUE(StepUntil(
-      [&closingShown] {
-        closingShown =
-            closingShown || (MessageSystem::Instance->IsActive() && CardText() == "<sprite=1> = <sprite=4>");
-        return CurrentStepName() == "BuildHouse";
-      },
-      30.0));
+  EXPECT_TRUE(StepUntilStep("BuildHouse", "<sprite=1> = <sprite=4>", closingShown));
   EXPECT_TRUE(Logged("EndCoroutine 2 error: "));
   EXPECT_FALSE(Logged("[Tutorial] BuildStore ending failed"))
       << "the step's own ending went on past the scene";
