@@ -2,25 +2,21 @@
 
 #include "foundation/DontDestroyOnLoad.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "ui/tutorial/HandAnimation.h"
+#include "ui/tutorial/HandArt.h"
 
 namespace brickvale {
 
 FollowHand& FollowHand::Build() {
   platform::ui::Canvas& canvas = platform::ui::UiBuilder::CreateCanvas("FollowHandCanvas", kSortOrder);
   canvas.gameObject().AddComponent<DontDestroyOnLoad>();
-  platform::ui::Image& image = platform::ui::UiBuilder::CreateImage(
-      canvas.gameObject(), "FollowHand", {0.5f, 0.5f}, {}, {150.0f, 150.0f},
-      platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, "HandPointer");
-  image.SetPreserveAspect(true);
-  image.SetRaycastTarget(false);
-  // The fingertip is the bottom of the picture: the hand points down at the element.
-  image.rectTransform().SetPivot({0.5f, 0.0f});
-  FollowHand& hand = image.gameObject().AddComponent<FollowHand>();
-  image.gameObject().SetActive(false);
-  return hand;
+  // The same pulsing hand as the promote control's, pointing down: its fingertip is the bottom of the
+  // picture, where the hand touches the element.
+  HandAnimation& pulse = HandArt::TapHand(canvas.gameObject(), "FollowHand", {0.5f, 0.5f}, {}, kSize,
+                                          HandArt::kPointingDown, {0.5f, 0.0f}, false);
+  return pulse.gameObject().AddComponent<FollowHand>();
 }
 
 FollowHand* FollowHand::Of(const platform::GameObject* hand) {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "economy/BuildingsManager.h"
+#include "economy/HousesManager.h"
 #include "economy/PeopleManager.h"
 #include "platform/GameObject.h"
 #include "platform/TaskWaits.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/WorldHand.h"
+#include "world/buildings/HouseBuilding.h"
+#include "world/city/CityView.h"
 #include "world/people/PersonObject.h"
 #include "world/people/PersonPool.h"
 
@@ -56,6 +61,7 @@ platform::Task PromoteTutorialStep::PrepareCoroutine() {
     SetShown(tutorial->PromoteHand2.Get(), true);
   }
   StartCoroutine(Counter());
+  StartCoroutine(LeadToANewHouse());
   co_await FollowFirstCitizen();
 }
 
@@ -82,6 +88,44 @@ platform::Task PromoteTutorialStep::FollowFirstCitizen() {
     co_await platform::WaitUntil([&first] { return !first || !first->gameObject().activeInHierarchy(); });
   }
   UnlockCamera();
+}
+
+HouseBuilding* PromoteTutorialStep::HousePlotWanted() {
+  const HousesManager* houses = HousesManager::Instance;
+  if (!houses || houses->FreePlaces() > 0.0 || !BuildingsManager::Instance || !CityView::Instance)
+    return nullptr;
+  const HouseData* next = nullptr;
+  for (const HouseData& house : houses->Houses) {
+    if (!house.Built && (!next || house.ID < next->ID)) next = &house;
+  }
+  if (!next) return nullptr;
+  const auto plotId = BuildingsManager::Instance->HouseBuildingByHouseId(next->ID);
+  return plotId ? CityView::Instance->HousePlot(*plotId) : nullptr;
+}
+
+platform::Task PromoteTutorialStep::LeadToANewHouse() {
+  platform::Handle<HouseBuilding> pointedAt;
+  while (!IsMet()) {
+    HouseBuilding* wanted = HousePlotWanted();
+    if (wanted != pointedAt.Get()) {
+      Tutorial* tutorial = Owner();
+      if (wanted) {
+        LockCamera(wanted->transform(), kHouseViewSize);
+        if (tutorial) tutorial->ShowWorldHand(wanted->transform().Position());
+      } else {
+        UnlockCamera();
+        if (WorldHand* hand = tutorial ? tutorial->HandWorldImage.Get() : nullptr)
+          hand->gameObject().SetActive(false);
+      }
+      if (tutorial) {
+        SetShown(tutorial->PromoteHand1.Get(), !wanted);
+        SetShown(tutorial->PromoteHand2.Get(), !wanted);
+      }
+      pointedAt = wanted;
+    }
+    co_await platform::NextFrame{};
+  }
+  if (pointedAt) UnlockCamera();
 }
 
 platform::Task PromoteTutorialStep::EndCoroutine() {

@@ -9,6 +9,7 @@
 #include "tutorial/MissionsTutorialStep.h"
 #include "tutorial/PromoteTutorialStep.h"
 #include "ui/hud/GUIManager.h"
+#include "ui/tutorial/HandAnimation.h"
 
 namespace brickvale::testing {
 namespace {
@@ -91,6 +92,8 @@ TEST_F(TutorialStepsTest, NoMissionAtAllPassesTheMissionStepOver) {
 TEST_F(TutorialStepsTest, TheInterfaceHandFollowsItsTargetAndHidesWhenTheTargetIsDestroyed) {
   FollowHand* hand = FollowHand::Of(GUIManager::Instance->FollowHand.Get());
   ASSERT_NE(hand, nullptr);
+  EXPECT_NE(hand->GetComponent<HandAnimation>(), nullptr)
+      << "the tutorial's hand pulses as the promote hands do";
   platform::GameObject* target = GUIManager::Instance->gameObject().FindChild("MissionButton");
   ASSERT_NE(target, nullptr);
   hand->ShowHand(*target);

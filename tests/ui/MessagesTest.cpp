@@ -215,8 +215,8 @@ TEST(ToastRules, SwipeThresholdsAndDestinations) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MessageSystem::IsSwipe(c.y, c.velocity, 1920.0f), c.swipes);
   }
-  EXPECT_FLOAT_EQ(MessageSystem::PinDestinationY(1920.0f, 150.0f), 1770.0f);
-  EXPECT_FLOAT_EQ(MessageSystem::PinDestinationY(1080.0f, 150.0f), 995.625f);
+  EXPECT_FLOAT_EQ(MessageSystem::PinDestinationY(1920.0f, 85.0f), 1920.0f - 252.0f - 85.0f);
+  EXPECT_FLOAT_EQ(MessageSystem::PinDestinationY(1080.0f, 85.0f), 1080.0f - 0.5625f * (252.0f + 85.0f));
   EXPECT_FLOAT_EQ(MessageSystem::FlyOffDestinationY(1920.0f, 150.0f), 2220.0f);
 }
 
@@ -245,10 +245,11 @@ TEST_F(Toast, APinnedCardStaysAtTheTopIgnoresDragsAndLeavesOnlyWhenHidden) {
   StepSeconds(1.0);
   ASSERT_TRUE(System().IsPinned());
   EXPECT_TRUE(System().IsActive());
-  EXPECT_NEAR(CardY(), 1770.0f, 0.01f) << "its top on the screen's top edge";
+  const float pinnedY = 1920.0f - MessageSystem::kPinnedTop - MessageSystem::kPinnedSize.y / 2.0f;
+  EXPECT_NEAR(CardY(), pinnedY, 0.01f) << "its top just under the money bar";
   EXPECT_FALSE(System().ShowMessage("other", MessageSystem::CloseAction::Hide, nullptr, 1.0f));
   Drag(900.0f, 20);
-  EXPECT_NEAR(CardY(), 1770.0f, 0.01f) << "a pinned card does not follow the finger";
+  EXPECT_NEAR(CardY(), pinnedY, 0.01f) << "a pinned card does not follow the finger";
   StepSeconds(2.0);
   EXPECT_EQ(closed, 0);
   System().HideMessage();

@@ -65,6 +65,7 @@ bool MessageSystem::ShowMessage(std::string message, CloseAction closeAction,
   // The screen may have changed size since the last card (a screenshot draws at its own size).
   _basePosition = {0.5f * static_cast<float>(platform::Screen::width()), 0.5f * Height()};
   ShowHand(false);
+  Resize(kCardSize);
   if (auto* blocker = _fullScreenImage.Get()) blocker->SetEnabled(true);
   SetText(std::move(message));
   if (AnimationsManager::Instance) {
@@ -161,7 +162,7 @@ bool MessageSystem::IsSwipe(float cardY, float velocityY, float screenHeight) {
 }
 
 float MessageSystem::PinDestinationY(float screenHeight, float rectTop) {
-  return screenHeight - (screenHeight / 1920.0f) * rectTop;
+  return screenHeight - (screenHeight / 1920.0f) * (kPinnedTop + rectTop);
 }
 
 float MessageSystem::FlyOffDestinationY(float screenHeight, float rectTop) {
@@ -212,6 +213,7 @@ platform::Task MessageSystem::PinToTop() {
   ShowHand(false);
   _releaseSpeed = _velocity.y;
   _isPinned = true;
+  Resize(kPinnedSize);
   const float destination = PinDestinationY(Height(), CardTop());
   if (SfxManager::Instance) SfxManager::Instance->UIPanelOutAnimation.Play();
   double elapsed = 0.0;
@@ -228,6 +230,10 @@ platform::Task MessageSystem::PinToTop() {
 
 void MessageSystem::ShowHand(bool show) {
   if (platform::GameObject* hand = _handMove.Get()) hand->SetActive(show);
+}
+
+void MessageSystem::Resize(platform::Vector2 size) {
+  if (auto* rect = GetComponent<platform::ui::RectTransform>()) rect->SetSize(size);
 }
 
 float MessageSystem::CardTop() const {
@@ -256,8 +262,8 @@ MessageSystem& MessageSystem::Build() {
   blocker.rectTransform().Stretch();
   blocker.SetEnabled(false);
 
-  platform::ui::Image& card = UiBuilder::CreateImage(canvas, "MessageSystemCard", {0.5f, 0.5f}, {},
-                                                     {920.0f, 300.0f}, UiPalette::kCream);
+  platform::ui::Image& card =
+      UiBuilder::CreateImage(canvas, "MessageSystemCard", {0.5f, 0.5f}, {}, kCardSize, UiPalette::kCream);
   card.SetShape(platform::ui::ShapeKind::RoundedRect, 44.0f);
   card.SetType(platform::ui::Image::Type::Sliced);
 

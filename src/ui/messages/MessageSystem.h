@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/HudFootprint.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Task.h"
@@ -54,8 +55,16 @@ class MessageSystem : public platform::Component, public platform::ui::PointerHa
   // A release swipes when the card moves up faster than a fortieth of the screen height a second,
   // or lies within a twentieth of the screen height of the top or the bottom edge.
   static bool IsSwipe(float cardY, float velocityY, float screenHeight);
-  // Where a pin stops: the card's top at the screen's top for a layout made at 1920 pixels of height.
-  // `rectTop` is the top of the card's rectangle above its pivot.
+  // The card as it rises, and as a pinned quest line: narrow enough to stand between the HUD's
+  // columns of plates and buttons, and just under the money bar, so it covers none of them whichever
+  // are in sight. Reference pixels of a 1080 x 1920 layout.
+  static constexpr platform::Vector2 kCardSize{920.0f, 300.0f};
+  static constexpr float kPinnedGap = 24.0f;
+  static constexpr platform::Vector2 kPinnedSize{
+      1080.0f - 2.0f * (HudFootprint::kLeftColumnWidth + kPinnedGap), 170.0f};
+  static constexpr float kPinnedTop = HudFootprint::kTopBarBottom + kPinnedGap;
+  // Where a pin stops: the card's top kPinnedTop under the screen's top, for a layout made at 1920
+  // pixels of height. `rectTop` is the top of the card's rectangle above its pivot.
   static float PinDestinationY(float screenHeight, float rectTop);
   // Where a fly-off heads: well past the top of the screen.
   static float FlyOffDestinationY(float screenHeight, float rectTop);
@@ -87,6 +96,8 @@ class MessageSystem : public platform::Component, public platform::ui::PointerHa
   // the cap in half a second.
   float LeavingSpeed(double elapsed) const;
   void ShowHand(bool show);
+  // In reference pixels; the text fits itself to the new size.
+  void Resize(platform::Vector2 size);
   float CardTop() const;
   platform::Vector2 CardPosition() const;
   void MoveCard(platform::Vector2 position);

@@ -6,10 +6,7 @@
 #include "foundation/SpeechBubble.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
-
-namespace platform::ui {
-class Text;
-}  // namespace platform::ui
+#include "platform/ui/Text.h"
 
 namespace brickvale {
 

@@ -4,6 +4,7 @@
 #include "foundation/SaveManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "ui/messages/BannerArt.h"
