@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/ZorvCam.h"
 #include "economy/HousesManager.h"
 #include "platform/GameObject.h"
 #include "platform/TaskWaits.h"
@@ -10,6 +11,7 @@
 #include "ui/hud/GUIManager.h"
 #include "ui/messages/NotificationIcon.h"
 #include "ui/messages/NotificationsUI.h"
+#include "world/buildings/HouseBuilding.h"
 
 namespace brickvale {
 
@@ -39,7 +41,16 @@ NotificationIcon* BuildAnotherHouseTutorialStep::HouseCapacityIcon() {
 }
 
 platform::Task BuildAnotherHouseTutorialStep::PrepareCoroutine() {
+  // House-capacity notices are never added to the column, so the icon this step points at may never
+  // come: until it does, the world hand stands over the plot the next house goes on, and the camera
+  // glides there once (the player may look elsewhere while saving up for it).
+  Tutorial* tutorial = Owner();
+  if (HouseBuilding* plot = NextHousePlot(); plot && tutorial && !HouseCapacityIcon()) {
+    tutorial->ShowWorldHand(plot->transform().Position());
+    if (ZorvCam::Instance) ZorvCam::Instance->MoveToPoint(plot->transform().Position(), kGlideSeconds);
+  }
   co_await platform::WaitUntil([this] { return HouseCapacityIcon() != nullptr || IsMet(); });
+  if (tutorial) tutorial->HideHand();
   if (IsMet()) co_return;
   if (FollowHand* hand = InterfaceHand()) hand->ShowHand(HouseCapacityIcon()->gameObject());
   _onOpen = NotificationIcon::OnNotificationOpen.Subscribe([this](const Notification& notification) {

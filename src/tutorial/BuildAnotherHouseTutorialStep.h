@@ -9,9 +9,12 @@ class NotificationIcon;
 
 // Build another house: once a house-capacity notice shows in the notification column, the hand
 // points at it until the player opens it; the step is met by a second house. House-capacity
-// notices are never added to the column, so the step also ends as soon as the second house stands.
+// notices are never added to the column, so until one shows the world hand points at the next
+// house's plot, and the step also ends as soon as the second house stands.
 class BuildAnotherHouseTutorialStep : public TutorialStepBase {
  public:
+  static constexpr float kGlideSeconds = 2.0f;
+
   platform::Task PrepareCoroutine() override;
   platform::Task EndCoroutine() override;
   bool IsMet() override;

@@ -91,16 +91,10 @@ platform::Task PromoteTutorialStep::FollowFirstCitizen() {
 }
 
 HouseBuilding* PromoteTutorialStep::HousePlotWanted() {
-  const HousesManager* houses = HousesManager::Instance;
-  if (!houses || houses->FreePlaces() > 0.0 || !BuildingsManager::Instance || !CityView::Instance)
-    return nullptr;
-  const HouseData* next = nullptr;
-  for (const HouseData& house : houses->Houses) {
-    if (!house.Built && (!next || house.ID < next->ID)) next = &house;
-  }
-  if (!next) return nullptr;
-  const auto plotId = BuildingsManager::Instance->HouseBuildingByHouseId(next->ID);
-  return plotId ? CityView::Instance->HousePlot(*plotId) : nullptr;
+  // The promote control's own rule for room: a part of a place left over takes nobody in.
+  const PeopleManager* people = PeopleManager::Instance;
+  if (!people || people->CanAddPersonToAnyHouse()) return nullptr;
+  return NextHousePlot();
 }
 
 platform::Task PromoteTutorialStep::LeadToANewHouse() {

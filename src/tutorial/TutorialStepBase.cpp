@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "camera/ZorvCam.h"
+#include "economy/BuildingsManager.h"
+#include "economy/HousesManager.h"
 #include "platform/GameObject.h"
 #include "platform/TaskWaits.h"
 #include "tutorial/Tutorial.h"
@@ -61,6 +63,18 @@ void TutorialStepBase::LockCamera(platform::Transform& target, float viewSize) {
 
 void TutorialStepBase::UnlockCamera() {
   if (ZorvCam::Instance) ZorvCam::Instance->Unlock();
+}
+
+HouseBuilding* TutorialStepBase::NextHousePlot() {
+  const HousesManager* houses = HousesManager::Instance;
+  if (!houses || !BuildingsManager::Instance || !CityView::Instance) return nullptr;
+  const HouseData* next = nullptr;
+  for (const HouseData& house : houses->Houses) {
+    if (!house.Built && (!next || house.ID < next->ID)) next = &house;
+  }
+  if (!next) return nullptr;
+  const auto plotId = BuildingsManager::Instance->HouseBuildingByHouseId(next->ID);
+  return plotId ? CityView::Instance->HousePlot(*plotId) : nullptr;
 }
 
 platform::GameObject* TutorialStepBase::TramViewpoint() {

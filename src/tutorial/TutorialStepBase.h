@@ -14,6 +14,8 @@ class Transform;
 
 namespace brickvale {
 
+class HouseBuilding;
+
 class Tutorial;
 
 // One step of the tutorial: a preparation that shows instructions and points at things, a condition
@@ -56,6 +58,9 @@ class TutorialStepBase : public platform::Component {
   // Locks the city camera on `target` with that view size; nothing without a camera.
   static void LockCamera(platform::Transform& target, float viewSize);
   static void UnlockCamera();
+  // The plot of the unbuilt house with the lowest record id, where a new house goes; null when every
+  // house stands or the map has no such plot.
+  static HouseBuilding* NextHousePlot();
   // The point of the city the camera looks at while citizens are invited: the tram stop.
   static platform::GameObject* TramViewpoint();
   // Shows or hides an interface piece of the tutorial's; nothing when it is absent.

@@ -7,7 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ScenarioOutput.cmake)
 expect_only_commands("advance|tap|tap-object|press|print|screenshot|restart")
 
 set(steps "[Tutorial] Hello" "[Tutorial] BuyCar" "[Tutorial] BuildStore" "[Tutorial] BuildHouse"
-          "[Tutorial] Promote" "[Tutorial] Missions" "[Tutorial] Done after")
+          "[Tutorial] Promote" "[Tutorial] Missions" "[Tutorial] BuildAnotherHouse" "[Tutorial] Done after")
 set(output "${output}${errors}")
 expect_in_order("${steps}")
 # Each step ran once: a restart comes back at the first step the save does not meet.

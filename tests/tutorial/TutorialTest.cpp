@@ -234,7 +234,7 @@ TEST_F(TutorialTest, FullHousesDuringTheInvitesPointAtTheNextHouse) {
   for (HouseData& house : Houses().Houses) {
     if (house.Built) house.SetPeople(house.Capacity());
   }
-  ASSERT_LE(Houses().FreePlaces(), 0.0);
+  ASSERT_FALSE(People().CanAddPersonToAnyHouse());
   ASSERT_LT(People().LifetimePeoplePromotion, 25.0);
   StepFrames(2);
   EXPECT_TRUE(worldHandShown());
