@@ -63,6 +63,7 @@
 #include "services/audio/SoundLibrary.h"
 #include "services/notifications/LocalNotificationService.h"
 #include "services/notifications/NotificationCommands.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialCommands.h"
 #include "ui/panels/PanelCommands.h"
 #include "world/city/CityView.h"
@@ -206,7 +207,11 @@ int TakeScreenshot(platform::Engine& engine, platform::headless::VirtualClock& c
     std::cerr << "brickvale: cannot take a screenshot: the city did not load\n";
     return EXIT_FAILURE;
   }
-  if (allBuilt) BuildEveryPlot();
+  if (allBuilt) {
+    // The picture is of the finished city: the first play's cards would stand over it.
+    brickvale::Tutorial::Skipped = true;
+    BuildEveryPlot();
+  }
   // A second of game time: every component has started and shows the records.
   for (int frame = 0; frame < 60; ++frame) {
     clock.Advance(1.0 / 60.0);
