@@ -65,7 +65,7 @@ brickvale::PanelBase& BuildPanel(platform::GameObject& layer) {
 
 // The interface alone on a null renderer: the HUD with typical figures and one open panel over the
 // curtain. Each frame the money label changes, as it does twenty times a second in play.
-struct Hud {
+struct GameHud {
   platform::headless::VirtualClock clock;
   std::optional<platform::Engine> engine;
   platform::headless::NullRenderer renderer;
@@ -102,7 +102,7 @@ struct Hud {
 // A whole frame of the interface: the engine's frame (tweens, refreshers, layout) and the draw lists
 // the renderer is handed, with the money label new every frame.
 void BM_HudAndOpenPanelFrame(benchmark::State& state) {
-  Hud hud;
+  GameHud hud;
   hud.Build();
   brickvale::GUIManager& gui = *brickvale::GUIManager::Instance;
   const uint64_t rebuildsBefore = brickvale::InterfaceDrawing::MeshRebuilds();
@@ -122,7 +122,7 @@ BENCHMARK(BM_HudAndOpenPanelFrame)->Unit(benchmark::kMicrosecond);
 // Only the interface's share: laying out and assembling the draw lists of every canvas after the
 // money label changed.
 void BM_HudAndOpenPanelDrawLists(benchmark::State& state) {
-  Hud hud;
+  GameHud hud;
   hud.Build();
   brickvale::GUIManager& gui = *brickvale::GUIManager::Instance;
   double money = 12.34e6;
@@ -137,7 +137,7 @@ BENCHMARK(BM_HudAndOpenPanelDrawLists)->Unit(benchmark::kMicrosecond);
 // The same frame after every graphic was marked changed: what the frame would cost if one label
 // rebuilt the whole canvas.
 void BM_HudAndOpenPanelFullRebuild(benchmark::State& state) {
-  Hud hud;
+  GameHud hud;
   hud.Build();
   for (auto _ : state) {
     for (platform::ui::Canvas* canvas : platform::ui::Canvas::ActiveCanvases()) {

@@ -64,7 +64,9 @@ TEST_F(Pacing, TheFirstCityTakesAQuarterToHalfAnHourAndEachLaterOneLonger) {
   StartGame();
   Player player;
   std::vector<double> minutes;
-  const double frame = 0.1;
+  // Five frames a game second: every city's minutes, researches and citizens come out as at ten, in
+  // half the time; at two the walks home and the births drift.
+  const double frame = 0.2;
   while (Cities().HasNextCity()) {
     const int32_t city = Cities().CurrentCityID();
     double seconds = 0;
