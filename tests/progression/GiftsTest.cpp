@@ -79,28 +79,33 @@ class Gifts : public CityFixture {
     MissionsManager::instance->Missions.front().Completed = true;
   }
 
+  // The gift timers count game seconds, not frames: quarter-second frames (exact in binary, so the
+  // boundaries fall where they would at sixty a second) play the minutes these tests wait fifteen
+  // times cheaper.
+  void WaitSeconds(double seconds) { StepSeconds(seconds, 0.25); }
+
   std::map<int, int> added;
   platform::Subscription _added;
 };
 
 TEST_F(Gifts, ARandomGiftComesEvery140Seconds) {
-  StepSeconds(139);
+  WaitSeconds(139);
   EXPECT_EQ(Offers(NotificationType::RandomGift), 0);
-  StepSeconds(1);
+  WaitSeconds(1);
   EXPECT_EQ(Offers(NotificationType::RandomGift), 1);
-  StepSeconds(139);
+  WaitSeconds(139);
   EXPECT_EQ(Offers(NotificationType::RandomGift), 1);
-  StepSeconds(1);
+  WaitSeconds(1);
   EXPECT_EQ(Offers(NotificationType::RandomGift), 2);
 }
 
 TEST_F(Gifts, WithoutIncomeNoGiftIsMadeButTheTimerRunsOn) {
   Houses().Houses[0].PeopleCount = 0;
   ASSERT_EQ(Game().MoneyPerSec(), 0);
-  StepSeconds(141);
+  WaitSeconds(141);
   EXPECT_EQ(Offers(NotificationType::RandomGift), 0);
   Houses().Houses[0].PeopleCount = 300;
-  StepSeconds(140);
+  WaitSeconds(140);
   EXPECT_EQ(Offers(NotificationType::RandomGift), 1);
 }
 
@@ -129,7 +134,7 @@ TEST_F(Gifts, RandomGiftsAreMostlyBoostedMoneyAndSometimesALittleGold) {
 }
 
 TEST_F(Gifts, TheFirstCityMakesNoAdvertisementOffers) {
-  StepSeconds(600);
+  WaitSeconds(600);
   EXPECT_EQ(Offers(NotificationType::RewardedAd), 0);
   EXPECT_GT(Offers(NotificationType::RandomGift), 0);
 }
@@ -138,12 +143,12 @@ TEST_F(Gifts, FromTheSecondCityOnAnOfferComesEveryThreeToFourMinutes) {
   MoveToSecondCity();
   // The city started without income, so the first offer waits a whole interval.
   MakeIncome();
-  StepSeconds(179);
+  WaitSeconds(179);
   EXPECT_EQ(Offers(NotificationType::RewardedAd), 0);
-  StepSeconds(62);
+  WaitSeconds(62);
   EXPECT_EQ(Offers(NotificationType::RewardedAd), 1);
   ClearColumn();
-  StepSeconds(240);
+  WaitSeconds(240);
   EXPECT_EQ(Offers(NotificationType::RewardedAd), 2);
 }
 
