@@ -9,34 +9,18 @@
 #include "platform/TaskWaits.h"
 #include "platform/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/IconSheet.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "ui/messages/Quote.h"
-#include "world/WorldLayers.h"
 #include "world/buildings/BusinessBuilding.h"
 #include "world/city/CityView.h"
-#include "world/models/CitizenModels.h"
 #include "world/people/CitizenAnimator.h"
+#include "world/people/CitizenTemplates.h"
 #include "world/traffic/TutorialPedestrian.h"
 
 namespace brickvale {
-
-namespace {
-
-using CustomerKind = CitizenModels::Kind;
-using CustomerPart = CitizenModels::Part;
-
-void AddCustomerLimb(platform::GameObject& body, const char* name, CustomerPart part, platform::Vector3 at) {
-  platform::GameObject& limb = body.CreateChild(name);
-  limb.transform().SetLocalPosition(at);
-  limb.AddComponent<platform::MeshRenderer>().mesh = CitizenModels::Build(CustomerKind::Woman, part);
-}
-
-}  // namespace
 
 BuildStoreTutorialPep& BuildStoreTutorialPep::Build(platform::GameObject& plot, platform::Vector3 start,
                                                     platform::Vector3 door, platform::Vector3 inside,
@@ -45,25 +29,10 @@ BuildStoreTutorialPep& BuildStoreTutorialPep::Build(platform::GameObject& plot, 
   holder.AddComponent<TutorialPedestrian>();
   // The figure is the customer's collider's object: a car's probe finds the mark on its parent.
   platform::GameObject& figure = holder.CreateChild("Customer");
-  figure.SetLayer(WorldLayers::kPerson);
-  const CitizenModels::Joints joints = CitizenModels::JointsOf(CustomerKind::Woman);
-  platform::GameObject& body = figure.CreateChild("Body");
-  body.AddComponent<platform::MeshRenderer>().mesh =
-      CitizenModels::Build(CustomerKind::Woman, CustomerPart::Body);
-  AddCustomerLimb(body, "LeftLeg", CustomerPart::Leg, {-joints.legSide, joints.hipHeight, 0});
-  AddCustomerLimb(body, "RightLeg", CustomerPart::Leg, {joints.legSide, joints.hipHeight, 0});
-  AddCustomerLimb(body, "LeftArm", CustomerPart::Arm, {-joints.armSide, joints.shoulderHeight, 0});
-  AddCustomerLimb(body, "RightArm", CustomerPart::Arm, {joints.armSide, joints.shoulderHeight, 0});
-  auto& collider = figure.AddComponent<platform::SphereCollider>();
-  collider.center = {0, joints.shoulderHeight * 0.7f, 0};
-  collider.radius = 0.35f;
-  auto& agent = figure.AddComponent<platform::NavMeshAgent>();
-  agent.radius = 0.2f;
-  agent.height = joints.shoulderHeight * 1.5f;
+  auto& agent = CitizenTemplates::BuildFigure(figure, CitizenModels::Kind::Woman);
   // Every area: the customer crosses the street where the citizens would not.
   agent.obstacleAvoidance = false;
-  agent.SetEnabled(false);
-  auto& anim = figure.AddComponent<CitizenAnimator>();
+  auto& anim = *figure.GetComponent<CitizenAnimator>();
   auto& quote = figure.AddComponent<Quote>();
   figure.SetActive(false);
 

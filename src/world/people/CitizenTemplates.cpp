@@ -37,23 +37,7 @@ void AddPart(platform::GameObject& parent, const char* name, Kind kind, Part par
 
 template <typename Citizen>
 void BuildCitizen(platform::GameObject& root, const Figure& figure) {
-  root.SetLayer(WorldLayers::kPerson);
-  const CitizenModels::Joints joints = CitizenModels::JointsOf(figure.kind);
-  platform::GameObject& body = root.CreateChild("Body");
-  body.AddComponent<platform::MeshRenderer>().mesh = CitizenModels::Build(figure.kind, Part::Body);
-  AddPart(body, "LeftLeg", figure.kind, Part::Leg, {-joints.legSide, joints.hipHeight, 0});
-  AddPart(body, "RightLeg", figure.kind, Part::Leg, {joints.legSide, joints.hipHeight, 0});
-  AddPart(body, "LeftArm", figure.kind, Part::Arm, {-joints.armSide, joints.shoulderHeight, 0});
-  AddPart(body, "RightArm", figure.kind, Part::Arm, {joints.armSide, joints.shoulderHeight, 0});
-  auto& collider = root.AddComponent<platform::SphereCollider>();
-  collider.center = {0, joints.shoulderHeight * 0.7f, 0};
-  collider.radius = kColliderRadius;
-  auto& agent = root.AddComponent<platform::NavMeshAgent>();
-  agent.radius = kAgentRadius;
-  agent.height = joints.shoulderHeight * 1.5f;
-  agent.areaMask = PathData::kAreaMask;
-  agent.SetEnabled(false);
-  root.AddComponent<CitizenAnimator>();
+  CitizenTemplates::BuildFigure(root, figure.kind).areaMask = PathData::kAreaMask;
   root.AddComponent<Citizen>(figure.female);
 }
 
@@ -70,6 +54,26 @@ std::vector<std::string> Register(const char* prefix) {
 }
 
 }  // namespace
+
+platform::NavMeshAgent& CitizenTemplates::BuildFigure(platform::GameObject& root, Kind kind) {
+  root.SetLayer(WorldLayers::kPerson);
+  const CitizenModels::Joints joints = CitizenModels::JointsOf(kind);
+  platform::GameObject& body = root.CreateChild("Body");
+  body.AddComponent<platform::MeshRenderer>().mesh = CitizenModels::Build(kind, Part::Body);
+  AddPart(body, "LeftLeg", kind, Part::Leg, {-joints.legSide, joints.hipHeight, 0});
+  AddPart(body, "RightLeg", kind, Part::Leg, {joints.legSide, joints.hipHeight, 0});
+  AddPart(body, "LeftArm", kind, Part::Arm, {-joints.armSide, joints.shoulderHeight, 0});
+  AddPart(body, "RightArm", kind, Part::Arm, {joints.armSide, joints.shoulderHeight, 0});
+  auto& collider = root.AddComponent<platform::SphereCollider>();
+  collider.center = {0, joints.shoulderHeight * 0.7f, 0};
+  collider.radius = kColliderRadius;
+  auto& agent = root.AddComponent<platform::NavMeshAgent>();
+  agent.radius = kAgentRadius;
+  agent.height = joints.shoulderHeight * 1.5f;
+  agent.SetEnabled(false);
+  root.AddComponent<CitizenAnimator>();
+  return agent;
+}
 
 std::vector<std::string> CitizenTemplates::RegisterArriving() {
   return Register<PersonObject>("ArrivingCitizen");

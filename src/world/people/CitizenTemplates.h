@@ -3,6 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "world/models/CitizenModels.h"
+
+namespace platform {
+class GameObject;
+class NavMeshAgent;
+}  // namespace platform
+
 namespace brickvale {
 
 // The templates the citizen pool copies: one arriving and one walking citizen of each figure (a man,
@@ -13,6 +20,9 @@ class CitizenTemplates {
   // Registers the templates (again, harmlessly) and returns their names, arriving ones first.
   static std::vector<std::string> RegisterArriving();
   static std::vector<std::string> RegisterWalking();
+  // A citizen's figure of `kind` on `root`: the body and its limbs, the collider on the people layer,
+  // the clip player, and the navigation agent, returned switched off and on every area.
+  static platform::NavMeshAgent& BuildFigure(platform::GameObject& root, CitizenModels::Kind kind);
 };
 
 }  // namespace brickvale
