@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "camera/ZorvCam.h"
 #include "economy/HousesManager.h"
 #include "platform/GameObject.h"
 #include "platform/TaskWaits.h"
@@ -47,7 +46,7 @@ platform::Task BuildAnotherHouseTutorialStep::PrepareCoroutine() {
   Tutorial* tutorial = Owner();
   if (HouseBuilding* plot = NextHousePlot(); plot && tutorial && !HouseCapacityIcon()) {
     tutorial->ShowWorldHand(plot->transform().Position());
-    if (ZorvCam::Instance) ZorvCam::Instance->MoveToPoint(plot->transform().Position(), kGlideSeconds);
+    GlideCamera(plot->transform().Position());
   }
   co_await platform::WaitUntil([this] { return HouseCapacityIcon() != nullptr || IsMet(); });
   if (tutorial) tutorial->HideHand();

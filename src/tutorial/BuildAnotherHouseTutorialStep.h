@@ -13,8 +13,6 @@ class NotificationIcon;
 // house's plot, and the step also ends as soon as the second house stands.
 class BuildAnotherHouseTutorialStep : public TutorialStepBase {
  public:
-  static constexpr float kGlideSeconds = 2.0f;
-
   platform::Task PrepareCoroutine() override;
   platform::Task EndCoroutine() override;
   bool IsMet() override;

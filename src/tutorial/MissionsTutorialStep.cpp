@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "camera/ZorvCam.h"
 #include "economy/PeopleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -78,8 +77,7 @@ platform::Task MissionsTutorialStep::PrepareCoroutine() {
   HideInterfaceHand();
   co_await platform::WaitUntil([] { return !MissionPanelOpen(); });
   if (!IsMet()) {
-    if (platform::GameObject* viewpoint = TramViewpoint(); viewpoint && ZorvCam::Instance)
-      ZorvCam::Instance->MoveToPoint(viewpoint->transform().Position(), kGlideSeconds);
+    if (platform::GameObject* viewpoint = TramViewpoint()) GlideCamera(viewpoint->transform().Position());
   }
   co_await platform::WaitUntil([this] { return TargetReached(); });
   while (!IsMet()) {

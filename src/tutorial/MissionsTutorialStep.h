@@ -14,8 +14,6 @@ struct Mission;
 // button again until the mission is claimed.
 class MissionsTutorialStep : public TutorialStepBase {
  public:
-  static constexpr float kGlideSeconds = 2.0f;
-
   platform::Task PrepareCoroutine() override;
   platform::Task EndCoroutine() override;
   bool IsMet() override;

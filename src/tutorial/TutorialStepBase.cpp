@@ -61,6 +61,10 @@ void TutorialStepBase::LockCamera(platform::Transform& target, float viewSize) {
   if (ZorvCam::Instance) ZorvCam::Instance->LockTo(target, viewSize);
 }
 
+void TutorialStepBase::GlideCamera(platform::Vector3 point) {
+  if (ZorvCam::Instance) ZorvCam::Instance->MoveToPoint(point, kGlideSeconds);
+}
+
 void TutorialStepBase::UnlockCamera() {
   if (ZorvCam::Instance) ZorvCam::Instance->Unlock();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Task.h"
+#include "platform/Vector3.h"
 #include "ui/messages/MessageSystem.h"
 
 namespace platform {
@@ -58,6 +59,9 @@ class TutorialStepBase : public platform::Component {
   // Locks the city camera on `target` with that view size; nothing without a camera.
   static void LockCamera(platform::Transform& target, float viewSize);
   static void UnlockCamera();
+  // Glides the city camera to `point` in kGlideSeconds; nothing without a camera.
+  static constexpr float kGlideSeconds = 2.0f;
+  static void GlideCamera(platform::Vector3 point);
   // The plot of the unbuilt house with the lowest record id, where a new house goes; null when every
   // house stands or the map has no such plot.
   static HouseBuilding* NextHousePlot();
